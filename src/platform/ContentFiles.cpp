@@ -1,0 +1,117 @@
+#include "platform/ContentFiles.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+} // namespace
+
+std::string percentDecode(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size()) {
+            int hi = hexDigit(s[i + 1]);
+            int lo = hexDigit(s[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+ContentFiles::ContentFiles(fs::path root) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(root, ec);
+    _root = (ec ? root : abs).lexically_normal();
+    // Keep the root without a trailing separator so prefix tests are exact.
+    if (!_root.has_filename() && _root.has_parent_path() && _root != _root.root_path())
+        _root = _root.parent_path();
+}
+
+std::optional<fs::path> ContentFiles::tryResolve(std::string_view contentPath, std::string* error) const {
+    auto refuse = [&](const std::string& why) -> std::optional<fs::path> {
+        if (error) *error = "refused content path \"" + std::string(contentPath) + "\": " + why;
+        return std::nullopt;
+    };
+    std::string decoded = percentDecode(contentPath);
+    if (decoded.find('\0') != std::string::npos) return refuse("it contains a NUL character");
+    if (decoded.empty()) return refuse("it is empty");
+    for (char& c : decoded)
+        if (c == '\\') c = '/';
+
+    fs::path p(decoded);
+    for (const auto& part : p)
+        if (part == "..") return refuse("it goes up with \"..\"");
+
+    fs::path full;
+    if (p.is_absolute()) {
+        full = p.lexically_normal();
+        auto rel = full.lexically_relative(_root);
+        if (rel.empty() || *rel.begin() == "..") return refuse("it lies outside the content root");
+    } else {
+        full = (_root / p).lexically_normal();
+    }
+    // A symbolic link inside the root must not lead out of it either.
+    std::error_code ec;
+    fs::path canon = fs::weakly_canonical(full, ec);
+    if (!ec) {
+        fs::path canonRoot = fs::weakly_canonical(_root, ec);
+        if (!ec) {
+            auto rel = canon.lexically_relative(canonRoot);
+            if (rel.empty() || *rel.begin() == "..") return refuse("it leads outside the content root");
+        }
+    }
+    return full;
+}
+
+fs::path ContentFiles::resolve(std::string_view contentPath) const {
+    std::string why;
+    auto p = tryResolve(contentPath, &why);
+    if (!p) throw ContentFileError(why);
+    return *p;
+}
+
+bool ContentFiles::exists(std::string_view contentPath) const {
+    auto p = tryResolve(contentPath);
+    std::error_code ec;
+    return p && fs::is_regular_file(*p, ec);
+}
+
+std::vector<std::uint8_t> ContentFiles::readBytes(std::string_view contentPath) const {
+    fs::path p = resolve(contentPath);
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw ContentFileError("cannot read \"" + std::string(contentPath) + "\": no such file");
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw ContentFileError("cannot read \"" + std::string(contentPath) + "\": read error");
+    return bytes;
+}
+
+std::string ContentFiles::readText(std::string_view contentPath) const {
+    auto bytes = readBytes(contentPath);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::uintmax_t ContentFiles::size(std::string_view contentPath) const {
+    fs::path p = resolve(contentPath);
+    std::error_code ec;
+    auto n = fs::file_size(p, ec);
+    if (ec) throw ContentFileError("cannot read \"" + std::string(contentPath) + "\": " + ec.message());
+    return n;
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Raised when a content path is refused or a content file cannot be read.
+// The message always names the path.
+class ContentFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one file layer through which every content path goes. Paths are
+// relative to the content root (absolute paths are accepted only when they lie
+// inside it); percent escapes are decoded first, then the path is normalised,
+// and "..", NUL and anything that would leave the root are refused.
+class ContentFiles {
+public:
+    explicit ContentFiles(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return _root; }
+
+    // The file system path for a content path; throws ContentFileError naming
+    // the path when it is refused.
+    std::filesystem::path resolve(std::string_view contentPath) const;
+    // Same, without throwing: the reason goes into `error`.
+    std::optional<std::filesystem::path> tryResolve(std::string_view contentPath, std::string* error = nullptr) const;
+
+    bool exists(std::string_view contentPath) const;
+    std::vector<std::uint8_t> readBytes(std::string_view contentPath) const;
+    std::string readText(std::string_view contentPath) const;
+    std::uintmax_t size(std::string_view contentPath) const;
+
+private:
+    std::filesystem::path _root;
+};
+
+// Percent-decoding of "%XX" escapes; malformed escapes are kept as written.
+std::string percentDecode(std::string_view s);
+
+} // namespace platform

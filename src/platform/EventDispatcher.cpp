@@ -1,0 +1,145 @@
+#include "platform/EventDispatcher.h"
+
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+
+void guardedCall(const char* where, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        reportError(where, e.what());
+    } catch (...) {
+        reportError(where, "unknown error");
+    }
+}
+
+EventDispatcher::~EventDispatcher() {
+    for (auto& [type, list] : _listeners)
+        for (auto& l : list) l->alive = false;
+}
+
+void EventDispatcher::addEventListener(const std::string& type, const EventHandler& handler, bool useCapture,
+                                       int priority) {
+    if (!handler) throw std::invalid_argument("addEventListener: no handler for \"" + type + "\"");
+    auto& list = _listeners[type];
+    for (const auto& l : list)
+        if (l->handler == handler && l->capture == useCapture) return;
+    auto entry = std::make_shared<Listener>(Listener{handler, useCapture, priority});
+    // Higher priority first; equal priorities keep the order of addition.
+    auto pos = std::find_if(list.begin(), list.end(), [&](const ListenerPtr& l) { return l->priority < priority; });
+    list.insert(pos, entry);
+    if (type == Event::ENTER_FRAME) {
+        // Enter-frame goes to every listening dispatcher, on display or not.
+        auto self = weak_from_this().lock();
+        if (!self) throw std::logic_error("enterFrame listener added to an object not yet owned by a shared_ptr");
+        if (auto* rt = Runtime::current()) rt->noteEnterFrameListener(std::static_pointer_cast<EventDispatcher>(self));
+    }
+}
+
+void EventDispatcher::removeEventListener(const std::string& type, const EventHandler& handler, bool useCapture) {
+    auto it = _listeners.find(type);
+    if (it == _listeners.end()) return;
+    auto& list = it->second;
+    for (auto li = list.begin(); li != list.end(); ++li) {
+        if ((*li)->handler == handler && (*li)->capture == useCapture) {
+            (*li)->alive = false;
+            list.erase(li);
+            break;
+        }
+    }
+    if (list.empty()) _listeners.erase(it);
+}
+
+EventHandler EventDispatcher::on(const std::string& type, EventCallback cb, bool useCapture) {
+    auto h = makeHandler(std::move(cb));
+    addEventListener(type, h, useCapture);
+    return h;
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (auto& [type, list] : _listeners)
+        for (auto& l : list) l->alive = false;
+    _listeners.clear();
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    auto it = _listeners.find(type);
+    return it != _listeners.end() && !it->second.empty();
+}
+
+bool EventDispatcher::willTrigger(const std::string& type) const {
+    if (hasEventListener(type)) return true;
+    for (auto p = eventParent(); p; p = p->eventParent())
+        if (p->hasEventListener(type)) return true;
+    return false;
+}
+
+std::vector<EventDispatcher::ListenerPtr> EventDispatcher::snapshotListeners(const std::string& type,
+                                                                             bool capture) const {
+    std::vector<ListenerPtr> out;
+    auto it = _listeners.find(type);
+    if (it == _listeners.end()) return out;
+    for (const auto& l : it->second)
+        if (l->capture == capture) out.push_back(l);
+    return out;
+}
+
+void EventDispatcher::deliver(Event& event, const std::vector<ListenerPtr>& listeners) {
+    for (const auto& l : listeners) {
+        if (event._stoppedImmediate) break;
+        // A listener removed during this delivery is not called.
+        if (!l->alive) continue;
+        EventHandler h = l->handler; // keeps the callable alive while it runs
+        guardedCall(event.type().c_str(), [&] { (*h)(event); });
+    }
+}
+
+void EventDispatcher::deliverAt(Event& event, bool capture) {
+    auto listeners = snapshotListeners(event.type(), capture);
+    if (listeners.empty()) return;
+    event._currentTarget = std::static_pointer_cast<EventDispatcher>(shared_from_this());
+    deliver(event, listeners);
+}
+
+bool EventDispatcher::dispatchEvent(Event& event) {
+    // Hold the target and the whole path: a handler may remove or drop any of them.
+    std::shared_ptr<EventDispatcher> self;
+    if (auto w = weak_from_this().lock()) self = std::static_pointer_cast<EventDispatcher>(w);
+    std::vector<std::shared_ptr<EventDispatcher>> path; // ancestors, nearest first
+    for (auto p = eventParent(); p; p = p->eventParent()) path.push_back(p);
+
+    event._target = self;
+    event._stopped = event._stoppedImmediate = false;
+
+    if (!self) {
+        // Not owned by a shared_ptr (only possible during construction): target phase only.
+        event._phase = EventPhase::AtTarget;
+        deliver(event, snapshotListeners(event.type(), false));
+        event._phase = EventPhase::None;
+        return !event.isDefaultPrevented();
+    }
+
+    event._phase = EventPhase::Capturing;
+    for (auto it = path.rbegin(); it != path.rend() && !event._stopped; ++it) (*it)->deliverAt(event, true);
+
+    if (!event._stopped) {
+        event._phase = EventPhase::AtTarget;
+        deliverAt(event, false);
+    }
+
+    if (event.bubbles()) {
+        event._phase = EventPhase::Bubbling;
+        for (auto it = path.begin(); it != path.end() && !event._stopped; ++it) (*it)->deliverAt(event, false);
+    }
+
+    event._phase = EventPhase::None;
+    event._currentTarget.reset();
+    return !event.isDefaultPrevented();
+}
+
+} // namespace platform

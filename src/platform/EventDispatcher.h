@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/Event.h"
+#include "platform/Object.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+using EventCallback = std::function<void(Event&)>;
+// A listener's identity is the handler object: adding the same handler twice
+// for one type and phase keeps one registration, and removal takes the same one.
+using EventHandler = std::shared_ptr<const EventCallback>;
+
+inline EventHandler makeHandler(EventCallback cb) { return std::make_shared<const EventCallback>(std::move(cb)); }
+
+// Delivers events to listeners. Dispatchers that take part in a tree (display
+// objects) name their parent, and events walk capture, target and bubble
+// phases along that path.
+class EventDispatcher : public Object {
+public:
+    ~EventDispatcher() override;
+
+    void addEventListener(const std::string& type, const EventHandler& handler, bool useCapture = false,
+                          int priority = 0);
+    void removeEventListener(const std::string& type, const EventHandler& handler, bool useCapture = false);
+    // Shorthand: wraps the callback, adds it and returns the handler for removal.
+    EventHandler on(const std::string& type, EventCallback cb, bool useCapture = false);
+    void removeAllEventListeners();
+
+    bool hasEventListener(const std::string& type) const;
+    // True when this object or one of its ancestors listens to the type.
+    bool willTrigger(const std::string& type) const;
+
+    // Delivers the event; returns false when a listener prevented its default.
+    // The target (and every object on the path) stays alive for the delivery.
+    bool dispatchEvent(Event& event);
+    bool dispatchEvent(const EventPtr& event) { return dispatchEvent(*event); }
+
+    // The dispatcher above this one in the event path (display parent).
+    virtual std::shared_ptr<EventDispatcher> eventParent() const { return nullptr; }
+
+    std::string toString() const override { return "[object EventDispatcher]"; }
+
+    struct Listener {
+        EventHandler handler;
+        bool capture;
+        int priority;
+        bool alive = true;
+    };
+    using ListenerPtr = std::shared_ptr<Listener>;
+    // The live listeners of one type and phase, as a snapshot for a delivery.
+    std::vector<ListenerPtr> snapshotListeners(const std::string& type, bool capture) const;
+
+private:
+    friend class Runtime;
+    void deliver(Event& event, const std::vector<ListenerPtr>& listeners);
+    void deliverAt(Event& event, bool capture);
+
+    std::map<std::string, std::vector<ListenerPtr>, std::less<>> _listeners;
+};
+
+using EventDispatcherPtr = std::shared_ptr<EventDispatcher>;
+
+// Calls `fn` and, when it throws, traces the error and reports it instead of
+// letting it escape: used at every boundary where the runtime calls user code.
+void guardedCall(const char* where, const std::function<void()>& fn);
+
+} // namespace platform

@@ -1,0 +1,126 @@
+#pragma once
+#include "platform/ClassRegistry.h"
+#include "platform/ContentFiles.h"
+#include "platform/DeviceServices.h"
+#include "platform/Stage.h"
+
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+class Timer;
+
+struct RuntimeOptions {
+    std::filesystem::path contentRoot = ".";
+    int width = 800;
+    int height = 600;
+    double frameRate = 24;
+};
+
+// The running player: stage, clock, frame loop, timers, completion queue,
+// class registry and content files. One at a time per process; the objects
+// of the display tree and the timers reach it through current().
+//
+// Everything runs on one thread. The clock only moves through advanceTo():
+// the headless backend moves it by virtual milliseconds, the window backend
+// by real ones. Between frames the runtime delivers queued completions and
+// due timers in time order; each frame runs the tick (see tick()).
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The running instance, or null.
+    static Runtime* current();
+    // The running instance; throws std::logic_error when there is none.
+    static Runtime& instance();
+
+    const StagePtr& stage() const { return _stage; }
+    ContentFiles& files() { return _files; }
+    ClassRegistry& classes() { return _classes; }
+    DeviceServices& device() { return *_device; }
+    void setDevice(std::shared_ptr<DeviceServices> d);
+
+    // Milliseconds since the runtime started.
+    double now() const { return _now; }
+    int getTimer() const { return static_cast<int>(_now); }
+    long long frameCount() const { return _frameCount; }
+    double frameInterval() const { return 1000.0 / _stage->frameRate(); }
+
+    // Queues work to run on the frame loop's thread before the next timer or
+    // frame. Safe to call from any thread (the audio thread posts sound ends).
+    void post(std::function<void()> completion);
+    // Runs everything queued so far (and what that queues in turn).
+    void drainCompletions();
+
+    // Moves the clock to `ms`, delivering completions, timers and frames that
+    // fall due on the way, in time order.
+    void advanceTo(double ms);
+    void advanceBy(double ms) { advanceTo(_now + ms); }
+    // Runs until `n` more frames have been played.
+    void runFrames(int n);
+    // The time of the next frame.
+    double nextFrameTime() const { return _nextFrameTime; }
+
+    // One frame, in this order:
+    //  1. enter-frame to every dispatcher that listens to it;
+    //  2. every playing clip on display advances one frame (a clip moved by a
+    //     go-to since the last tick does not advance);
+    //  3. frame-constructed to every object on display, in tree order, with
+    //     the listener lists taken as one snapshot before the phase;
+    //  4. the frame actions written in movies (a stop, a go-to);
+    //  5. the render hook.
+    void tick();
+
+    // Called after every tick to draw (the window backend, or screenshots).
+    void setRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
+    // Called whenever the clock moves, before what falls due at that time
+    // (the headless audio sink mixes up to the new time here).
+    int addClockListener(std::function<void(double nowMs)> listener);
+    void removeClockListener(int id);
+
+    // Timer and enter-frame bookkeeping (used by Timer and EventDispatcher).
+    void scheduleTimer(const std::shared_ptr<Timer>& timer, double due);
+    void unscheduleTimer(const Timer* timer);
+    void noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d);
+
+private:
+    void setClock(double ms);
+    double nextTimerDue() const;
+    void fireTimer();
+    void broadcastEnterFrame();
+
+    StagePtr _stage;
+    ContentFiles _files;
+    ClassRegistry _classes;
+    std::shared_ptr<DeviceServices> _device;
+    double _now = 0;
+    double _nextFrameTime;
+    long long _frameCount = 0;
+
+    std::mutex _queueMutex;
+    std::deque<std::function<void()>> _queue;
+
+    struct Scheduled {
+        std::shared_ptr<Timer> timer;
+        double due;
+        unsigned long long sequence;
+    };
+    std::vector<Scheduled> _timers;
+    unsigned long long _timerSequence = 0;
+
+    std::vector<std::weak_ptr<EventDispatcher>> _enterFrame;
+    std::vector<std::pair<int, std::function<void(double)>>> _clockListeners;
+    int _nextClockListener = 1;
+    std::function<void()> _renderHook;
+    Runtime* _previous = nullptr;
+};
+
+} // namespace platform

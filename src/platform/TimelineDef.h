@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class DisplayObject;
+
+struct FrameLabel {
+    std::string name;
+    int frame; // 1-based
+    bool operator==(const FrameLabel&) const = default;
+};
+
+// Authored properties of a placed child at one key frame; unset ones keep
+// the child's own values.
+struct PlacementProps {
+    std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+    std::optional<bool> visible;
+};
+
+struct PlacementKey {
+    int frame;
+    PlacementProps props;
+    // Properties move linearly from this key to the next one.
+    bool tween = false;
+};
+
+// One child that the timeline places by instance name over a frame range.
+struct Placement {
+    std::string instanceName;
+    int depth = 0;
+    int firstFrame = 1;
+    int lastFrame = 1;
+    std::vector<PlacementKey> keys; // ascending frames, first at firstFrame
+    std::function<std::shared_ptr<DisplayObject>()> create;
+};
+
+// A script written on a frame.
+struct FrameAction {
+    enum class Kind { Stop, Play, GotoAndPlay, GotoAndStop };
+    Kind kind = Kind::Stop;
+    std::string label; // target label, or empty to use `frame`
+    int frame = 0;
+};
+
+// The authored timeline of a clip symbol: frames, labels, placements, actions.
+struct TimelineDef {
+    int totalFrames = 1;
+    std::vector<FrameLabel> labels; // ascending frames
+    std::vector<Placement> placements;
+    std::vector<std::pair<int, FrameAction>> actions;
+
+    std::optional<int> frameOfLabel(const std::string& label) const;
+};
+
+using TimelineDefPtr = std::shared_ptr<const TimelineDef>;
+
+} // namespace platform
