@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Bitmap.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ContentFiles;
+
+// Decodes PNG or JPEG bytes (told apart by their signature) into bitmap
+// data. Throws ContentFileError naming `name` when the data is not a readable
+// image.
+BitmapDataPtr decodeImage(const std::vector<std::uint8_t>& bytes, const std::string& name);
+// Reads a content file through the file layer and decodes it.
+BitmapDataPtr decodeImageFile(const ContentFiles& files, const std::string& contentPath);
+
+} // namespace platform
