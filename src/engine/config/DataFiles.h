@@ -1,0 +1,76 @@
+#pragma once
+// Reading of the host configuration file, the module pointer files
+// "localConfig.xml" and the module data files, and the path rules that go
+// with them. Every path here is a content path, relative to the content root
+// (the folder of the host configuration file): the in-app host's module
+// folder is "", and joining onto "" gives the relative part alone.
+#include "platform/ContentFiles.h"
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Extension of every movie file.
+inline constexpr std::string_view kMovieExtension = ".movie";
+inline constexpr std::string_view kPointerFileName = "localConfig.xml";
+
+struct DataFileResult {
+    std::shared_ptr<pugi::xml_document> xml;  // null on failure
+    std::string error;                        // names the file and the problem
+    bool ok() const { return xml != nullptr; }
+};
+
+// Reads one XML file: white-space-only text nodes and comments are dropped.
+// A missing file, a refused path or ill-formed XML gives an error text.
+DataFileResult readDataFile(const platform::ContentFiles& files, std::string_view path);
+// Same rules on text already read (`path` only names it in errors).
+DataFileResult parseDataFile(std::string_view text, std::string_view path);
+
+// folder + "/" + relative; the relative part alone when folder is "".
+std::string joinEnginePath(std::string_view folder, std::string_view relative);
+
+struct ModuleFolder {
+    std::string modulePath;  // without trailing slash
+    std::string folderName;  // its last segment
+};
+// "DATA/REC122/REC122_03/" (also with "\" or percent escapes) gives
+// "DATA/REC122/REC122_03" and "REC122_03"; "" gives "" and "".
+ModuleFolder moduleFolderOf(std::string_view moduleUrl);
+
+// modulePath + "/localConfig.xml".
+std::string pointerFilePath(std::string_view modulePath);
+// The data file a pointer file names (its root's `src`), or the fallback
+// "XML_" + folder name + ".xml" when there is no pointer document or no `src`.
+std::string dataFilePath(const ModuleFolder& folder, const pugi::xml_document* pointer);
+
+// BackOffice/ModuleInfo/@id, "" when missing.
+std::string moduleIdOf(const pugi::xml_document& doc);
+// Module/Config, a null node when missing.
+pugi::xml_node hostConfigElement(const pugi::xml_document& doc);
+// The media of a data file: Resource elements directly under
+// Resources/ResourcesZip, in document order.
+std::vector<pugi::xml_node> mediaResources(const pugi::xml_document& doc);
+
+// Where a resource `src` lies, read by the engine of `modulePath`:
+// "RUBRIQUE/..." in the section folder, "DATA/..." (not for a host) under the
+// folder two levels above the module folder, anything else in the module folder.
+std::string resolveResourceSrc(std::string_view src, std::string_view modulePath, bool isHost);
+
+// The loading animation movie of a module change, chosen by the module
+// resource's `loadAnim` ("MODULE", "RUBRIQUE", a name, or none).
+// `resourcePath` is the module resource's resolved path, `hostModulePath`
+// the host engine's module folder.
+std::string loadAnimPath(const std::optional<std::string>& loadAnim, std::string_view resourcePath,
+                         std::string_view id, std::string_view hostModulePath);
+
+// The folder handed to a module capsule: the resource's `src` without its
+// last segment, with a trailing slash ("DATA/REC122/REC122_00/").
+std::string moduleFolderOfSource(std::string_view src);
+
+} // namespace engine
