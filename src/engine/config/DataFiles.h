@@ -69,8 +69,13 @@ std::string resolveResourceSrc(std::string_view src, std::string_view modulePath
 std::string loadAnimPath(const std::optional<std::string>& loadAnim, std::string_view resourcePath,
                          std::string_view id, std::string_view hostModulePath);
 
-// The folder handed to a module capsule: the resource's `src` without its
-// last segment, with a trailing slash ("DATA/REC122/REC122_00/").
-std::string moduleFolderOfSource(std::string_view src);
+// The load bar movie of a module change.
+std::string loadBarPath(std::string_view hostModulePath);
+
+// The folder handed to a module capsule: the resource's `src` without the
+// first occurrence of the module id and the movie extension
+// ("DATA/REC122/REC122_00/REC122_00.movie" gives "DATA/REC122/REC122_00/");
+// a `src` without them is handed whole.
+std::string moduleFolderOfSource(std::string_view src, std::string_view moduleId);
 
 } // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/config/DataFiles.h"
+
+#include "tools/GlobalesFunctions.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Folder of an engine path, without decoding (engine paths are decoded already).
+std::string parentFolder(std::string_view path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
+
+std::string withMovieExtension(std::string path) {
+    if (path.size() < kMovieExtension.size() ||
+        path.compare(path.size() - kMovieExtension.size(), kMovieExtension.size(), kMovieExtension) != 0)
+        path += kMovieExtension;
+    return path;
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+std::string lineAndColumn(std::string_view text, std::ptrdiff_t offset) {
+    size_t end = std::min(static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0)), text.size());
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+} // namespace
+
+DataFileResult parseDataFile(std::string_view text, std::string_view path) {
+    DataFileResult result;
+    auto doc = std::make_shared<pugi::xml_document>();
+    // The default parse drops comments and white-space-only text nodes.
+    pugi::xml_parse_result parsed = doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!parsed) {
+        result.error = "cannot parse \"" + std::string(path) + "\": " + parsed.description() + " at " +
+                       lineAndColumn(text, parsed.offset);
+        return result;
+    }
+    result.xml = std::move(doc);
+    return result;
+}
+
+DataFileResult readDataFile(const platform::ContentFiles& files, std::string_view path) {
+    std::string text;
+    try {
+        text = files.readText(path);
+    } catch (const platform::ContentFileError& e) {
+        DataFileResult result;
+        result.error = e.what();
+        return result;
+    }
+    return parseDataFile(text, path);
+}
+
+std::string joinEnginePath(std::string_view folder, std::string_view relative) {
+    if (folder.empty()) return std::string(relative);
+    if (folder.back() == '/') return std::string(folder) + std::string(relative);
+    return std::string(folder) + "/" + std::string(relative);
+}
+
+ModuleFolder moduleFolderOf(std::string_view moduleUrl) {
+    ModuleFolder f;
+    f.modulePath = tools::GlobalesFunctions::getDirectoryPathOfFile(moduleUrl);
+    size_t slash = f.modulePath.rfind('/');
+    f.folderName = slash == std::string::npos ? f.modulePath : f.modulePath.substr(slash + 1);
+    return f;
+}
+
+std::string pointerFilePath(std::string_view modulePath) { return joinEnginePath(modulePath, kPointerFileName); }
+
+std::string dataFilePath(const ModuleFolder& folder, const pugi::xml_document* pointer) {
+    if (pointer) {
+        // A pointer file without `src` names nothing: the fallback name serves.
+        std::string src = pointer->document_element().attribute("src").value();
+        if (!src.empty()) return joinEnginePath(folder.modulePath, src);
+    }
+    return joinEnginePath(folder.modulePath, "XML_" + folder.folderName + ".xml");
+}
+
+std::string moduleIdOf(const pugi::xml_document& doc) {
+    return doc.select_node("/*/BackOffice/ModuleInfo/@id").attribute().value();
+}
+
+pugi::xml_node hostConfigElement(const pugi::xml_document& doc) { return doc.select_node("/*/Module/Config").node(); }
+
+std::vector<pugi::xml_node> mediaResources(const pugi::xml_document& doc) {
+    std::vector<pugi::xml_node> out;
+    for (const pugi::xpath_node& n : doc.select_nodes("/*/Resources/ResourcesZip/Resource")) out.push_back(n.node());
+    return out;
+}
+
+std::string resolveResourceSrc(std::string_view src, std::string_view modulePath, bool isHost) {
+    constexpr std::string_view rubrique = "RUBRIQUE/";
+    constexpr std::string_view data = "DATA/";
+    if (startsWith(src, rubrique)) return joinEnginePath(parentFolder(modulePath), src.substr(rubrique.size()));
+    if (!isHost && startsWith(src, data))
+        return joinEnginePath(parentFolder(parentFolder(modulePath)), src.substr(data.size()));
+    return joinEnginePath(modulePath, src);
+}
+
+std::string loadAnimPath(const std::optional<std::string>& loadAnim, std::string_view resourcePath,
+                         std::string_view id, std::string_view hostModulePath) {
+    using tools::GlobalesFunctions;
+    const std::string idText(id);
+    if (loadAnim == "MODULE")
+        return withMovieExtension(joinEnginePath(GlobalesFunctions::getDirectoryPathOfFile(resourcePath),
+                                                 "C_" + idText + "/C_" + idText));
+    if (loadAnim == "RUBRIQUE") {
+        std::string section =
+            GlobalesFunctions::getDirectoryPathOfFile(GlobalesFunctions::getDirectoryPathOfFile(resourcePath));
+        return withMovieExtension(joinEnginePath(section, "_COMMUN/load_anim/C_" + idText.substr(0, 6)));
+    }
+    std::string name = loadAnim ? *loadAnim : "default_load_anim";
+    return withMovieExtension(joinEnginePath(hostModulePath, "DATA/_COMMUN/load_anim_modules/" + name));
+}
+
+std::string loadBarPath(std::string_view hostModulePath) {
+    return withMovieExtension(joinEnginePath(hostModulePath, "DATA/_COMMUN/load_bar/load_bar"));
+}
+
+std::string moduleFolderOfSource(std::string_view src, std::string_view moduleId) {
+    std::string file = std::string(moduleId) + std::string(kMovieExtension);
+    size_t at = src.find(file);
+    std::string out(src);
+    if (at != std::string_view::npos) out.erase(at, file.size());
+    return out;
+}
+
+} // namespace engine
