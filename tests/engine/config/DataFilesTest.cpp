@@ -1,0 +1,126 @@
+#include "engine/config/DataFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+const platform::ContentFiles& moduleFiles() {
+    static const platform::ContentFiles files(FIXTURES_DIR "/engine/modules");
+    return files;
+}
+} // namespace
+
+TEST(DataFiles, ResourceSourcesResolveAgainstTheReadingEngine) {
+    struct Case { const char* src; const char* modulePath; bool isHost; const char* expected; };
+    const Case cases[] = {
+        {"RUBRIQUE/_COMMUN/x.mp3", "DATA/REC122/REC122_01", false, "DATA/REC122/_COMMUN/x.mp3"},
+        {"DATA/_COMMUN/x.mp3", "DATA/REC122/REC122_01", false, "DATA/_COMMUN/x.mp3"},
+        {"S_FR_REC122_01/REC122_01_00.mp3", "DATA/REC122/REC122_01", false, "DATA/REC122/REC122_01/S_FR_REC122_01/REC122_01_00.mp3"},
+        // The host's folder is the content root itself.
+        {"DATA/_COMMUN/x.mp3", "", true, "DATA/_COMMUN/x.mp3"},
+        {"DATA/REC122/REC122_00/REC122_00.movie", "", true, "DATA/REC122/REC122_00/REC122_00.movie"},
+        // A host in a folder of its own keeps "DATA/" inside that folder.
+        {"DATA/x.movie", "launcher", true, "launcher/DATA/x.movie"},
+        {"RUBRIQUE/y.mp3", "DATA/REC122/REC122_01", true, "DATA/REC122/y.mp3"},
+        // Only the exact prefixes count.
+        {"DATAX/a.mp3", "DATA/REC122/REC122_01", false, "DATA/REC122/REC122_01/DATAX/a.mp3"},
+        {"rubrique/a.mp3", "DATA/REC122/REC122_01", false, "DATA/REC122/REC122_01/rubrique/a.mp3"},
+        {"DATA/a.mp3", "REC122_01", false, "a.mp3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(resolveResourceSrc(c.src, c.modulePath, c.isHost), c.expected) << c.src << " in " << c.modulePath;
+}
+
+TEST(DataFiles, LoadingAnimationPaths) {
+    struct Case { std::optional<std::string> loadAnim; const char* resource; const char* id; const char* hostPath; const char* expected; };
+    const Case cases[] = {
+        {"MODULE", "DATA/REC122/REC122_03/REC122_03.movie", "REC122_03", "",
+         "DATA/REC122/REC122_03/C_REC122_03/C_REC122_03.movie"},
+        {"RUBRIQUE", "DATA/REC122/REC122_03/REC122_03.movie", "REC122_03", "", "DATA/REC122/_COMMUN/load_anim/C_REC122.movie"},
+        {"stars", "DATA/REC122/REC122_03/REC122_03.movie", "REC122_03", "", "DATA/_COMMUN/load_anim_modules/stars.movie"},
+        {std::nullopt, "DATA/REC122/REC122_03/REC122_03.movie", "REC122_03", "",
+         "DATA/_COMMUN/load_anim_modules/default_load_anim.movie"},
+        {std::nullopt, "x", "REC122_03", "host", "host/DATA/_COMMUN/load_anim_modules/default_load_anim.movie"},
+        {"stars.movie", "x", "REC122_03", "", "DATA/_COMMUN/load_anim_modules/stars.movie"},
+        {"MODULE", "DATA/REC%20122/REC122_03/REC122_03.movie", "REC122_03", "", "DATA/REC 122/REC122_03/C_REC122_03/C_REC122_03.movie"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(loadAnimPath(c.loadAnim, c.resource, c.id, c.hostPath), c.expected) << c.loadAnim.value_or("(none)");
+    EXPECT_EQ(loadBarPath(""), "DATA/_COMMUN/load_bar/load_bar.movie");
+}
+
+TEST(DataFiles, ModuleFolders) {
+    struct Case { const char* url; const char* path; const char* name; };
+    const Case cases[] = {
+        {"DATA/REC122/REC122_03/", "DATA/REC122/REC122_03", "REC122_03"},
+        {"DATA\\REC122\\REC122_03\\", "DATA/REC122/REC122_03", "REC122_03"},
+        {"DATA/REC%31%32%32/REC122_03/", "DATA/REC122/REC122_03", "REC122_03"},
+        {"DATA/REC122/REC122_03/REC122_03.movie", "DATA/REC122/REC122_03", "REC122_03"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        ModuleFolder f = moduleFolderOf(c.url);
+        EXPECT_EQ(f.modulePath, c.path) << c.url;
+        EXPECT_EQ(f.folderName, c.name) << c.url;
+    }
+    EXPECT_EQ(moduleFolderOfSource("DATA/REC122/REC122_00/REC122_00.movie", "REC122_00"), "DATA/REC122/REC122_00/");
+    EXPECT_EQ(moduleFolderOfSource("DATA/REC122/REC122_00/other.movie", "REC122_00"), "DATA/REC122/REC122_00/other.movie");
+    EXPECT_EQ(pointerFilePath("DATA/REC122/REC122_03"), "DATA/REC122/REC122_03/localConfig.xml");
+}
+
+TEST(DataFiles, PointerFileNamesTheDataFileElseTheFallbackName) {
+    ModuleFolder folder = moduleFolderOf("REC122_01/");
+    auto pointer = readDataFile(moduleFiles(), pointerFilePath(folder.modulePath));
+    ASSERT_TRUE(pointer.ok()) << pointer.error;
+    EXPECT_EQ(dataFilePath(folder, pointer.xml.get()), "REC122_01/XML_REC122_01.xml");
+
+    ModuleFolder other = moduleFolderOf("REC122_03/");
+    auto missing = readDataFile(moduleFiles(), pointerFilePath(other.modulePath));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error.find("REC122_03/localConfig.xml"), std::string::npos) << missing.error;
+    EXPECT_EQ(dataFilePath(other, nullptr), "REC122_03/XML_REC122_03.xml");
+    EXPECT_TRUE(readDataFile(moduleFiles(), dataFilePath(other, nullptr)).ok());
+
+    auto noSrc = parseDataFile("<xml/>", "x/localConfig.xml");
+    ASSERT_TRUE(noSrc.ok());
+    EXPECT_EQ(dataFilePath(other, noSrc.xml.get()), "REC122_03/XML_REC122_03.xml");
+}
+
+TEST(DataFiles, DataFileParts) {
+    auto read = readDataFile(moduleFiles(), "REC122_01/XML_REC122_01.xml");
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(moduleIdOf(*read.xml), "REC122_01");
+
+    // Neither the thumbnail, the own loading animation nor the commented line.
+    std::vector<std::string> ids;
+    for (const auto& r : mediaResources(*read.xml)) ids.push_back(r.attribute("id").value());
+    EXPECT_EQ(ids, (std::vector<std::string>{"A_REC122_01_A_REC122_01", "B_REC122_01_MU", "S_FR_REC122_01_00"}));
+
+    pugi::xml_node config = hostConfigElement(*read.xml);
+    ASSERT_TRUE(config);
+    EXPECT_STREQ(config.child("gNbREC").child_value(), "6");
+    // White-space-only text is gone: the first child of Titres is the element.
+    EXPECT_EQ(read.xml->select_node("/*/Module/FR/Titres").node().first_child().type(), pugi::node_element);
+
+    auto bare = parseDataFile("<Root><Other/></Root>", "bare.xml");
+    ASSERT_TRUE(bare.ok());
+    EXPECT_EQ(moduleIdOf(*bare.xml), "");
+    EXPECT_FALSE(hostConfigElement(*bare.xml));
+    EXPECT_TRUE(mediaResources(*bare.xml).empty());
+}
+
+TEST(DataFiles, BadFilesGiveAnErrorNamingTheFileAndTheProblem) {
+    auto broken = readDataFile(moduleFiles(), "BROKEN_01/XML_BROKEN_01.xml");
+    EXPECT_FALSE(broken.ok());
+    EXPECT_NE(broken.error.find("BROKEN_01/XML_BROKEN_01.xml"), std::string::npos) << broken.error;
+    EXPECT_NE(broken.error.find("line 5"), std::string::npos) << broken.error;
+
+    auto empty = parseDataFile("", "empty.xml");
+    EXPECT_FALSE(empty.ok());
+    EXPECT_NE(empty.error.find("empty.xml"), std::string::npos);
+
+    auto outside = readDataFile(moduleFiles(), "../host/config.xml");
+    EXPECT_FALSE(outside.ok());
+    EXPECT_NE(outside.error.find("../host/config.xml"), std::string::npos) << outside.error;
+}
