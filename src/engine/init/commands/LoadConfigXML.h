@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/config/DataFiles.h"
+#include "engine/init/commands/AbstractCommand.h"
+
+namespace engine {
+
+// Reads one XML file on the next turn of the frame loop, then calls back
+// once; result() then holds the document, or the error text naming the file
+// and the problem (missing, refused, or not well-formed with its line).
+class LoadConfigXML : public AbstractCommand {
+public:
+    explicit LoadConfigXML(std::string url);
+
+    void execute(Callback callback = nullptr, const std::shared_ptr<Config>& config = nullptr) override;
+    // The configuration argument is not used.
+    const DataFileResult& result() const { return _result; }
+    const std::string& url() const { return _url; }
+
+private:
+    std::string _url;
+    DataFileResult _result;
+};
+
+using LoadConfigXMLPtr = std::shared_ptr<LoadConfigXML>;
+
+} // namespace engine

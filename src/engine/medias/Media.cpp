@@ -1,0 +1,29 @@
+#include "engine/medias/Media.h"
+
+#include "platform/Runtime.h"
+
+namespace engine {
+
+void Media::init(MediaCallback) {}
+
+void Media::sizeEstimate(std::function<void(double)> callback) {
+    if (callback) callback(0);
+}
+
+pugi::xml_node Media::nodexml() const {
+    if (!data.isRecord()) return {};
+    auto copy = data.asRecord().get("nodexml").objectAs<XmlElementCopy>();
+    return copy ? copy->element() : pugi::xml_node{};
+}
+
+void Media::postLoadError(std::string text) {
+    std::weak_ptr<Media> weak = self<Media>();
+    platform::Runtime::instance().post([weak, text = std::move(text)] {
+        if (auto media = weak.lock()) {
+            platform::ErrorEvent e(platform::ErrorEvent::IO_ERROR, text);
+            media->dispatchEvent(e);
+        }
+    });
+}
+
+} // namespace engine
