@@ -33,6 +33,7 @@ public:
     void draw(const DisplayObject& source, const Matrix& matrix = {}, bool smoothing = false);
 
     void dispose();
+    bool isDisposed() const { return _pixels.empty(); }
     std::string toString() const override { return "[object BitmapData]"; }
 
 private:

@@ -53,6 +53,8 @@ public:
     void setTextFormat(const TextFormat& f);
     // The format in effect: the default with what setTextFormat applied.
     TextFormat textFormat() const;
+    // Only what setTextFormat applied (it overrides the HTML's own formats).
+    const TextFormat& appliedTextFormat() const { return _applied; }
 
     bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool v) { _wordWrap = v; changed(); }

@@ -1,0 +1,40 @@
+#include "platform/render/CairoRenderService.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "platform/render/CairoHandles.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+TextMetrics CairoRenderService::measureText(const TextField& field) { return _renderer.text().measure(field); }
+
+void CairoRenderService::drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix,
+                                  bool smoothing) {
+    if (target.isDisposed()) throw std::runtime_error("BitmapData.draw: the bitmap was disposed");
+    SurfacePtr surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.data()),
+                                                           CAIRO_FORMAT_ARGB32, target.width(), target.height(),
+                                                           target.stride()));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("BitmapData.draw: cannot draw on the bitmap");
+    ContextPtr cr(cairo_create(surface.get()));
+    RenderOptions options;
+    if (auto* rt = Runtime::current()) {
+        options.quality = renderQualityOf(rt->stage()->quality());
+        options.focus = rt->stage()->focus().get();
+    }
+    options.smoothAllBitmaps = smoothing;
+    _renderer.draw(cr.get(), source, matrix, options);
+    cairo_surface_flush(surface.get());
+}
+
+std::shared_ptr<CairoRenderService> installRenderer() {
+    if (auto existing = std::dynamic_pointer_cast<CairoRenderService>(RenderService::get())) return existing;
+    auto service = std::make_shared<CairoRenderService>();
+    RenderService::install(service);
+    return service;
+}
+
+} // namespace platform

@@ -1,0 +1,184 @@
+#include "RenderTestSupport.h"
+
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "platform/Trace.h"
+#include "platform/render/FontRegistry.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+TextFieldPtr field(const std::string& text, double size, const std::string& font = "DejaVu Sans") {
+    auto tf = std::make_shared<TextField>();
+    TextFormat f;
+    f.font = font;
+    f.size = size;
+    tf->setDefaultTextFormat(f);
+    tf->setText(text);
+    return tf;
+}
+
+// Pixels of the canvas that are not the white background.
+int inkedPixels(const StageCanvas& c) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) n += c.pixel(x, y) != 0xFFFFFFFF;
+    return n;
+}
+
+struct Text : ::testing::Test {
+    Runtime rt{{FIXTURES_DIR, 200, 100, 24}};
+    std::shared_ptr<CairoRenderService> service = installRenderer();
+};
+
+} // namespace
+
+TEST_F(Text, MeasurementGrowsWithTheTextAndTheSize) {
+    auto shortText = field("Hello", 12), longText = field("Hello, world", 12), big = field("Hello", 24);
+    EXPECT_GT(shortText->textWidth(), 10);
+    EXPECT_GT(longText->textWidth(), shortText->textWidth() * 1.5);
+    EXPECT_NEAR(big->textWidth(), shortText->textWidth() * 2, shortText->textWidth() * 0.2);
+    EXPECT_GT(big->textHeight(), shortText->textHeight() * 1.7);
+    EXPECT_EQ(shortText->numLines(), 1);
+
+    auto twoLines = field("Hello\nworld", 12);
+    EXPECT_EQ(twoLines->numLines(), 2);
+    EXPECT_GT(twoLines->textHeight(), shortText->textHeight() * 1.8);
+
+    auto empty = field("", 12);
+    EXPECT_EQ(empty->textWidth(), 0);
+    EXPECT_EQ(empty->textHeight(), 0);
+}
+
+TEST_F(Text, WrappingFollowsTheBoxAndAutoSizeFollowsTheText) {
+    auto tf = field("one two three four five six seven eight nine ten", 12);
+    double oneLine = tf->textWidth();
+    tf->setWordWrap(true);
+    tf->setBoxSize(80, 20);
+    EXPECT_GT(tf->numLines(), 2);
+    EXPECT_LE(tf->textWidth(), 80);
+    tf->setAutoSize(TextField::AutoSize::Left);
+    EXPECT_NEAR(tf->boxHeight(), tf->textHeight() + 4, 0.01);
+    EXPECT_EQ(tf->boxWidth(), 80) << "a wrapping field keeps its width";
+
+    auto single = field("one two three", 12);
+    single->setAutoSize(TextField::AutoSize::Center);
+    single->setBoxSize(200, 20);
+    EXPECT_NEAR(single->boxWidth(), single->textWidth() + 4, 0.01);
+    EXPECT_NEAR(single->contentBounds().x, (200 - single->boxWidth()) / 2, 0.01) << "centred on the old box";
+    EXPECT_LT(single->textWidth(), oneLine);
+}
+
+TEST_F(Text, FormatsChangeTheMeasure) {
+    struct Case {
+        const char* what;
+        TextFormat format;
+    };
+    TextFormat bold, spaced, margins, leading;
+    bold.bold = true;
+    spaced.letterSpacing = 3;
+    margins.leftMargin = 10;
+    margins.rightMargin = 10;
+    leading.leading = 10;
+    const Case wider[] = {{"bold", bold}, {"letter spacing", spaced}, {"margins", margins}};
+    for (const auto& c : wider) {
+        auto plain = field("Some words", 12), formatted = field("Some words", 12);
+        formatted->setTextFormat(c.format);
+        EXPECT_GT(formatted->textWidth(), plain->textWidth() + 2) << c.what;
+    }
+    auto plain = field("a\nb", 12), spread = field("a\nb", 12);
+    spread->setTextFormat(leading);
+    EXPECT_NEAR(spread->textHeight(), plain->textHeight() + 10, 1);
+}
+
+TEST_F(Text, FormatAppliedToTheWholeTextOverridesTheHtml) {
+    rt.stage()->addChild(field("", 12));
+    auto tf = std::static_pointer_cast<TextField>(rt.stage()->getChildAt(0));
+    tf->setBoxSize(200, 100);
+    tf->setHtmlText("<font color=\"#0000FF\" size=\"30\">WWW</font>");
+    StageCanvas canvas(200, 100);
+    canvas.render(*rt.stage());
+    double htmlWidth = tf->textWidth();
+    bool blue = false;
+    for (int x = 0; x < 100 && !blue; ++x) blue = canvas.pixel(x, 20) == 0xFF0000FF;
+    EXPECT_TRUE(blue) << "the html colour shows";
+
+    TextFormat red;
+    red.color = 0xFF0000;
+    red.size = 12;
+    tf->setTextFormat(red);
+    canvas.render(*rt.stage());
+    EXPECT_LT(tf->textWidth(), htmlWidth / 2);
+    bool anyBlue = false, anyRed = false;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) {
+            anyBlue |= canvas.pixel(x, y) == 0xFF0000FF;
+            anyRed |= colorDistance(canvas.pixel(x, y), 0xFFFF0000) < 40;
+        }
+    EXPECT_FALSE(anyBlue);
+    EXPECT_TRUE(anyRed);
+}
+
+TEST_F(Text, EmbeddedFontsDrawOnlyWhenRegistered) {
+    auto& fonts = FontRegistry::instance();
+    fonts.addDescription({"Test Embedded Face", "Liberation Mono", "fonts-liberation2"});
+    auto tf = field("Embedded", 16, "Test Embedded Face");
+    tf->setEmbedFonts(true);
+    tf->setBoxSize(180, 40);
+    rt.stage()->addChild(tf);
+    StageCanvas canvas(200, 100);
+    canvas.render(*rt.stage());
+    EXPECT_EQ(inkedPixels(canvas), 0) << "a font that is not registered draws nothing";
+
+    ASSERT_TRUE(fonts.registerFont("Test Embedded Face"));
+    EXPECT_TRUE(fonts.isRegistered("Test Embedded Face"));
+    EXPECT_FALSE(fonts.isRegistered("test embedded face")) << "names are compared exactly";
+    canvas.render(*rt.stage());
+    int inked = inkedPixels(canvas);
+    EXPECT_GT(inked, 50);
+
+    // Through the alias the field draws with the described family, not with
+    // what fontconfig would pick for a name it does not know.
+    auto direct = field("Embedded", 16, "Liberation Mono"), unknown = field("Embedded", 16, "Unknown Face 7");
+    EXPECT_NEAR(tf->textWidth(), direct->textWidth(), 0.01);
+    EXPECT_GT(std::abs(unknown->textWidth() - direct->textWidth()), 3);
+}
+
+TEST_F(Text, UnknownFamiliesAreNotRegistered) {
+    TraceCapture traces;
+    EXPECT_FALSE(FontRegistry::instance().registerFont("No Such Family Anywhere"));
+    FontRegistry::instance().addDescription({"Described Missing", "Missing Family 42", ""});
+    EXPECT_FALSE(FontRegistry::instance().registerFont("Described Missing"));
+    EXPECT_TRUE(traces.contains("Missing Family 42"));
+    auto names = FontRegistry::instance().registeredFonts();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Described Missing"), 0);
+    // A name that is itself an installed family registers as it stands.
+    EXPECT_TRUE(FontRegistry::instance().registerFont("Liberation Sans"));
+}
+
+TEST_F(Text, FocusedInputFieldShowsItsCaret) {
+    auto tf = field("", 16);
+    tf->setType(TextField::Type::Input);
+    tf->setBoxSize(100, 30);
+    rt.stage()->addChild(tf);
+    StageCanvas canvas(200, 100);
+    canvas.render(*rt.stage());
+    EXPECT_EQ(inkedPixels(canvas), 0);
+    rt.stage()->pointerPress(10, 10);
+    rt.stage()->pointerRelease(10, 10);
+    ASSERT_EQ(rt.stage()->focus(), tf);
+    canvas.render(*rt.stage());
+    EXPECT_GT(inkedPixels(canvas), 8) << "the caret at the start of an empty field";
+    rt.stage()->textInput("abc");
+    canvas.render(*rt.stage());
+    int caretX = -1;
+    for (int x = 99; x >= 0 && caretX < 0; --x)
+        for (int y = 0; y < 30; ++y)
+            if (canvas.pixel(x, y) != 0xFFFFFFFF) { caretX = x; break; }
+    EXPECT_NEAR(caretX, tf->textWidth() + 2, 2) << "the caret follows the text";
+}
