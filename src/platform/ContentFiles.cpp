@@ -14,6 +14,23 @@ int hexDigit(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+// The path as written, with control characters (a NUL above all, which
+// would cut the message short) shown as percent escapes.
+std::string shownPath(std::string_view path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (char c : path) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 } // namespace
 
 std::string percentDecode(std::string_view s) {
@@ -45,7 +62,7 @@ ContentFiles::ContentFiles(fs::path root) {
 
 std::optional<fs::path> ContentFiles::tryResolve(std::string_view contentPath, std::string* error) const {
     auto refuse = [&](const std::string& why) -> std::optional<fs::path> {
-        if (error) *error = "refused content path \"" + std::string(contentPath) + "\": " + why;
+        if (error) *error = "refused content path \"" + shownPath(contentPath) + "\": " + why;
         return std::nullopt;
     };
     std::string decoded = percentDecode(contentPath);
@@ -94,11 +111,23 @@ bool ContentFiles::exists(std::string_view contentPath) const {
 
 std::vector<std::uint8_t> ContentFiles::readBytes(std::string_view contentPath) const {
     fs::path p = resolve(contentPath);
+    auto fail = [&](const char* why) {
+        return ContentFileError("cannot read \"" + shownPath(contentPath) + "\": " + why);
+    };
+    std::error_code ec;
+    auto status = fs::status(p, ec);
+    if (!fs::exists(status)) throw fail("no such file");
+    // A folder opens like a file on Linux and then fails on the first read.
+    if (!fs::is_regular_file(status)) throw fail("not a file");
     std::ifstream in(p, std::ios::binary);
-    if (!in) throw ContentFileError("cannot read \"" + std::string(contentPath) + "\": no such file");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw ContentFileError("cannot read \"" + std::string(contentPath) + "\": read error");
-    return bytes;
+    if (!in) throw fail("it cannot be opened");
+    try {
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) throw fail("read error");
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        throw fail("read error");
+    }
 }
 
 std::string ContentFiles::readText(std::string_view contentPath) const {
@@ -110,7 +139,7 @@ std::uintmax_t ContentFiles::size(std::string_view contentPath) const {
     fs::path p = resolve(contentPath);
     std::error_code ec;
     auto n = fs::file_size(p, ec);
-    if (ec) throw ContentFileError("cannot read \"" + std::string(contentPath) + "\": " + ec.message());
+    if (ec) throw ContentFileError("cannot read \"" + shownPath(contentPath) + "\": " + ec.message());
     return n;
 }
 

@@ -124,6 +124,7 @@ private:
     std::vector<Filter> _filters;
     SoundTransform _soundTransform;
     std::weak_ptr<DisplayObjectContainer> _parent;
+    bool _removing = false; // while its removal events are being sent
     std::map<std::string, std::shared_ptr<Object>, std::less<>> _extensions;
 };
 

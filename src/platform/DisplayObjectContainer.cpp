@@ -34,15 +34,19 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
         asContainer && asContainer->contains(std::static_pointer_cast<DisplayObject>(shared_from_this())))
         throw std::invalid_argument("addChildAt: an object cannot contain its own ancestor");
     DisplayObjectPtr keep = child;
-    if (auto old = child->parent()) {
-        if (old.get() == this) {
-            setChildIndex(child, index);
-            return child;
-        }
-        old->removeChild(child);
+    auto old = child->parent();
+    if (old.get() == this) {
+        setChildIndex(child, index);
+        return child;
     }
+    // Checked before the child leaves its old parent, so a bad index changes nothing.
     if (index < 0 || index > numChildren())
         throw std::out_of_range("addChildAt: index " + std::to_string(index) + " out of range");
+    if (old) {
+        old->removeChild(child);
+        // A removal handler may have changed this list.
+        index = std::min(index, numChildren());
+    }
     _children.insert(_children.begin() + index, child);
     child->setParent(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
     Event added(Event::ADDED, true);
@@ -63,15 +67,18 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= numChildren())
         throw std::out_of_range("removeChildAt: index " + std::to_string(index) + " out of range");
     DisplayObjectPtr child = _children[index]; // alive until we return
+    // A removal handler that asks for the same removal again (directly or by
+    // removing an ancestor) is answered by the removal under way.
+    if (child->_removing) return child;
+    child->_removing = true;
     Event removed(Event::REMOVED, true);
     child->dispatchEvent(removed);
     if (child->onStage()) notifyStage(child, Event::REMOVED_FROM_STAGE);
-    // A handler may have moved the child already.
+    child->_removing = false;
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) {
-        _children.erase(it);
-        child->setParent(nullptr);
-    }
+    if (it != _children.end()) _children.erase(it);
+    // A handler may have moved the child to another parent already.
+    if (child->parent().get() == this) child->setParent(nullptr);
     return child;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -48,11 +49,17 @@ void Graphics::clear() {
 
 Rect Graphics::bounds() const {
     if (_bounds) return *_bounds;
-    Rect out;
+    // Extremes of the points, each widened by half the line in effect.
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
     double line = 0;
     auto addPt = [&](double x, double y) {
-        Rect r{x - line / 2, y - line / 2, line > 0 ? line : 1e-9, line > 0 ? line : 1e-9};
-        out = out.united(r);
+        double h = line / 2;
+        left = any ? std::min(left, x - h) : x - h;
+        top = any ? std::min(top, y - h) : y - h;
+        right = any ? std::max(right, x + h) : x + h;
+        bottom = any ? std::max(bottom, y + h) : y + h;
+        any = true;
     };
     for (const auto& c : _commands) {
         switch (c.op) {
@@ -70,6 +77,7 @@ Rect Graphics::bounds() const {
         default: break;
         }
     }
+    Rect out = any ? Rect{left, top, right - left, bottom - top} : Rect{};
     _bounds = out;
     return out;
 }

@@ -33,6 +33,8 @@ void MovieClip::ensureConstructed() {
     _constructed = true;
     constructFrame();
     _actionsPending = true;
+    // Like a go-to: frame 1 is what the next frame-constructed notification reports.
+    _movedByGoto = true;
 }
 
 const std::vector<FrameLabel>& MovieClip::currentLabels() const { return _def ? _def->labels : noLabels(); }
@@ -81,7 +83,12 @@ void MovieClip::nextFrame() { gotoAndStop(std::min(_currentFrame + 1, totalFrame
 void MovieClip::prevFrame() { gotoAndStop(std::max(_currentFrame - 1, 1)); }
 
 void MovieClip::advanceFrame() {
-    ensureConstructed();
+    if (!_constructed) {
+        // Built in this tick: it shows frame 1 now and moves on from the next.
+        ensureConstructed();
+        _movedByGoto = false;
+        return;
+    }
     if (!_playing || totalFrames() <= 1) return;
     enterFrame(_currentFrame >= totalFrames() ? 1 : _currentFrame + 1);
 }

@@ -43,7 +43,8 @@ public:
     const char* className() const override { return "MovieClip"; }
 
     // Runtime hooks (the tick): one frame forward, looping after the last;
-    // and the actions written on the frame last entered.
+    // and the actions written on the frame last entered. A clip just built
+    // counts as moved by a go-to (to frame 1) until the next tick.
     void advanceFrame();
     void runFrameActions();
     bool movedByGoto() const { return _movedByGoto; }

@@ -35,10 +35,12 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
-    // Objects torn down with the tree may still ask for the runtime.
+    // Objects torn down with the tree may still ask for the runtime. The tree
+    // goes without removal events: their handlers may belong to objects that
+    // are already gone.
     _timers.clear();
     _enterFrame.clear();
-    _stage->removeChildren();
+    _stage.reset();
     currentSlot() = nullptr;
 }
 
@@ -173,13 +175,17 @@ void Runtime::tick() {
     // 1. enter-frame
     broadcastEnterFrame();
 
-    // 2. playing clips advance
-    for (const auto& clip : clipsOnDisplay(_stage)) {
+    // 2. playing clips advance. Parents go first and their children are read
+    // after the parent moved: children it removed are not advanced, children it
+    // made are new (flagged as moved) and stay on frame 1 for this tick.
+    walkTree(_stage, [](const DisplayObjectPtr& o) {
+        auto clip = std::dynamic_pointer_cast<MovieClip>(o);
+        if (!clip) return;
         if (clip->movedByGoto())
             clip->clearMovedByGoto();
         else
             guardedCall("advance", [&] { clip->advanceFrame(); });
-    }
+    });
 
     // 3. frame-constructed, one snapshot for the whole phase
     struct Delivery {
