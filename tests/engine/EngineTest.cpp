@@ -1,0 +1,257 @@
+#include "engine/EngineTestSupport.h"
+
+#include "engine/managers/MediasManager.h"
+#include "engine/medias/MediaImage.h"
+#include "engine/medias/MediaSwf.h"
+#include "platform/Trace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace enginetest;
+using engine::MediaSwf;
+using platform::Record;
+using platform::Value;
+
+namespace {
+
+// True when every fragment appears in the lines, each after the one before.
+bool inOrder(const std::vector<std::string>& lines, const std::vector<std::string>& fragments) {
+    size_t at = 0;
+    for (const auto& line : lines)
+        if (at < fragments.size() && line.find(fragments[at]) != std::string::npos) ++at;
+    return at == fragments.size();
+}
+
+class EngineStartup : public ::testing::Test {
+protected:
+    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    platform::TraceCapture traces;
+};
+
+TEST_F(EngineStartup, WithoutPointerFileAModuleReadsTheFallbackDataFileAndBuildsItsLayers) {
+    auto app = makeLoneCapsule();
+    auto s = startEngine(rootContext(app, "DATA/REC122/REC122_04/"));
+    ASSERT_EQ(s->readyCalls, 1);
+    EXPECT_TRUE(s->errors.empty());
+    const auto& config = *s->engine->config();
+    EXPECT_TRUE(traces.contains("DATA/REC122/REC122_04/localConfig.xml"));
+    EXPECT_EQ(config.modulePath, "DATA/REC122/REC122_04");
+    EXPECT_EQ(config.moduleName, "REC122_04");
+    EXPECT_EQ(config.moduleNum, 4u);
+    EXPECT_EQ(config.rubriqueCode, "REC");
+    EXPECT_EQ(config.loadedBytes, 100);
+    EXPECT_EQ(app->config(), s->engine->config());
+
+    // The scene is the application object's topmost child and holds the six layers.
+    ASSERT_EQ(app->getChildAt(app->numChildren() - 1), config.scene);
+    const std::vector<std::string> names = {"background", "content", "menu", "subtitles", "load_anim", "top"};
+    ASSERT_EQ(config.scene->numChildren(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(config.scene->getChildAt(i)->name(), names[i]);
+        EXPECT_EQ(config.layers.at(names[i]), config.scene->getChildAt(i));
+    }
+    auto layer = [&](const char* n) { return config.layers.at(n); };
+    EXPECT_TRUE(layer("content")->mouseEnabled() && layer("content")->mouseChildren());
+    EXPECT_FALSE(layer("subtitles")->mouseEnabled() || layer("subtitles")->mouseChildren());
+    EXPECT_FALSE(layer("load_anim")->mouseEnabled() || layer("load_anim")->mouseChildren());
+    EXPECT_FALSE(layer("top")->mouseEnabled());
+    EXPECT_TRUE(layer("top")->mouseChildren());
+
+    // "TRUE" and "yes" register without preloading.
+    auto movie = config.mediasManager->getMedias("A_REC122_04_A_REC122_04");
+    ASSERT_NE(movie, nullptr);
+    EXPECT_FALSE(movie->isReady);
+    EXPECT_FALSE(traces.contains("B_REC122_04_MU could not be loaded"));
+}
+
+TEST_F(EngineStartup, StepsAreTracedInOrderAndTheBannerComesBeforeTheCallback) {
+    auto app = makeLoneCapsule();
+    bool bannerBeforeReady = false;
+    auto engine = engine::Engine::create(
+        [&] { bannerBeforeReady = traces.contains("########## ENGINE INITIALISED ##########"); },
+        rootContext(app, "DATA/REC122/REC122_04/"));
+    rt.runFrames(5);
+    EXPECT_TRUE(bannerBeforeReady);
+    EXPECT_TRUE(inOrder(traces.lines(), {"LoadXML TIMER", "initConfig TIMER", "LoadStyles TIMER", "LoadFonts TIMER",
+                                         "LoadTextes TIMER", "LoadMedias TIMER", "createLayers TIMER",
+                                         "setSubtitles TIMER", "check TIMER", "########## CHECK ##########",
+                                         "--- Texts :", "########## ENGINE INITIALISED ##########", "finish TIMER"}));
+}
+
+struct BrokenCase {
+    const char* path;
+    std::vector<std::string> fragments;
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.path; }
+};
+
+class BrokenConfiguration : public EngineStartup, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenConfiguration, StopsStartUpAndTellsTheOwner) {
+    std::vector<std::string> reported;
+    auto previous = platform::setErrorHandler(
+        [&](const std::string& where, const std::string& what) { reported.push_back(where + ": " + what); });
+    auto app = makeLoneCapsule();
+    auto s = startEngine(rootContext(app, GetParam().path), 20);
+    platform::setErrorHandler(previous);
+
+    EXPECT_EQ(s->readyCalls, 0);
+    ASSERT_EQ(s->errors.size(), 1u);
+    const std::string& message = s->errors[0];
+    EXPECT_EQ(message.rfind("config file not found, check localConfig.xml or _config.APP.configXMLPath : ", 0), 0u)
+        << message;
+    for (const auto& f : GetParam().fragments) EXPECT_NE(message.find(f), std::string::npos) << message;
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], "GameEngineError: " + message);
+    EXPECT_EQ(s->engine->config()->scene, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenConfiguration,
+    ::testing::Values(BrokenCase{"DATA/REC122/REC122_06/", {"DATA/REC122/REC122_06/XML_REC122_06.xml"}},
+                      BrokenCase{"DATA/REC122/REC122_05/", {"XML_REC122_05.xml", "line 5"}}));
+
+TEST_F(EngineStartup, TheHostEngineReadsItsConfigurationDirectlyAndTakesItsSettings) {
+    auto host = makeHostApp();
+    auto context = rootContext(host);
+    auto s = startEngine(context);
+    ASSERT_EQ(s->readyCalls, 1);
+    const auto& config = *s->engine->config();
+    EXPECT_EQ(config.modulePath, "");
+    EXPECT_EQ(config.moduleName, "KIVOLUNA153");
+    EXPECT_EQ(config.moduleNum, 0u);
+    EXPECT_EQ(config.rubriqueCode, "KIV");
+    EXPECT_TRUE(config.fullscreen);
+    EXPECT_FALSE(config.subtitlesOn);
+    ASSERT_NE(host->receivedHostConfig, nullptr);
+    EXPECT_EQ(host->receivedHostConfig, context->externConfig);
+    EXPECT_EQ(host->receivedHostConfig->loaderOptimization, 0);
+    EXPECT_TRUE(traces.contains("_config.APP.hasOwnProperty('hostConfig') true"));
+    // A host keeps its "DATA/" sources below its own folder.
+    auto pad = std::dynamic_pointer_cast<MediaSwf>(config.mediasManager->getMedias("PAD"));
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->path, "DATA/PAD/PAD/PAD.movie");
+    EXPECT_EQ(pad->asVersion, 3);
+    EXPECT_EQ(pad->nodexml().attribute("preload").value(), std::string("false"));
+}
+
+TEST_F(EngineStartup, AModuleUnderAHostTakesTheHostObjectsSubtitlesSetting) {
+    auto host = makeHostApp();
+    auto hostContext = rootContext(host);
+    auto hostEngine = startEngine(hostContext);
+    ASSERT_EQ(hostEngine->readyCalls, 1);
+    ASSERT_FALSE(hostEngine->engine->config()->subtitlesOn);
+
+    auto capsule = std::make_shared<TestApp>();
+    host->addChild(capsule);
+    auto s = startEngine(moduleContext(hostContext, host, capsule, "DATA/REC122/REC122_04/"));
+    ASSERT_EQ(s->readyCalls, 1);
+    EXPECT_TRUE(s->engine->config()->subtitlesOn);
+    EXPECT_TRUE(s->engine->config()->fullscreen);
+    EXPECT_TRUE(traces.contains("_config.APP.hasOwnProperty('hostConfig') false"));
+}
+
+TEST_F(EngineStartup, AnEngineDestroyedDuringStartUpNeverCallsBack) {
+    auto app = makeLoneCapsule();
+    int ready = 0;
+    auto engine = engine::Engine::create([&] { ++ready; }, rootContext(app, "DATA/REC122/REC122_04/"));
+    engine->destroy();
+    rt.runFrames(10);
+    EXPECT_EQ(ready, 0);
+    EXPECT_EQ(engine->config()->scene, nullptr);
+}
+
+class ReadyEngine : public EngineStartup {
+protected:
+    void SetUp() override {
+        app = makeLoneCapsule();
+        started = startEngine(rootContext(app, "DATA/REC122/REC122_04/"));
+        ASSERT_EQ(started->readyCalls, 1);
+        engine = started->engine;
+    }
+    std::shared_ptr<TestApp> app;
+    std::shared_ptr<Started> started;
+    engine::EnginePtr engine;
+};
+
+// Records what a getMedia callback received, and whether it came before the call returned.
+struct CallbackProbe {
+    int calls = 0;
+    Value received;
+    Value function() {
+        return Value(platform::Function([this](const platform::List& args) {
+            ++calls;
+            received = args.empty() ? Value() : args[0];
+            return Value();
+        }));
+    }
+};
+
+TEST_F(ReadyEngine, GetMediaAnswersAtOnceUnlessAskedToLoad) {
+    CallbackProbe unknown;
+    Record missing{{"id", "NOPE"}, {"callback", unknown.function()}};
+    EXPECT_EQ(engine->getMedia(missing), nullptr);
+    EXPECT_EQ(unknown.calls, 1);
+    EXPECT_TRUE(unknown.received.isNull());
+
+    CallbackProbe declared;
+    Record declare{{"id", "A_REC122_04_NEW"}, {"type", "swf"}, {"path", "DATA/REC122/REC122_04/NEW.movie"},
+                   {"callback", declared.function()}};
+    auto media = engine->getMedia(declare);
+    ASSERT_NE(media, nullptr);
+    EXPECT_FALSE(media->isReady);
+    EXPECT_EQ(declared.calls, 1);
+    EXPECT_EQ(declared.received.objectAs<engine::Media>(), media);
+    EXPECT_EQ(engine->config()->mediasManager->getMedias("A_REC122_04_NEW"), media);
+    EXPECT_TRUE(media->data.isAbsent());
+
+    // Found but not ready, without initIfNotReady: returned as it is, nothing loads.
+    CallbackProbe again;
+    Record lookup{{"id", "A_REC122_04_NEW"}, {"callback", again.function()}};
+    EXPECT_EQ(engine->getMedia(lookup), media);
+    EXPECT_EQ(again.calls, 1);
+    rt.runFrames(2);
+    EXPECT_FALSE(traces.contains("load A_REC122_04_NEW"));
+}
+
+TEST_F(ReadyEngine, ShortCodesBuildIdsAndWriteThemBack) {
+    Record options;
+    auto movie = engine->getMediaSwf("A_REC122_04", options);
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(options.get("id"), Value("A_REC122_04_A_REC122_04"));
+
+    // An "I_" id that names a movie gives no image, while the callback still hears the medium.
+    Record declare{{"id", "I_REC122_04_PIC"}, {"type", "swf"}, {"path", "PIC.movie"}};
+    engine->getMedia(declare);
+    CallbackProbe probe;
+    Record asImage{{"callback", probe.function()}};
+    EXPECT_EQ(engine->getMediaImage("PIC", asImage), nullptr);
+    EXPECT_EQ(asImage.get("id"), Value("I_REC122_04_PIC"));
+    EXPECT_NE(probe.received.objectAs<MediaSwf>(), nullptr);
+}
+
+TEST_F(ReadyEngine, FrameRateIsSetAndRestored) {
+    engine->setFrameRate(12);
+    EXPECT_EQ(rt.stage()->frameRate(), 12);
+    engine->setFrameRate();
+    EXPECT_EQ(rt.stage()->frameRate(), 24);
+}
+
+TEST_F(ReadyEngine, DestroyEmptiesTheStore) {
+    engine->destroy();
+    Record lookup{{"id", "A_REC122_04_A_REC122_04"}};
+    EXPECT_EQ(engine->getMedia(lookup), nullptr);
+    EXPECT_TRUE(engine->config()->mediasManager->medias().empty());
+}
+
+TEST_F(ReadyEngine, LogEntriesJoinValuesWithCommas) {
+    engine->log("a", 1);
+    ASSERT_EQ(engine->config()->logs->lines().size(), 1u);
+    EXPECT_EQ(engine->config()->logs->lines()[0], "a,1 ");
+    traces.clear();
+    engine->logsTrace();
+    EXPECT_TRUE(traces.contains("a,1 \n"));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "engine/EngineTestSupport.h"
+
+#include "engine/config/Config.h"
+#include "engine/config/DataFiles.h"
+#include "engine/init/commands/LoadMedias.h"
+#include "engine/managers/MediasManager.h"
+#include "engine/medias/MediaImage.h"
+#include "engine/medias/MediaSon.h"
+#include "engine/medias/MediaSwf.h"
+#include "engine/medias/MediaVideo.h"
+#include "platform/Trace.h"
+
+#include <gtest/gtest.h>
+
+using namespace enginetest;
+using engine::Config;
+using engine::LoadMedias;
+
+namespace {
+
+// A media step on a data file given as text, in module "REC122_02".
+class MediaStep : public ::testing::Test {
+protected:
+    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    platform::TraceCapture traces;
+    std::shared_ptr<TestApp> app = makeLoneCapsule();
+    std::shared_ptr<Config> config = std::make_shared<Config>();
+    std::shared_ptr<LoadMedias> command;
+    bool completed = false;
+
+    void run(const std::string& resources, double budget = 10, LoadMedias::Clock clock = nullptr) {
+        const std::string text = "<VerbelWeb><Resources>" + resources + "</Resources></VerbelWeb>";
+        auto parsed = engine::parseDataFile(text, "inline.xml");
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        config->XmlConfig = parsed.xml;
+        config->context = rootContext(app, "DATA/REC122/REC122_02/");
+        config->context->externConfig = std::make_shared<engine::HostConfig>();
+        config->context->externConfig->loaderOptimization = budget;
+        config->APP = app;
+        config->modulePath = "DATA/REC122/REC122_02";
+        config->moduleName = "REC122_02";
+        config->mediasManager = std::make_shared<engine::MediasManager>();
+        command = clock ? std::make_shared<LoadMedias>(clock) : std::make_shared<LoadMedias>();
+        command->on(platform::Event::COMPLETE, [this](platform::Event&) { completed = true; });
+        command->execute(nullptr, config);
+    }
+
+    // One frame, then the completions it queued.
+    void frame() {
+        rt.runFrames(1);
+        rt.drainCompletions();
+    }
+
+    engine::MediaPtr media(size_t i) const { return config->mediasManager->medias().at(i); }
+};
+
+TEST_F(MediaStep, RegistersTheDirectResourcesInDocumentOrder) {
+    run(R"(
+      <Vignette><Resource id="VGT_REC122_02" src="v.jpg" type="jpg" preload="true"/></Vignette>
+      <AnimChargement><Resource id="C_SWF_REC122_02" src="c.movie" type="swf" preload="true"/></AnimChargement>
+      <ResourcesZip>
+        <Resource id="M0" src="a.movie" type="swf"/>
+        <!-- <Resource id="GONE" src="g.movie" type="swf" preload="true"/> -->
+        <Resource id="M1" src="b.movie" type="swf" asVersion="0"/>
+        <Resource id="M2" src="RUBRIQUE/_COMMUN/c.movie" type="swf" asVersion="3"/>
+        <Resource id="M3" src="DATA/_COMMUN/d.movie" type="swf" asVersion="3.7"/>
+        <Resource id="M4" src="e.movie" type="swf" asVersion="abc"/>
+        <Resource id="X" src="x.gif" type="gif" preload="true"/>
+        <Resource id="S0" src="s.mp3" type="mp3" preload="TRUE"/>
+        <Resource id="M0" src="second.movie" type="swf" preload="yes"/>
+        <Resource id="I0" src="i.png" type="png"/>
+        <Resource id="V0" src="v.flv" type="flv" preload="1"/>
+      </ResourcesZip>)");
+
+    struct Expected {
+        const char* id;
+        const char* type;
+        const char* path;
+        double asVersion; // movies only
+    };
+    const std::vector<Expected> expected = {
+        {"M0", "swf", "DATA/REC122/REC122_02/a.movie", 2},   {"M1", "swf", "DATA/REC122/REC122_02/b.movie", 2},
+        {"M2", "swf", "DATA/REC122/_COMMUN/c.movie", 3},     {"M3", "swf", "DATA/_COMMUN/d.movie", 3},
+        {"M4", "swf", "DATA/REC122/REC122_02/e.movie", 2},   {"S0", "mp3", "DATA/REC122/REC122_02/s.mp3", 0},
+        {"M0", "swf", "DATA/REC122/REC122_02/second.movie", 2}, {"I0", "png", "DATA/REC122/REC122_02/i.png", 0},
+        {"V0", "flv", "DATA/REC122/REC122_02/v.flv", 0}};
+    ASSERT_EQ(config->mediasManager->medias().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].id);
+        auto m = media(i);
+        EXPECT_EQ(m->id, expected[i].id);
+        EXPECT_EQ(m->type, expected[i].type);
+        EXPECT_EQ(m->nodexml().attribute("id").value(), std::string(expected[i].id));
+        if (auto swf = std::dynamic_pointer_cast<engine::MediaSwf>(m)) {
+            EXPECT_EQ(swf->path, expected[i].path);
+            EXPECT_EQ(swf->asVersion, expected[i].asVersion);
+        }
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::MediaSon>(media(5))->path, expected[5].path);
+    EXPECT_NE(std::dynamic_pointer_cast<engine::MediaImage>(media(7)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<engine::MediaVideo>(media(8)), nullptr);
+
+    // Lookups keep the first of two media with one id; both are traced.
+    EXPECT_EQ(config->mediasManager->getMedias("M0"), media(0));
+    EXPECT_TRUE(traces.contains("media id M0 is taken already in REC122_02"));
+    EXPECT_TRUE(traces.contains("unknown media type \"gif\" for media \"X\""));
+    EXPECT_TRUE(command->mediaToInit().empty());
+
+    // The element copy does not follow later changes to the document.
+    config->XmlConfig->select_node("//Resource[@id='M1']").node().attribute("src").set_value("changed");
+    EXPECT_EQ(media(1)->nodexml().attribute("src").value(), std::string("b.movie"));
+
+    // Nothing to preload: done on the next frame, loadedBytes untouched until start-up ends.
+    EXPECT_FALSE(completed);
+    frame();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(config->loadedBytes, 0);
+}
+
+std::string sounds(int n, const char* prefix = "S") {
+    std::string out = "<ResourcesZip>";
+    for (int i = 0; i < n; ++i)
+        out += "<Resource id=\"" + std::string(prefix) + std::to_string(i) + "\" src=\"missing" + std::to_string(i) +
+               ".mp3\" type=\"mp3\" preload=\"true\"/>";
+    return out + "</ResourcesZip>";
+}
+
+struct PacingCase {
+    double budget;
+    double clockStep; // how far the budget clock moves on each reading
+    int media;
+    std::vector<int> startsPerFrame;
+    friend void PrintTo(const PacingCase& c, std::ostream* os) {
+        *os << "budget " << c.budget << ", step " << c.clockStep << ", " << c.media << " media";
+    }
+};
+
+class PreloadPacing : public MediaStep, public ::testing::WithParamInterface<PacingCase> {};
+
+TEST_P(PreloadPacing, StartsAtLeastOneLoadPerFrameAndMoreWhileTheBudgetLasts) {
+    const auto& c = GetParam();
+    auto clock = std::make_shared<double>(0);
+    run(sounds(c.media), c.budget, [clock, step = c.clockStep] {
+        const double now = *clock;
+        *clock += step;
+        return now;
+    });
+    auto started = [&] {
+        int n = 0;
+        for (const auto& line : traces.lines())
+            if (line.rfind("The sound could not be loaded: ", 0) == 0) ++n;
+        return n;
+    };
+    int before = 0;
+    std::vector<int> perFrame;
+    while (!completed && perFrame.size() < 20) {
+        frame();
+        const int now = started();
+        if (!completed) {
+            perFrame.push_back(now - before);
+            EXPECT_DOUBLE_EQ(config->loadedBytes, 100.0 * now / c.media);
+        }
+        before = now;
+    }
+    EXPECT_EQ(perFrame, c.startsPerFrame);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(config->loadedBytes, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Budgets, PreloadPacing,
+                         ::testing::Values(PacingCase{0, 0.5, 5, {1, 1, 1, 1, 1}},
+                                           PacingCase{2, 1, 7, {3, 3, 1}},
+                                           PacingCase{10, 0, 4, {4}}));
+
+TEST_F(MediaStep, AFailedPreloadIsTracedWithItsFileAndCountedAsDone) {
+    run(sounds(3));
+    frame();
+    frame();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(config->loadedBytes, 100);
+    EXPECT_TRUE(traces.contains("media S1 could not be loaded - sound media cannot be loaded yet: "
+                                "DATA/REC122/REC122_02/missing1.mp3"));
+    EXPECT_FALSE(media(1)->isReady);
+    EXPECT_EQ(config->mediasManager->medias().size(), 3u);
+}
+
+TEST_F(MediaStep, TwoPreloadedResourcesWithOneIdStillComplete) {
+    run("<ResourcesZip>"
+        "<Resource id=\"S\" src=\"one.mp3\" type=\"mp3\" preload=\"true\"/>"
+        "<Resource id=\"S\" src=\"two.mp3\" type=\"mp3\" preload=\"true\"/>"
+        "</ResourcesZip>");
+    for (int i = 0; i < 3 && !completed; ++i) frame();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(config->loadedBytes, 100);
+    EXPECT_TRUE(traces.contains("two.mp3"));
+}
+
+TEST_F(MediaStep, ACommandDroppedBeforeItEndsStopsQuietly) {
+    run(sounds(3), 0, [] { return 0.0; });
+    frame();
+    command.reset();
+    frame();
+    frame();
+    EXPECT_FALSE(completed);
+}
+
+} // namespace
