@@ -1,0 +1,232 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/Trace.h"
+#include "platform/sdl/SdlKeys.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform {
+
+SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime), _options(std::move(options)) {
+    // Touch is handled as touch: no mouse events made up from it.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    const StagePtr& stage = _runtime.stage();
+    int w = _options.width > 0 ? _options.width : stage->stageWidth();
+    int h = _options.height > 0 ? _options.height : stage->stageHeight();
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (_options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (_window) {
+        _renderer = SDL_CreateRenderer(_window, -1, 0);
+        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_window || !_renderer) {
+        std::string reason = SDL_GetError();
+        if (_window) SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    SDL_StartTextInput();
+
+    _device = std::make_shared<SdlDevice>(_window, [this] { quit(); }, [this] { present(); });
+    _runtime.setDevice(_device);
+    _runtime.setRenderHook([this] { _dirty = true; });
+    stage->setDisplayStateHandler([this](const std::string& s) { return setDisplayState(s); });
+    // Escape (the desktop's back key) leaves full screen unless the story
+    // takes the key itself.
+    std::weak_ptr<Stage> weakStage = stage;
+    stage->setBackKeyDefault([weakStage] {
+        if (auto s = weakStage.lock(); s && s->displayState() != StageDisplayState::NORMAL)
+            s->setDisplayState(StageDisplayState::NORMAL);
+    });
+    updateViewport();
+}
+
+SdlWindow::~SdlWindow() {
+    if (Runtime::current() == &_runtime) {
+        const StagePtr& stage = _runtime.stage();
+        stage->setDisplayStateHandler(nullptr);
+        stage->setBackKeyDefault(nullptr);
+        _runtime.setRenderHook(nullptr);
+        _runtime.setDevice(std::make_shared<HeadlessDevice>());
+    }
+    _device->detach();
+    SDL_StopTextInput();
+    if (_texture) SDL_DestroyTexture(_texture);
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::setDisplayState(const std::string& state) {
+    Uint32 flags = state == StageDisplayState::NORMAL ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(_window, flags) != 0) {
+        trace("display state", state, "refused:", SDL_GetError());
+        return false;
+    }
+    updateViewport();
+    return true;
+}
+
+void SdlWindow::updateViewport() {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    const StagePtr& stage = _runtime.stage();
+    _viewport = fitStory(stage->stageWidth(), stage->stageHeight(), ww, wh, stage->scaleMode(), stage->align());
+    _dirty = true;
+}
+
+void SdlWindow::setActive(bool active) {
+    if (active == _active) return;
+    _active = active;
+    _runtime.stage()->activate(active);
+}
+
+void SdlWindow::handle(const SDL_Event& e) {
+    const StagePtr& stage = _runtime.stage();
+    switch (e.type) {
+    case SDL_QUIT: quit(); break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(); break;
+        case SDL_WINDOWEVENT_EXPOSED: _dirty = true; break;
+        case SDL_WINDOWEVENT_CLOSE: quit(); break;
+        default: break;
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+    case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) {
+            Point p = storyPoint(e.motion.x, e.motion.y);
+            stage->pointerMove(p.x, p.y, modifiersOf(Uint16(SDL_GetModState())));
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+            Point p = storyPoint(e.button.x, e.button.y);
+            auto mods = modifiersOf(Uint16(SDL_GetModState()));
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                stage->pointerPress(p.x, p.y, mods);
+            else
+                stage->pointerRelease(p.x, p.y, mods);
+        }
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        // One finger is the pointer; the others are ignored.
+        if (e.type == SDL_FINGERDOWN && !_finger) _finger = e.tfinger.fingerId;
+        if (!_finger || *_finger != e.tfinger.fingerId) break;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(_window, &ww, &wh);
+        Point p = storyPoint(e.tfinger.x * ww, e.tfinger.y * wh);
+        if (e.type == SDL_FINGERDOWN) {
+            stage->pointerPress(p.x, p.y);
+        } else if (e.type == SDL_FINGERMOTION) {
+            stage->pointerMove(p.x, p.y);
+        } else {
+            stage->pointerRelease(p.x, p.y);
+            _finger.reset();
+        }
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        unsigned code = keyCodeOf(e.key.keysym.sym);
+        if (!code) break;
+        unsigned ch = code == Keyboard::BACK ? 0 : charCodeOf(e.key.keysym.sym, e.key.keysym.mod);
+        auto mods = modifiersOf(e.key.keysym.mod);
+        if (e.type == SDL_KEYDOWN)
+            stage->keyPress(code, ch, mods);
+        else
+            stage->keyRelease(code, ch, mods);
+        break;
+    }
+    case SDL_TEXTINPUT: stage->textInput(e.text.text); break;
+    default: break;
+    }
+}
+
+void SdlWindow::present() {
+    const StagePtr& stage = _runtime.stage();
+    int sw = stage->stageWidth(), sh = stage->stageHeight();
+    if (!_canvas || _canvas->width() != sw || _canvas->height() != sh) {
+        _canvas.emplace(sw, sh);
+        if (_texture) SDL_DestroyTexture(_texture);
+        // cairo's ARGB32 is SDL's ARGB8888: one native-endian word per pixel.
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+        updateViewport();
+    }
+    _canvas->render(*stage);
+    _dirty = false;
+    if (!_texture) return;
+    SDL_UpdateTexture(_texture, nullptr, _canvas->data(), _canvas->stride());
+    // The viewport is in window units; the renderer may have more pixels.
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(_window, &ww, &wh);
+    SDL_GetRendererOutputSize(_renderer, &ow, &oh);
+    double fx = double(ow) / std::max(1, ww), fy = double(oh) / std::max(1, wh);
+    Rect r = _viewport.storyRect(sw, sh);
+    SDL_Rect dst{int(std::lround(r.x * fx)), int(std::lround(r.y * fy)), int(std::lround(r.width * fx)),
+                 int(std::lround(r.height * fy))};
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
+    SDL_RenderPresent(_renderer);
+}
+
+long long SdlWindow::run(long long maxFrames) {
+    using Clock = std::chrono::steady_clock;
+    const long long firstFrame = _runtime.frameCount();
+    const auto start = Clock::now();
+    // Runtime time = real time since start + offset; a stall moves the offset.
+    double offset = _runtime.now();
+    auto realNow = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count() + offset; };
+    std::string scaleMode = _runtime.stage()->scaleMode(), align = _runtime.stage()->align();
+
+    while (!_quit) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (_quit) break;
+
+        const double interval = _runtime.frameInterval();
+        double target = realNow();
+        double limit = _runtime.now() + _options.maxCatchUpFrames * interval;
+        if (target > limit) {
+            offset -= target - limit;
+            target = limit;
+        }
+        if (maxFrames > 0) {
+            long long left = maxFrames - (_runtime.frameCount() - firstFrame);
+            target = std::min(target, _runtime.nextFrameTime() + double(left - 1) * interval);
+        }
+        _runtime.advanceTo(target);
+
+        const StagePtr& stage = _runtime.stage();
+        if (stage->scaleMode() != scaleMode || stage->align() != align) {
+            scaleMode = stage->scaleMode();
+            align = stage->align();
+            updateViewport();
+        }
+        if (_dirty) present();
+        _device->updateAutoCursor(stage->wantsHandCursor());
+        if (maxFrames > 0 && _runtime.frameCount() - firstFrame >= maxFrames) break;
+
+        double wait = _runtime.nextFrameTime() - realNow();
+        if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::clamp(wait, 1.0, 100.0)));
+    }
+    return _runtime.frameCount() - firstFrame;
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/Runtime.h"
+#include "platform/render/StageCanvas.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Viewport.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+struct WindowOptions {
+    std::string title = "Story";
+    // The window's first size; 0 takes the stage's size.
+    int width = 0, height = 0;
+    bool resizable = true;
+    // After a stall the clock skips ahead rather than play more than this
+    // many frames at once.
+    int maxCatchUpFrames = 3;
+};
+
+// The window backend: an SDL window that shows the stage, feeds it pointer,
+// touch, key, text and activation input, and drives the runtime on the real
+// clock at the stage's frame rate. It installs itself as the runtime's device
+// services, render hook, display-state handler and back-key default, and
+// takes them back when it closes. It must not outlive the runtime.
+class SdlWindow {
+public:
+    // Throws std::runtime_error with SDL's reason when no window can be opened.
+    explicit SdlWindow(Runtime& runtime, WindowOptions options = {});
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Plays until the window is closed or quit() is called, or, with
+    // maxFrames > 0, until that many frames have been played. Returns the
+    // number of frames played.
+    long long run(long long maxFrames = 0);
+    void quit() { _quit = true; }
+    bool quitRequested() const { return _quit; }
+
+    // Draws the stage and shows it now.
+    void present();
+    const Viewport& viewport() const { return _viewport; }
+    SDL_Window* window() const { return _window; }
+    const std::shared_ptr<SdlDevice>& device() const { return _device; }
+
+private:
+    void handle(const SDL_Event& e);
+    void updateViewport();
+    void setActive(bool active);
+    Point storyPoint(double windowX, double windowY) const { return _viewport.toStory({windowX, windowY}); }
+    bool setDisplayState(const std::string& state);
+
+    Runtime& _runtime;
+    WindowOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    std::optional<StageCanvas> _canvas;
+    std::shared_ptr<SdlDevice> _device;
+    Viewport _viewport;
+    bool _quit = false;
+    bool _dirty = true;
+    bool _active = true;
+    std::optional<SDL_FingerID> _finger;
+};
+
+} // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+SpritePtr button(double x, double y, const std::string& name) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(0x3366CC);
+    s->graphics().drawRect(0, 0, 100, 100);
+    s->graphics().endFill();
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+void push(SDL_Window* w, Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(w);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+void pushKey(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushWindowEvent(SDL_Window* w, Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(w);
+    e.window.event = event;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+struct Window : ::testing::Test {
+    Runtime rt{{FIXTURES_DIR, 800, 600, 60}};
+};
+
+} // namespace
+
+TEST_F(Window, PlaysFramesAndDeliversAClickToTheObjectUnderThePointer) {
+    auto left = button(50, 50, "left"), right = button(400, 300, "right");
+    rt.stage()->addChild(left);
+    rt.stage()->addChild(right);
+    std::vector<std::string> clicks;
+    for (auto& b : {left, right}) b->on(MouseEvent::CLICK, [&clicks, b](Event&) { clicks.push_back(b->name()); });
+
+    SdlWindow window(rt, {"test", 800, 600});
+    EXPECT_EQ(window.run(3), 3);
+    EXPECT_EQ(rt.frameCount(), 3);
+
+    push(window.window(), SDL_MOUSEBUTTONDOWN, 450, 350);
+    push(window.window(), SDL_MOUSEBUTTONUP, 450, 350);
+    window.run(2);
+    EXPECT_EQ(clicks, std::vector<std::string>{"right"});
+    EXPECT_DOUBLE_EQ(rt.stage()->mouseX(), 450);
+
+    // A press on one object and a release on another is no click.
+    push(window.window(), SDL_MOUSEBUTTONDOWN, 60, 60);
+    push(window.window(), SDL_MOUSEBUTTONUP, 450, 350);
+    window.run(1);
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(Window, KeysTextAndActivationReachTheStage) {
+    auto field = std::make_shared<TextField>();
+    field->setType(TextField::Type::Input);
+    field->setBoxSize(200, 30);
+    rt.stage()->addChild(field);
+    rt.stage()->setFocus(field);
+    std::vector<unsigned> keys;
+    rt.stage()->on(KeyboardEvent::KEY_DOWN, [&](Event& e) { keys.push_back(static_cast<KeyboardEvent&>(e).keyCode()); });
+    std::vector<std::string> activation;
+    rt.stage()->on(Event::ACTIVATE, [&](Event&) { activation.push_back("activate"); });
+    rt.stage()->on(Event::DEACTIVATE, [&](Event&) { activation.push_back("deactivate"); });
+
+    SdlWindow window(rt, {"test", 800, 600});
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "hé", sizeof(text.text.text));
+    ASSERT_EQ(SDL_PushEvent(&text), 1);
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_MINIMIZED);
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_RESTORED);
+    window.run(2);
+
+    EXPECT_EQ(field->text(), "hé");
+    EXPECT_EQ(keys, (std::vector<unsigned>{Keyboard::BACK, Keyboard::ENTER}));
+    // Losing focus and then minimising is one deactivation.
+    EXPECT_EQ(activation, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST_F(Window, ClosingTheWindowEndsTheLoopAndHandsTheRuntimeBack) {
+    {
+        SdlWindow window(rt, {"test", 800, 600});
+        EXPECT_NE(dynamic_cast<SdlDevice*>(&rt.device()), nullptr);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        EXPECT_EQ(window.run(), 0);
+        EXPECT_TRUE(window.quitRequested());
+
+        window.device()->requestExit();
+        EXPECT_TRUE(window.quitRequested());
+    }
+    EXPECT_NE(dynamic_cast<HeadlessDevice*>(&rt.device()), nullptr);
+    rt.runFrames(1); // no render hook into a closed window
+}
+
+TEST_F(Window, PointerPositionsAreMappedBackThroughTheScaling) {
+    auto target = button(400, 300, "target");
+    rt.stage()->addChild(target);
+    int clicks = 0;
+    target->on(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+    // Half size, letterboxed below: the story area fills 400x300 at the top.
+    rt.stage()->setAlign("T");
+    SdlWindow window(rt, {"test", 400, 400});
+    EXPECT_EQ(window.viewport().storyRect(800, 600), (Rect{0, 0, 400, 300}));
+    push(window.window(), SDL_MOUSEBUTTONDOWN, 225, 175);
+    push(window.window(), SDL_MOUSEBUTTONUP, 225, 175);
+    window.run(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_DOUBLE_EQ(rt.stage()->mouseX(), 450);
+    EXPECT_DOUBLE_EQ(rt.stage()->mouseY(), 350);
+}
