@@ -1,0 +1,35 @@
+#include "platform/movie/MovieFonts.h"
+
+#include <algorithm>
+
+namespace platform {
+
+MovieFonts& MovieFonts::instance() {
+    static MovieFonts fonts;
+    return fonts;
+}
+
+int MovieFonts::add(const std::vector<MovieFont>& fonts) {
+    std::lock_guard lock(_mutex);
+    int added = 0;
+    for (const auto& f : fonts) {
+        bool known = std::any_of(_fonts.begin(), _fonts.end(), [&](const MovieFont& o) { return o.name == f.name; });
+        if (known) continue;
+        _fonts.push_back(f);
+        ++added;
+    }
+    if (added) ++_generation;
+    return added;
+}
+
+std::vector<MovieFont> MovieFonts::all() const {
+    std::lock_guard lock(_mutex);
+    return _fonts;
+}
+
+std::uint64_t MovieFonts::generation() const {
+    std::lock_guard lock(_mutex);
+    return _generation;
+}
+
+} // namespace platform
