@@ -1,0 +1,87 @@
+#pragma once
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/Mixer.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace platform {
+
+class Runtime;
+class SoundChannel;
+
+// The sound state of one runtime: the mixer, the channels that play, the
+// global transform (SoundMixer) and the output that pulls the mixer.
+//
+// Where it lives: the runtime owns it. It is made on first use for the
+// running runtime and hands the runtime a clock listener that holds it, so it
+// ends with that runtime (after the display tree, before the completion
+// queue) and a new runtime starts with a silent engine of its own.
+//
+// Output selection: an engine starts on the headless sink, which mixes up to
+// the runtime's clock each time the clock moves, virtual or real, so
+// positions and ends fall at the same clock times as on a device. The window
+// backend installs the audio device with setOutput(); setOutput(nullptr)
+// goes back to the headless sink from the current clock time on.
+//
+// Ends: a voice that ends (on whatever thread mixed it) is posted to the
+// runtime's completion queue; the channel's "soundComplete" is dispatched
+// from there, on the frame loop thread.
+class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
+public:
+    // The engine of the running runtime (throws std::logic_error when none).
+    static std::shared_ptr<AudioEngine> current();
+    // Same, without making one: null when no sound was used yet.
+    static std::shared_ptr<AudioEngine> existing();
+
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    Mixer& mixer() { return *_mixer; }
+    const std::shared_ptr<Mixer>& sharedMixer() const { return _mixer; }
+
+    // Replaces the output (null: the headless sink).
+    void setOutput(std::unique_ptr<AudioOutput> output);
+    // The installed device output, or null on the headless sink.
+    const AudioOutput* output() const { return _output.get(); }
+
+    // Test hook: receives every block the headless sink mixes.
+    using CaptureHook = std::function<void(const float* samples, std::size_t frames)>;
+    void setCaptureHook(CaptureHook hook) { _capture = std::move(hook); }
+
+    // Starts a voice for a new channel; the engine keeps the channel alive
+    // until it ends or is stopped, so a dropped channel still plays out.
+    std::shared_ptr<SoundChannel> play(SoundDataPtr data, double startMs, int loops, SoundTransform transform);
+    // Stops every playing channel; none of them sends its end.
+    void stopAll();
+
+    // Made only by current(); the key keeps the constructor usable by make_shared.
+    class Key {
+        friend class AudioEngine;
+        Key() = default;
+    };
+    AudioEngine(Key, Runtime& runtime);
+
+private:
+    friend class SoundChannel;
+    void onClock(double nowMs);
+    void onVoiceEnded(Mixer::VoiceId id);
+    void stopChannel(Mixer::VoiceId id);
+
+    Runtime& _runtime;
+    std::shared_ptr<Mixer> _mixer;
+    std::map<Mixer::VoiceId, std::shared_ptr<SoundChannel>> _playing;
+    CaptureHook _capture;
+    // The headless sink's reference point: the clock time and mixer frame
+    // count when it (re)started.
+    double _sinkOriginMs = 0;
+    std::uint64_t _sinkOriginFrames = 0;
+    std::vector<float> _sinkBuffer;
+    // Declared last, so destroyed first: the device stops calling the mixer
+    // before anything it reaches goes away.
+    std::unique_ptr<AudioOutput> _output;
+};
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/EventDispatcher.h"
+#include "platform/audio/SoundChannel.h"
+#include "platform/audio/SoundData.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A sound file of the content, decoded whole into memory, that can be played
+// any number of times at once. Made with std::make_shared.
+//
+// load() reads through the runtime's content files and finishes on the frame
+// loop (a queued completion; decoding runs there, synchronously): "progress"
+// with the whole size, then "complete". A refused, missing or undecodable
+// file gives "ioError" instead, its text naming the file and the problem. A
+// file cut short but partly decodable loads what decodes and traces a
+// warning naming the file.
+class Sound : public EventDispatcher {
+public:
+    // Starts loading; a sound loads once (a second call throws std::logic_error).
+    void load(const std::string& contentPath);
+
+    // A new channel playing from `startMs`; `loops` is the number of times
+    // the play goes back to `startMs` after reaching the end (0 and below:
+    // once). A sound without data (not loaded yet, or failed) traces that
+    // and gives a channel that ends at once, so whoever waits for the end is
+    // not left hanging.
+    std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, SoundTransform transform = {});
+
+    // Milliseconds of decoded sound (0 until loaded).
+    double length() const { return _data ? _data->lengthMs() : 0; }
+    double bytesLoaded() const { return _bytesLoaded; }
+    double bytesTotal() const { return _bytesTotal; }
+    const std::string& url() const { return _url; }
+    bool loaded() const { return _data != nullptr; }
+    // The decoded data, shared (null until loaded).
+    const SoundDataPtr& data() const { return _data; }
+
+    std::string toString() const override { return "[object Sound]"; }
+
+private:
+    void finishLoad();
+    void fail(const std::string& message);
+
+    std::string _url;
+    bool _loadStarted = false;
+    SoundDataPtr _data;
+    double _bytesLoaded = 0;
+    double _bytesTotal = 0;
+};
+
+using SoundPtr = std::shared_ptr<Sound>;
+
+} // namespace platform

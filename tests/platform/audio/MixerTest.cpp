@@ -1,0 +1,137 @@
+// The mixer alone: offsets and repetitions, gains, sums and clipping, ends.
+#include "platform/audio/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+// Frame i holds (i + 1) / 1000 on the left and its negative on the right.
+SoundDataPtr ramp(std::size_t frames) {
+    auto d = std::make_shared<SoundData>();
+    for (std::size_t i = 0; i < frames; ++i) {
+        d->samples.push_back(static_cast<float>(i + 1) / 1000);
+        d->samples.push_back(-static_cast<float>(i + 1) / 1000);
+    }
+    return d;
+}
+
+SoundDataPtr constant(std::size_t frames, float value) {
+    auto d = std::make_shared<SoundData>();
+    d->samples.assign(frames * 2, value);
+    return d;
+}
+
+std::vector<float> mixFrames(Mixer& m, std::size_t frames) {
+    std::vector<float> out(frames * 2, 99.0f);
+    m.mix(out.data(), frames);
+    return out;
+}
+
+TEST(Mixer, RepeatsFromTheStartFrameAndReportsTheEndOnce) {
+    std::vector<Mixer::VoiceId> ends;
+    Mixer m([&](Mixer::VoiceId id) { ends.push_back(id); });
+    auto id = m.start(ramp(10), 6, 2, {}); // frames 6..9, three times
+    // Odd block sizes, so that repetitions and the end fall inside blocks.
+    std::vector<float> out;
+    for (std::size_t n : {5u, 3u, 7u}) {
+        auto block = mixFrames(m, n);
+        out.insert(out.end(), block.begin(), block.end());
+        if (out.size() / 2 == 8) {
+            EXPECT_EQ(m.position(id), 6u); // back at the start for the third play
+        }
+    }
+    const std::vector<int> expected{7, 8, 9, 10, 7, 8, 9, 10, 7, 8, 9, 10, 0, 0, 0};
+    ASSERT_EQ(out.size(), expected.size() * 2);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_FLOAT_EQ(out[2 * i], expected[i] / 1000.0f) << "frame " << i;
+        EXPECT_FLOAT_EQ(out[2 * i + 1], -expected[i] / 1000.0f) << "frame " << i;
+    }
+    EXPECT_EQ(ends, std::vector<Mixer::VoiceId>{id});
+    EXPECT_EQ(m.position(id), 10u); // an ended voice rests at the sound's end
+    m.stop(id);
+    EXPECT_EQ(m.position(id), std::nullopt);
+    EXPECT_EQ(m.framesMixed(), 15u);
+}
+
+TEST(Mixer, StartAtOrPastTheEndEndsAtOnceEvenWithRepeats) {
+    std::vector<Mixer::VoiceId> ends;
+    Mixer m([&](Mixer::VoiceId id) { ends.push_back(id); });
+    auto atEnd = m.start(ramp(10), 10, 99999, {});
+    auto past = m.start(ramp(10), 50, 0, {});
+    auto none = m.start(nullptr, 0, 3, {});
+    EXPECT_EQ(ends, (std::vector<Mixer::VoiceId>{atEnd, past, none}));
+    for (float s : mixFrames(m, 4)) EXPECT_EQ(s, 0.0f);
+    EXPECT_EQ(ends.size(), 3u); // not reported again
+}
+
+TEST(Mixer, StoppedVoiceIsSilentAndNeverEnds) {
+    int ends = 0;
+    Mixer m([&](Mixer::VoiceId) { ++ends; });
+    auto id = m.start(ramp(4), 0, 0, {});
+    mixFrames(m, 2);
+    m.stop(id);
+    for (float s : mixFrames(m, 4)) EXPECT_EQ(s, 0.0f);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST(Mixer, VoiceAndGlobalTransformsScaleEachSide) {
+    struct Case {
+        SoundTransform voice, global;
+        float left, right;
+    };
+    const Case cases[] = {
+        {{1, 0}, {1, 0}, 0.5f, 0.5f},
+        {{0.5, 0}, {1, 0}, 0.25f, 0.25f},
+        {{1, 0}, {0.2, 0}, 0.1f, 0.1f},
+        {{0.5, 0}, {0.5, 0}, 0.125f, 0.125f},
+        {{1, 1}, {1, 0}, 0, 0.5f},          // hard right
+        {{1, -0.5}, {1, 0}, 0.5f, 0.25f},   // half left: the right side fades
+        {{1, 0}, {1, 0.5}, 0.25f, 0.5f},    // the global pan acts on the sum
+        {{0, 0}, {1, 0}, 0, 0},
+        {{-3, 7}, {1, 0}, 0, 0},            // out-of-range volume is silence, pan clamps
+    };
+    for (const Case& c : cases) {
+        Mixer m;
+        m.setGlobalTransform(c.global);
+        m.start(constant(8, 0.5f), 0, 0, c.voice);
+        auto out = mixFrames(m, 1);
+        EXPECT_FLOAT_EQ(out[0], c.left) << c.voice.volume << "/" << c.voice.pan << " " << c.global.volume;
+        EXPECT_FLOAT_EQ(out[1], c.right) << c.voice.volume << "/" << c.voice.pan << " " << c.global.volume;
+    }
+}
+
+TEST(Mixer, TransformChangeAppliesFromTheNextBlock) {
+    Mixer m;
+    auto id = m.start(constant(8, 0.5f), 0, 0, {});
+    EXPECT_FLOAT_EQ(mixFrames(m, 1)[0], 0.5f);
+    m.setTransform(id, {0.2, 0});
+    EXPECT_FLOAT_EQ(mixFrames(m, 1)[0], 0.1f);
+}
+
+TEST(Mixer, VoicesSumAndTheSumIsClipped) {
+    struct Case {
+        float a, b, globalVolume, expected;
+    };
+    const Case cases[] = {
+        {0.25f, 0.5f, 1, 0.75f},
+        {0.75f, 0.75f, 1, 1.0f},    // clipped high
+        {-0.75f, -0.75f, 1, -1.0f}, // clipped low
+        {0.75f, 0.75f, 0.5f, 0.75f}, // the global volume comes before the clip
+        {0.75f, -0.75f, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        Mixer m;
+        m.setGlobalTransform({c.globalVolume, 0});
+        m.start(constant(4, c.a), 0, 0, {});
+        m.start(constant(4, c.b), 0, 0, {});
+        auto out = mixFrames(m, 1);
+        EXPECT_FLOAT_EQ(out[0], c.expected) << c.a << " + " << c.b;
+        EXPECT_FLOAT_EQ(out[1], c.expected) << c.a << " + " << c.b;
+    }
+}
+
+} // namespace
