@@ -93,6 +93,11 @@ bool FontRegistry::registerFont(const std::string& name) {
     return true;
 }
 
+bool FontRegistry::registerFont(const FontDescription& description) {
+    addDescription(description);
+    return registerFont(description.name);
+}
+
 std::vector<std::string> FontRegistry::registeredFonts() const {
     std::vector<std::string> out;
     for (const auto& [name, family] : _registered) out.push_back(name);

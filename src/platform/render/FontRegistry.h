@@ -35,6 +35,8 @@ public:
     // when the name is itself an installed family. False (and a trace line)
     // when neither gives an installed family.
     bool registerFont(const std::string& name);
+    // Adds the description, then registers its name.
+    bool registerFont(const FontDescription& description);
     // Names are compared exactly, case included.
     bool isRegistered(const std::string& name) const { return _registered.count(name) != 0; }
     std::vector<std::string> registeredFonts() const;

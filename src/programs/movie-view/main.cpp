@@ -1,6 +1,6 @@
 // movie-view: plays one movie file.
 //
-//   movie-view FILE [--root DIR] [--headless] [--frames N] [--trace]
+//   movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG]
 //
 // The content root is the folder of FILE unless --root gives another; FILE
 // must lie inside it. Headless, the movie plays N frames (default 120) on the
@@ -8,10 +8,19 @@
 // printed as "frame <n> label <label in effect, or ->", starting with the
 // frame shown once the movie is loaded. The main timeline is the root when it
 // has more than one frame, else the root's first child clip.
+// Without --headless the movie plays in a window until it is closed (headless
+// when no window can be opened). --screenshot writes the last frame shown.
 // Errors go to stderr on one line and the exit code is 1.
 #include "platform/MovieClip.h"
 #include "platform/Runtime.h"
 #include "platform/movie/MovieLoader.h"
+#ifdef HAVE_RENDERER
+#include "platform/render/FontRegistry.h"
+#include "platform/render/StageCanvas.h"
+#endif
+#ifdef HAVE_WINDOW_BACKEND
+#include "platform/sdl/SdlWindow.h"
+#endif
 
 #include <charconv>
 #include <filesystem>
@@ -31,6 +40,7 @@ struct Options {
     bool headless = false;
     int frames = 120;
     bool trace = false;
+    std::optional<fs::path> screenshot;
 };
 
 struct UsageError : std::runtime_error {
@@ -49,6 +59,8 @@ Options parseArguments(int argc, char** argv) {
             o.headless = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--screenshot") {
+            o.screenshot = value(i, a);
         } else if (a == "--root") {
             o.root = value(i, a);
         } else if (a == "--frames") {
@@ -127,6 +139,30 @@ void runHeadless(Runtime& rt, const MovieLoader& loader, const Options& o) {
     std::cout.flush();
 }
 
+#ifdef HAVE_WINDOW_BACKEND
+// Plays in a window until it is closed; false when no window can be opened.
+bool runWindow(Runtime& rt, const Options& o) {
+    std::optional<SdlWindow> window;
+    try {
+        window.emplace(rt, WindowOptions{"movie-view " + o.file.filename().string()});
+    } catch (const std::runtime_error& e) {
+        std::cerr << "movie-view: " << e.what() << '\n';
+        return false;
+    }
+    window->run();
+    return true;
+}
+#endif
+
+void writeShot(Runtime& rt, const fs::path& path) {
+#ifdef HAVE_RENDERER
+    writeScreenshot(*rt.stage(), path);
+#else
+    (void)rt;
+    throw std::runtime_error("cannot write " + path.string() + ": this build has no renderer");
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,16 +170,28 @@ int main(int argc, char** argv) {
         Options options = parseArguments(argc, argv);
         auto [root, contentPath] = locate(options);
         Runtime rt({root, 800, 600, 24});
+#ifdef HAVE_RENDERER
+        installRenderer();
+#endif
         auto loader = loadMovie(rt, contentPath);
+#ifdef HAVE_RENDERER
+        for (const auto& f : loader->fonts()) FontRegistry::instance().registerFont({f.name, f.family, ""});
+#endif
+        bool played = false;
         if (!options.headless) {
-            // The window backend is not part of this program yet.
+#ifdef HAVE_WINDOW_BACKEND
+            played = runWindow(rt, options);
+            if (!played) std::cerr << "movie-view: no display available, playing headless\n";
+#else
             std::cerr << "movie-view: no window mode in this build, playing headless\n";
+#endif
         }
-        runHeadless(rt, *loader, options);
+        if (!played) runHeadless(rt, *loader, options);
+        if (options.screenshot) writeShot(rt, *options.screenshot);
         return 0;
     } catch (const UsageError& e) {
         std::cerr << "movie-view: " << e.what() << "\n"
-                  << "usage: movie-view FILE [--root DIR] [--headless] [--frames N] [--trace]\n";
+                  << "usage: movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG]\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "movie-view: " << e.what() << '\n';
