@@ -66,6 +66,57 @@ TEST_F(EngineStartup, WithoutPointerFileAModuleReadsTheFallbackDataFileAndBuilds
     EXPECT_FALSE(traces.contains("B_REC122_04_MU could not be loaded"));
 }
 
+TEST_F(EngineStartup, AModuleReadsTheDataFileItsPointerFileNamesAndPreloadsItsMedia) {
+    auto app = makeLoneCapsule();
+    int ready = 0;
+    auto engine = engine::Engine::create([&] { ++ready; }, rootContext(app, "DATA/REC122/REC122_02/"));
+    for (int i = 0; i < 50 && ready == 0; ++i) rt.runFrames(1);
+    rt.runFrames(3);
+    ASSERT_EQ(ready, 1);
+    EXPECT_EQ(engine->config()->moduleName, "REC122_02");
+    EXPECT_FALSE(traces.contains("XML_REC122_02.xml"));
+    EXPECT_TRUE(inOrder(traces.lines(), {"nbMediasLoaded 1", "nbMediasLoaded 2", "nbMediasLoaded 3", "allFinished",
+                                         "########## ENGINE INITIALISED ##########"}));
+    EXPECT_EQ(engine->config()->loadedBytes, 100);
+
+    const auto& store = *engine->config()->mediasManager;
+    std::vector<std::string> ids;
+    for (const auto& m : store.medias()) ids.push_back(m->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"A_REC122_02_A_REC122_02", "A_REC122_02_MENU_REC", "B_REC122_02_MU",
+                                             "A_REC122_02_SHARED", "S_FR_REC122_02_00"}));
+    EXPECT_TRUE(store.getMedias("A_REC122_02_A_REC122_02")->isReady);
+    EXPECT_FALSE(store.getMedias("A_REC122_02_SHARED")->isReady);
+    // The music cannot load: traced with its file, and start-up went on without it.
+    EXPECT_TRUE(traces.contains("media B_REC122_02_MU could not be loaded"));
+    EXPECT_TRUE(traces.contains("DATA/REC122/REC122_02/B_REC122_02/B_REC122_02_MU.mp3"));
+
+    platform::Record options;
+    auto menu = engine->getMediaSwf("MENU_REC", options);
+    EXPECT_EQ(options.get("id"), Value("A_REC122_02_MENU_REC"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isReady);
+    ASSERT_NE(menu->swfContent, nullptr);
+
+    // Asked to load, a registered medium calls back once, after its load.
+    int calls = 0;
+    engine::MediaPtr received;
+    platform::Record load{{"id", "A_REC122_02_SHARED"},
+                          {"initIfNotReady", true},
+                          {"callback", Value(platform::Function([&](const platform::List& args) {
+                               ++calls;
+                               received = args.at(0).objectAs<engine::Media>();
+                               return Value();
+                           }))}};
+    auto shared = engine->getMedia(load);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_FALSE(shared->isReady);
+    EXPECT_EQ(calls, 0);
+    rt.runFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(received, shared);
+    EXPECT_TRUE(shared->isReady);
+}
+
 TEST_F(EngineStartup, StepsAreTracedInOrderAndTheBannerComesBeforeTheCallback) {
     auto app = makeLoneCapsule();
     bool bannerBeforeReady = false;

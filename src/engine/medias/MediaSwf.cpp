@@ -4,11 +4,7 @@
 #include "engine/medias/Destroyable.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
-
-#if __has_include("platform/movie/MovieLoader.h")
 #include "platform/movie/MovieLoader.h"
-#define ENGINE_HAS_MOVIE_LOADER 1
-#endif
 
 namespace engine {
 
@@ -28,7 +24,6 @@ std::string MediaSwf::moviePath() const {
     return path + std::string(kMovieExtension);
 }
 
-#ifdef ENGINE_HAS_MOVIE_LOADER
 void MediaSwf::init(MediaCallback callback) {
     platform::trace("init", self<MediaSwf>(), id, path);
     if (isReady) {
@@ -132,11 +127,6 @@ void MediaSwf::destroy() {
     swfContent.reset();
     isReady = false;
 }
-
-#else
-void MediaSwf::init(MediaCallback) { postLoadError("movies cannot be loaded in this build: " + moviePath()); }
-void MediaSwf::destroy() {}
-#endif
 
 void MediaSwf::sizeEstimate(std::function<void(double)> callback) {
     double size = 0;

@@ -3,10 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 
-#if __has_include("platform/movie/MovieLoader.h")
 #include "platform/movie/MovieLoader.h"
-#define ENGINE_HAS_MOVIE_LOADER 1
-#endif
 
 #include <stdexcept>
 
@@ -19,11 +16,7 @@ std::string frameText(const platform::FrameRef& frame) {
 }
 
 platform::DisplayObjectPtr loaderOf(const std::shared_ptr<MediaSwf>& media) {
-#ifdef ENGINE_HAS_MOVIE_LOADER
     if (media && media->loader()) return media->loader();
-#else
-    (void)media;
-#endif
     return nullptr;
 }
 } // namespace
