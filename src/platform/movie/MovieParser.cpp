@@ -134,8 +134,11 @@ MovieDocumentPtr Parser::run() {
         symbol->children = parseStaticChildren(root, symbol->graphics);
     }
     _doc->root = symbol;
-    for (const auto& id : _order)
-        if (auto& s = _entries.at(id).built; !s->className.empty()) _doc->exported.push_back(s);
+    for (const auto& id : _order) {
+        const MovieSymbolPtr& s = _entries.at(id).built;
+        _doc->library.emplace(id, s);
+        if (!s->className.empty()) _doc->exported.push_back(s);
+    }
     return _doc;
 }
 

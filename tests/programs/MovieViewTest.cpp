@@ -1,0 +1,137 @@
+// Runs the movie-view program as a user would and reads what it prints.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs movie-view with `args`, no shell involved.
+ProgramRun movieView(const std::vector<std::string>& args) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("movie-view-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
+    const std::string program = BIN_DIR "/movie-view";
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    ProgramRun run;
+    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        run.err = "cannot start " + program;
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(readFile(outPath));
+    for (std::string line; std::getline(lines, line);) run.out.push_back(line);
+    run.err = readFile(errPath);
+    return run;
+}
+
+TEST(MovieView, TheDemoPlaysItsScenesInOrderAndStopsAtTheEnd) {
+    ProgramRun run = movieView({CONTENT_DIR "/demo/demo.movie", "--headless", "--frames", "120", "--trace"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_FALSE(run.out.empty());
+    const std::regex line("frame ([0-9]+) label (\\S+)");
+    std::vector<std::string> scenes;
+    int previous = 0;
+    for (const auto& l : run.out) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, line)) << l;
+        EXPECT_EQ(std::stoi(m[1]), previous + 1) << "each frame entered is printed once, in order";
+        previous = std::stoi(m[1]);
+        if (scenes.empty() || scenes.back() != m[2]) scenes.push_back(m[2]);
+    }
+    EXPECT_EQ(run.out.front(), "frame 1 label INTRO");
+    EXPECT_EQ(scenes, (std::vector<std::string>{"INTRO", "WALK", "END"}));
+    EXPECT_EQ(run.out.back(), "frame 120 label END");
+
+    // Played longer, it rests on its last frame.
+    ProgramRun longer = movieView({CONTENT_DIR "/demo/demo.movie", "--headless", "--frames", "200", "--trace"});
+    EXPECT_EQ(longer.out, run.out);
+}
+
+TEST(MovieView, ItTracesTheRootWhenItHasFramesElseItsFirstChildClip) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> out;
+    };
+    const Case cases[] = {
+        {{FIXTURES_DIR "/movies/rootclip.movie", "--headless", "--frames", "5", "--trace"},
+         {"frame 1 label -", "frame 2 label B", "frame 3 label B"}},
+        // With another content root, and the movie in it.
+        {{FIXTURES_DIR "/movies/valid.movie", "--root", FIXTURES_DIR, "--headless", "--frames", "3", "--trace"},
+         {"frame 1 label START", "frame 2 label START", "frame 3 label START"}},
+        {{FIXTURES_DIR "/movies/valid.movie", "--headless", "--frames", "3"}, {}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.args.front());
+        ProgramRun run = movieView(tc.args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        // A new clip may show frame 1 for one more tick; compare what was entered.
+        EXPECT_EQ(std::vector<std::string>(run.out.begin(), run.out.begin() + std::min(run.out.size(), tc.out.size())),
+                  tc.out);
+    }
+}
+
+TEST(MovieView, BadInputGivesOneLineNamingTheFileAndExitCodeOne) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{FIXTURES_DIR "/movies/malformed.movie", "--headless"}, "malformed.movie:7:"},
+        {{FIXTURES_DIR "/movies/badimage.movie", "--headless"}, "images/broken.png"},
+        {{FIXTURES_DIR "/movies/nothing-here.movie", "--headless"}, "nothing-here.movie"},
+        {{FIXTURES_DIR "/movies/valid.movie", "--root", CONTENT_DIR, "--headless"}, "valid.movie"},
+        {{FIXTURES_DIR "/movies/valid.movie", "--frames", "many"}, "\"many\""},
+        {{}, "no movie file given"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.named);
+        ProgramRun run = movieView(tc.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(run.err.rfind("movie-view: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.substr(0, run.err.find('\n')).find(tc.named), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
