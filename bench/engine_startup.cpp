@@ -1,0 +1,124 @@
+// Engine start-up on a generated data file: 300 resources, of which 100 small
+// movies are preloaded. Measures the parse and registration of the data file,
+// and the whole start-up to the ready callback with preload budgets of 0 and
+// 10 ms (counter "frames": how many frames it took).
+#include "engine/Context.h"
+#include "engine/Engine.h"
+#include "engine/HostContainer.h"
+#include "engine/config/ApplicationObject.h"
+#include "engine/config/Config.h"
+#include "engine/config/DataFiles.h"
+#include "engine/init/commands/LoadMedias.h"
+#include "engine/managers/MediasManager.h"
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPreloadedMovies = 100;
+
+class BenchHost : public engine::ApplicationObject {
+public:
+    std::string file;
+    bool isHost() const override { return true; }
+    std::optional<std::string> configXMLPath() const override { return file; }
+    bool offersHostConfig() const override { return true; }
+};
+
+std::string dataFile(int budgetMs) {
+    std::string xml = "<VerbelWeb><BackOffice><ModuleInfo id=\"KIVOLUNA153\"/></BackOffice><Resources><ResourcesZip>";
+    for (int i = 0; i < kPreloadedMovies; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<Resource id=\"A_PRE_" + n + "\" src=\"m/m" + n + ".movie\" type=\"swf\" preload=\"true\"/>";
+        xml += "<Resource id=\"A_LATER_" + n + "\" src=\"m/m" + n + ".movie\" type=\"swf\" preload=\"false\"/>";
+        xml += "<Resource id=\"S_FR_X_" + n + "\" src=\"s/s" + n + ".mp3\" type=\"mp3\" preload=\"false\"/>";
+    }
+    xml += "</ResourcesZip></Resources><Module><Config><Param nom=\"loaderOptimization\" valeur=\"" +
+           std::to_string(budgetMs) + "\"/></Config></Module></VerbelWeb>";
+    return xml;
+}
+
+// The generated content folder, made once.
+const fs::path& contentRoot() {
+    static const fs::path root = [] {
+        fs::path dir = fs::temp_directory_path() / ("engine_startup_bench_" + std::to_string(::getpid()));
+        fs::create_directories(dir / "m");
+        for (int budget : {0, 10}) std::ofstream(dir / ("config_" + std::to_string(budget) + ".xml")) << dataFile(budget);
+        for (int i = 0; i < kPreloadedMovies; ++i)
+            std::ofstream(dir / "m" / ("m" + std::to_string(i) + ".movie"))
+                << "<movie version=\"1\"><library><shape id=\"S\"><rect x=\"0\" y=\"0\" width=\"" << (i + 1)
+                << "\" height=\"10\" fill=\"#336699\"/></shape><clip id=\"Main\" frames=\"2\"><place name=\"s\" "
+                   "symbol=\"S\"/></clip></library><root frames=\"1\"><place name=\"main\" symbol=\"Main\"/></root>"
+                   "</movie>";
+        return dir;
+    }();
+    return root;
+}
+
+struct QuietTrace {
+    QuietTrace() { previous = platform::Trace::getInstance().setSink([](const std::string&) {}); }
+    ~QuietTrace() { platform::Trace::getInstance().setSink(previous); }
+    platform::Trace::Sink previous;
+};
+
+void BM_ParseAndRegisterDataFile(benchmark::State& state) {
+    QuietTrace quiet;
+    platform::Runtime rt({contentRoot(), 800, 600, 24});
+    const std::string text = dataFile(0);
+    auto app = std::make_shared<BenchHost>();
+    auto context = std::make_shared<engine::Context>();
+    context->makeRoot();
+    context->data = app;
+    for (auto _ : state) {
+        auto config = std::make_shared<engine::Config>();
+        config->context = context;
+        config->APP = app;
+        config->XmlConfig = engine::parseDataFile(text, "bench.xml").xml;
+        config->mediasManager = std::make_shared<engine::MediasManager>();
+        auto command = std::make_shared<engine::LoadMedias>();
+        command->execute(nullptr, config);
+        benchmark::DoNotOptimize(config->mediasManager->medias().size());
+    }
+}
+BENCHMARK(BM_ParseAndRegisterDataFile)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToReady(benchmark::State& state) {
+    QuietTrace quiet;
+    const int budget = static_cast<int>(state.range(0));
+    double frames = 0;
+    for (auto _ : state) {
+        platform::Runtime rt({contentRoot(), 800, 600, 24});
+        auto app = std::make_shared<BenchHost>();
+        app->file = "config_" + std::to_string(budget) + ".xml";
+        app->setHost(std::make_shared<engine::HostContainer>(app));
+        rt.stage()->addChild(app);
+        auto context = std::make_shared<engine::Context>();
+        context->makeRoot();
+        context->initParams = std::make_shared<platform::Record>();
+        context->data = app;
+        bool ready = false;
+        auto engine = engine::Engine::create([&] { ready = true; }, context);
+        int n = 0;
+        while (!ready && n < 10000) {
+            rt.runFrames(1);
+            ++n;
+        }
+        if (!ready) state.SkipWithError("the engine did not become ready");
+        frames = n;
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartUpToReady)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();
