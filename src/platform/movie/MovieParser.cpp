@@ -22,6 +22,8 @@ namespace {
 // Deeper nesting than any real movie needs; the bound keeps a hostile file
 // from exhausting the stack while its symbols are built.
 constexpr int kMaxNesting = 64;
+// Depths stay well inside int, so "one above the highest" cannot overflow.
+constexpr int kMaxDepth = 1000000;
 
 using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
@@ -51,6 +53,16 @@ Factory registryFactory(const std::string& className) {
             return nullptr;
         }
     };
+}
+
+// A placement's depth: given, or one above the highest so far.
+int readDepth(const Element& e, int& nextDepth) {
+    int depth = e.integer("depth", nextDepth);
+    if (depth < -kMaxDepth || depth > kMaxDepth)
+        e.fail("depth " + std::to_string(depth) + " does not lie within -" + std::to_string(kMaxDepth) + ".." +
+               std::to_string(kMaxDepth));
+    nextDepth = std::max(nextDepth, depth + 1);
+    return depth;
 }
 
 class Parser {
@@ -295,8 +307,7 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
     if (p.firstFrame < 1 || p.lastFrame > frames || p.firstFrame > p.lastFrame)
         e.fail("frames " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) +
                " of <place> do not lie within 1.." + std::to_string(frames));
-    p.depth = e.integer("depth", nextDepth);
-    nextDepth = std::max(nextDepth, p.depth + 1);
+    p.depth = readDepth(e, nextDepth);
     for (auto [from, to] : used[p.depth])
         if (from <= p.lastFrame && p.firstFrame <= to)
             e.fail("depth " + std::to_string(p.depth) + " is already taken on frames " + std::to_string(from) + ".." +
@@ -337,8 +348,7 @@ std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphic
         if (!e.children().empty()) e.fail("<place> in <" + owner.name() + "> takes no keys: it has no frames");
         Placement p;
         p.instanceName = e.text("name").value_or("");
-        p.depth = e.integer("depth", nextDepth);
-        nextDepth = std::max(nextDepth, p.depth + 1);
+        p.depth = readDepth(e, nextDepth);
         if (auto [it, fresh] = depthLines.emplace(p.depth, e.line()); !fresh)
             e.fail("depth " + std::to_string(p.depth) + " is already taken (line " + std::to_string(it->second) + ")");
         p.keys.push_back({1, readProps(e), false});

@@ -25,7 +25,12 @@ TEST_F(MovieParserTest, BadDataNamesTheFileTheLineAndTheProblem) {
         int line;
         std::string problem;
     };
+    std::string chain; // symbols nested 70 deep
+    for (int i = 0; i < 70; ++i)
+        chain += "<clip id=\"L" + std::to_string(i) + "\"><place symbol=\"" + (i < 69 ? "L" + std::to_string(i + 1) : "A") +
+                 "\"/></clip>";
     const Case cases[] = {
+        {movie(chain), 4, "nested more than 64 deep"},
         {"<film/>", 1, "the document must be a <movie>, not <film>"},
         {"<movie>\n<library/>\n</movie>", 1, "<movie> has no <root>"},
         {"<movie>\n<root>\n</movie>", 3, "malformed XML"},
@@ -55,6 +60,7 @@ TEST_F(MovieParserTest, BadDataNamesTheFileTheLineAndTheProblem) {
         {movie("", "<place symbol=\"A\" from=\"3\" to=\"5\"/>"), 7, "frames 3..5 of <place> do not lie within 1..4"},
         {movie("", "<place symbol=\"A\" to=\"3\"><key frame=\"3\"/><key frame=\"2\"/></place>"), 7,
          "key frame 2 must come after frame 3"},
+        {movie("", "<place symbol=\"A\" depth=\"2147483647\"/>"), 7, "does not lie within"},
         {movie("", "<place symbol=\"A\" depth=\"1\" to=\"2\"/><place symbol=\"A\" depth=\"1\" from=\"2\"/>"), 7,
          "depth 1 is already taken on frames 1..2"},
     };
