@@ -72,7 +72,6 @@ private:
     std::shared_ptr<LoadTextes> textes;
     std::shared_ptr<LoadMedias> medias;
     platform::EventHandler _textesHandler, _mediasHandler;
-    std::string _provisionalName;
     bool _called = false;
     bool _failed = false;
 };

@@ -11,10 +11,9 @@ class LoadConfigXML : public AbstractCommand {
 public:
     explicit LoadConfigXML(std::string url);
 
-    void execute(Callback callback = nullptr, const std::shared_ptr<Config>& config = nullptr) override;
     // The configuration argument is not used.
+    void execute(Callback callback = nullptr, const std::shared_ptr<Config>& config = nullptr) override;
     const DataFileResult& result() const { return _result; }
-    const std::string& url() const { return _url; }
 
 private:
     std::string _url;

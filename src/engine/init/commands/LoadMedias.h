@@ -38,7 +38,6 @@ public:
     int nbMediasLoaded() const { return _nbMediasLoaded; }
     // Ids of the preload queue, in document order.
     const std::vector<std::string>& mediaToInit() const { return _mediaToInit; }
-    bool finished() const { return _finished; }
 
     static double wallClockMs();
 
