@@ -67,6 +67,8 @@ void AudioEngine::onClock(double nowMs) {
     const std::uint64_t target = _sinkOriginFrames + framesForMs(nowMs - _sinkOriginMs);
     std::uint64_t mixed = _mixer->framesMixed();
     if (mixed >= target) return;
+    // Long quiet stretches of virtual time cost nothing unless a test listens.
+    if (!_capture && _mixer->skipSilence(static_cast<std::size_t>(target - mixed))) return;
     _sinkBuffer.resize(kSinkBlock * kMixChannels);
     while (mixed < target) {
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kSinkBlock, target - mixed));

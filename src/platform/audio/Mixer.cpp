@@ -82,6 +82,13 @@ std::uint64_t Mixer::framesMixed() const {
     return _framesMixed;
 }
 
+bool Mixer::skipSilence(std::size_t frames) {
+    std::lock_guard lock(_mutex);
+    if (std::any_of(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.ended; })) return false;
+    _framesMixed += frames;
+    return true;
+}
+
 void Mixer::mix(float* out, std::size_t frames) {
     std::vector<VoiceId> ended;
     {

@@ -48,7 +48,10 @@ public:
 
     // Output side: writes `frames` stereo frames to `out`, clipped to [-1, 1].
     void mix(float* out, std::size_t frames);
-    // Frames produced by mix() so far.
+    // When no voice has anything left to play, counts `frames` as mixed
+    // silence without producing it and returns true; otherwise does nothing.
+    bool skipSilence(std::size_t frames);
+    // Frames produced (or skipped as silence) so far.
     std::uint64_t framesMixed() const;
 
 private:

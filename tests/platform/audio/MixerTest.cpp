@@ -78,6 +78,17 @@ TEST(Mixer, StoppedVoiceIsSilentAndNeverEnds) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST(Mixer, SilenceIsSkippedOnlyWhileNoVoiceHasSoundLeft) {
+    Mixer m;
+    EXPECT_TRUE(m.skipSilence(100));
+    auto id = m.start(ramp(4), 0, 0, {});
+    EXPECT_FALSE(m.skipSilence(100));
+    EXPECT_EQ(m.position(id), 0u);
+    mixFrames(m, 4); // played out, not yet released
+    EXPECT_TRUE(m.skipSilence(100));
+    EXPECT_EQ(m.framesMixed(), 204u);
+}
+
 TEST(Mixer, VoiceAndGlobalTransformsScaleEachSide) {
     struct Case {
         SoundTransform voice, global;

@@ -45,6 +45,18 @@ TEST_F(SoundChannelTest, LengthAndPositionFollowTheVirtualClockToTheSample) {
     EXPECT_DOUBLE_EQ(channel->position(), 150 + 1000.0 / kMixRate);
 }
 
+TEST_F(SoundChannelTest, QuietStretchesWithoutCaptureKeepTheClock) {
+    AudioEngine::current()->setCaptureHook({});
+    rt.advanceTo(3600000); // an hour of silence, skipped
+    auto channel = sound->play();
+    auto ends = countEnds(channel);
+    rt.advanceBy(250);
+    EXPECT_DOUBLE_EQ(channel->position(), 250);
+    rt.advanceBy(250);
+    EXPECT_EQ(*ends, 1);
+    EXPECT_EQ(AudioEngine::current()->mixer().framesMixed(), framesForMs(rt.now()));
+}
+
 TEST_F(SoundChannelTest, ThreeLoopsFromAnOffsetPlayFourTimesThenEnd) {
     auto channel = sound->play(100, 3); // 400 ms from 100 ms, played 1 + 3 times
     auto ends = countEnds(channel);
