@@ -136,6 +136,9 @@ std::string DisplayObject::toString() const {
     return s + "]";
 }
 
-void DisplayObject::setParent(const std::shared_ptr<DisplayObjectContainer>& p) { _parent = p; }
+void DisplayObject::setParent(const std::shared_ptr<DisplayObjectContainer>& p) {
+    _parent = p;
+    _parentIdentity = p.get();
+}
 
 } // namespace platform

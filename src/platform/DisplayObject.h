@@ -11,6 +11,7 @@
 namespace platform {
 
 class DisplayObjectContainer;
+class MovieClip;
 class Stage;
 
 struct SoundTransform {
@@ -64,6 +65,8 @@ public:
     double effectiveVolume() const;
 
     std::shared_ptr<DisplayObjectContainer> parent() const { return _parent.lock(); }
+    // Whether `p` is the parent, without taking a reference to it.
+    bool isChildOf(const DisplayObjectContainer* p) const { return p && _parentIdentity == p; }
     std::shared_ptr<Stage> stage() const;
     // The topmost ancestor (the stage when on display).
     std::shared_ptr<DisplayObject> root() const;
@@ -101,6 +104,11 @@ public:
     std::string toString() const override;
     virtual const char* className() const { return "DisplayObject"; }
 
+    // The object as a container or a clip, or null: what the frame loop's
+    // walks ask of every object, cheaper than a dynamic cast.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual MovieClip* asMovieClip() { return nullptr; }
+
     // --- for subclasses and the renderer ---
     // Bounds of this object's own content (not its children), in its own space.
     virtual Rect contentBounds() const { return {}; }
@@ -124,6 +132,8 @@ private:
     std::vector<Filter> _filters;
     SoundTransform _soundTransform;
     std::weak_ptr<DisplayObjectContainer> _parent;
+    // Compared only, never followed; cleared when the parent goes.
+    const DisplayObjectContainer* _parentIdentity = nullptr;
     bool _removing = false; // while its removal events are being sent
     std::map<std::string, std::shared_ptr<Object>, std::less<>> _extensions;
 };

@@ -16,6 +16,13 @@ void notifyStage(const DisplayObjectPtr& top, const char* type) {
 }
 } // namespace
 
+DisplayObjectContainer::~DisplayObjectContainer() {
+    // Children that outlive this container must not take a new object at
+    // the same address for their parent.
+    for (const auto& c : _children)
+        if (c->isChildOf(this)) c->_parentIdentity = nullptr;
+}
+
 void DisplayObjectContainer::checkChild(const DisplayObjectPtr& child, const char* op) const {
     if (!child) throw std::invalid_argument(std::string(op) + ": null child");
 }
@@ -190,7 +197,7 @@ DisplayObjectPtr DisplayObjectContainer::pointerTargetAt(Point local) {
 void walkTree(const DisplayObjectPtr& root, const std::function<void(const DisplayObjectPtr&)>& fn) {
     if (!root) return;
     fn(root);
-    if (auto c = std::dynamic_pointer_cast<DisplayObjectContainer>(root)) {
+    if (auto* c = root->asContainer()) {
         auto snapshot = c->children();
         for (const auto& child : snapshot) walkTree(child, fn);
     }

@@ -8,6 +8,8 @@ namespace platform {
 // A display object with children, stacked bottom (index 0) to top.
 class DisplayObjectContainer : public DisplayObject {
 public:
+    ~DisplayObjectContainer() override;
+
     // Adding a child that has a parent moves it. Returns the child.
     DisplayObjectPtr addChild(const DisplayObjectPtr& child);
     DisplayObjectPtr addChildAt(const DisplayObjectPtr& child, int index);
@@ -35,6 +37,7 @@ public:
 
     bool hitTestLocal(Point local, bool shapeFlag, bool ignoreVisibility) const override;
     const char* className() const override { return "DisplayObjectContainer"; }
+    DisplayObjectContainer* asContainer() override { return this; }
 
     // Pointer target under a point in this object's space, honouring the
     // pointer flags and visibility (alpha 0 still hits); null when none.

@@ -26,7 +26,8 @@ EventDispatcher::~EventDispatcher() {
 void EventDispatcher::addEventListener(const std::string& type, const EventHandler& handler, bool useCapture,
                                        int priority) {
     if (!handler) throw std::invalid_argument("addEventListener: no handler for \"" + type + "\"");
-    auto& list = _listeners[type];
+    auto found = std::find_if(_listeners.begin(), _listeners.end(), [&](const TypeList& t) { return t.first == type; });
+    auto& list = found != _listeners.end() ? found->second : _listeners.emplace_back(type, std::vector<ListenerPtr>{}).second;
     for (const auto& l : list)
         if (l->handler == handler && l->capture == useCapture) return;
     auto entry = std::make_shared<Listener>(Listener{handler, useCapture, priority});
@@ -42,7 +43,7 @@ void EventDispatcher::addEventListener(const std::string& type, const EventHandl
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventHandler& handler, bool useCapture) {
-    auto it = _listeners.find(type);
+    auto it = std::find_if(_listeners.begin(), _listeners.end(), [&](const TypeList& t) { return t.first == type; });
     if (it == _listeners.end()) return;
     auto& list = it->second;
     for (auto li = list.begin(); li != list.end(); ++li) {
@@ -68,8 +69,8 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    auto it = _listeners.find(type);
-    return it != _listeners.end() && !it->second.empty();
+    const auto* list = listFor(type);
+    return list && !list->empty();
 }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
@@ -79,23 +80,40 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
     return false;
 }
 
+const std::vector<EventDispatcher::ListenerPtr>* EventDispatcher::listFor(std::string_view type) const {
+    for (const auto& t : _listeners)
+        if (t.first.size() == type.size() && t.first == type) return &t.second;
+    return nullptr;
+}
+
 std::vector<EventDispatcher::ListenerPtr> EventDispatcher::snapshotListeners(const std::string& type,
                                                                              bool capture) const {
     std::vector<ListenerPtr> out;
-    auto it = _listeners.find(type);
-    if (it == _listeners.end()) return out;
-    for (const auto& l : it->second)
-        if (l->capture == capture) out.push_back(l);
+    appendListeners(type, capture, out);
     return out;
 }
 
-void EventDispatcher::deliver(Event& event, const std::vector<ListenerPtr>& listeners) {
-    for (const auto& l : listeners) {
+bool EventDispatcher::appendListeners(std::string_view type, bool capture, std::vector<ListenerPtr>& out) const {
+    const auto* list = listFor(type);
+    if (!list) return false;
+    bool any = false;
+    for (const auto& l : *list) {
+        if (l->capture != capture) continue;
+        out.push_back(l);
+        any = true;
+    }
+    return any;
+}
+
+void EventDispatcher::deliver(Event& event, const ListenerPtr* first, const ListenerPtr* last) {
+    for (; first != last; ++first) {
+        const ListenerPtr& l = *first;
         if (event._stoppedImmediate) break;
         // A listener removed during this delivery is not called.
         if (!l->alive) continue;
-        EventHandler h = l->handler; // keeps the callable alive while it runs
-        guardedCall(event.type().c_str(), [&] { (*h)(event); });
+        // The snapshot holds the listener, and so its handler, while it runs.
+        const EventCallback& callback = *l->handler;
+        guardedCall(event.type().c_str(), [&] { callback(event); });
     }
 }
 

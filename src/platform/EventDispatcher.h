@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -57,10 +58,19 @@ public:
 
 private:
     friend class Runtime;
-    void deliver(Event& event, const std::vector<ListenerPtr>& listeners);
+    // Appends the live listeners of one type and phase; false when there are none.
+    bool appendListeners(std::string_view type, bool capture, std::vector<ListenerPtr>& out) const;
+    void deliver(Event& event, const ListenerPtr* first, const ListenerPtr* last);
+    void deliver(Event& event, const std::vector<ListenerPtr>& listeners) {
+        deliver(event, listeners.data(), listeners.data() + listeners.size());
+    }
     void deliverAt(Event& event, bool capture);
+    using TypeList = std::pair<std::string, std::vector<ListenerPtr>>;
+    // The list of one type, or null. An object listens to few types: a short
+    // list searched by equality beats an ordered map here.
+    const std::vector<ListenerPtr>* listFor(std::string_view type) const;
 
-    std::map<std::string, std::vector<ListenerPtr>, std::less<>> _listeners;
+    std::vector<TypeList> _listeners;
 };
 
 using EventDispatcherPtr = std::shared_ptr<EventDispatcher>;

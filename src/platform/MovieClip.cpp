@@ -100,6 +100,13 @@ void MovieClip::enterFrame(int frame) {
     constructFrame();
 }
 
+bool MovieClip::hasActionsOnCurrentFrame() const {
+    if (!_def) return false;
+    for (const auto& a : _def->actions)
+        if (a.first == _currentFrame) return true;
+    return false;
+}
+
 void MovieClip::runFrameActions() {
     if (!_actionsPending) return;
     _actionsPending = false;
@@ -153,7 +160,6 @@ void MovieClip::applyKey(PlacedChild& pc, const Placement& p, int frame) {
 
 void MovieClip::constructFrame() {
     if (!_def) return;
-    auto self = std::static_pointer_cast<MovieClip>(shared_from_this());
     const int frame = _currentFrame;
     for (size_t i = 0; i < _def->placements.size(); ++i) {
         const Placement& p = _def->placements[i];
@@ -163,7 +169,7 @@ void MovieClip::constructFrame() {
             if (pc.child) {
                 auto child = std::move(pc.child);
                 pc = {};
-                if (child->parent() == self) removeChild(child);
+                if (child->isChildOf(this)) removeChild(child);
             }
             continue;
         }
@@ -180,12 +186,12 @@ void MovieClip::constructFrame() {
             int index = 0;
             for (size_t j = 0; j < _placed.size(); ++j) {
                 if (j == i || !_placed[j].child) continue;
-                if (_placed[j].child->parent() != self) continue;
+                if (!_placed[j].child->isChildOf(this)) continue;
                 if (_def->placements[j].depth < p.depth)
                     index = std::max(index, getChildIndex(_placed[j].child) + 1);
             }
             addChildAt(child, std::min(index, numChildren()));
-        } else if (pc.child->parent() == self) {
+        } else if (pc.child->isChildOf(this)) {
             applyKey(pc, p, frame);
         }
     }

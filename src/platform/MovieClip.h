@@ -41,6 +41,7 @@ public:
 
     const TimelineDefPtr& timelineDef() const { return _def; }
     const char* className() const override { return "MovieClip"; }
+    MovieClip* asMovieClip() override { return this; }
 
     // Runtime hooks (the tick): one frame forward, looping after the last;
     // and the actions written on the frame last entered. A clip just built
@@ -50,6 +51,8 @@ public:
     bool movedByGoto() const { return _movedByGoto; }
     void clearMovedByGoto() { _movedByGoto = false; }
     bool hasPendingActions() const { return _actionsPending; }
+    // Whether the timeline has an action written on the current frame.
+    bool hasActionsOnCurrentFrame() const;
 
 private:
     int resolveFrame(const FrameRef& frame) const;

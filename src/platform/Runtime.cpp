@@ -15,14 +15,55 @@ Runtime*& currentSlot() {
     return current;
 }
 
-// The clips on display, in tree order.
-std::vector<MovieClipPtr> clipsOnDisplay(const StagePtr& stage) {
-    std::vector<MovieClipPtr> clips;
-    walkTree(stage, [&](const DisplayObjectPtr& o) {
-        if (auto c = std::dynamic_pointer_cast<MovieClip>(o)) clips.push_back(c);
-    });
-    return clips;
+// Visits `root` and everything under it, parents before children, bottom to
+// top. A container's children are read when it is reached, after `fn` ran on
+// it, so `fn` may change the tree as it goes.
+template <class Fn>
+void visitTree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& stack, Fn&& fn) {
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty()) {
+        DisplayObjectPtr o = std::move(stack.back());
+        stack.pop_back();
+        fn(o);
+        if (auto* c = o->asContainer()) {
+            const auto& kids = c->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+        }
+    }
 }
+
+// The same order for walks that run no outside code (and so cannot change
+// the tree): no reference is taken to what is only looked at.
+template <class Fn>
+void visitTreeWithoutChanges(DisplayObject* root, std::vector<DisplayObject*>& stack, Fn&& fn) {
+    stack.clear();
+    stack.push_back(root);
+    while (!stack.empty()) {
+        DisplayObject* o = stack.back();
+        stack.pop_back();
+        fn(*o);
+        if (auto* c = o->asContainer()) {
+            const auto& kids = c->children();
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+        }
+    }
+}
+
+// Takes a buffer from its slot for the length of a phase and gives it back
+// empty with its capacity, so nothing stays alive through it.
+template <class T>
+struct Borrowed {
+    explicit Borrowed(std::vector<T>& slot) : slot(slot), v(std::move(slot)) { v.clear(); }
+    ~Borrowed() {
+        v.clear();
+        if (slot.capacity() < v.capacity()) slot = std::move(v);
+    }
+    Borrowed(const Borrowed&) = delete;
+    Borrowed& operator=(const Borrowed&) = delete;
+    std::vector<T>& slot;
+    std::vector<T> v;
+};
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options)
@@ -65,12 +106,11 @@ void Runtime::drainCompletions() {
     // Bounded: work queued while draining runs too, but a completion that
     // keeps queueing itself cannot hold the loop forever.
     for (int round = 0; round < 1000; ++round) {
-        std::deque<std::function<void()>> batch;
-        {
-            std::lock_guard lock(_queueMutex);
-            if (_queue.empty()) return;
-            batch.swap(_queue);
-        }
+        std::unique_lock lock(_queueMutex);
+        if (_queue.empty()) return;
+        std::deque<std::function<void()>> batch; // made only when there is work: a deque allocates
+        batch.swap(_queue);
+        lock.unlock();
         for (auto& fn : batch) guardedCall("completion", fn);
     }
 }
@@ -154,63 +194,105 @@ void Runtime::noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d) 
     _enterFrame.push_back(d);
 }
 
+void Runtime::aimAt(Event& event, const std::shared_ptr<EventDispatcher>& target) {
+    event._target = target;
+    event._currentTarget = target;
+    event._phase = EventPhase::AtTarget;
+    event._stopped = event._stoppedImmediate = event._prevented = false;
+}
+
 void Runtime::broadcastEnterFrame() {
-    std::erase_if(_enterFrame, [](const std::weak_ptr<EventDispatcher>& w) {
-        auto d = w.lock();
-        return !d || !d->hasEventListener(Event::ENTER_FRAME);
-    });
-    auto snapshot = _enterFrame;
-    for (const auto& w : snapshot) {
-        if (auto d = w.lock()) {
-            Event e(Event::ENTER_FRAME);
-            d->dispatchEvent(e);
+    // A broadcast: each listening dispatcher hears it at target, on display or
+    // not; no capture or bubbling through ancestors. Dispatchers that start
+    // listening during the phase are first reached at the next tick.
+    Borrowed<std::shared_ptr<EventDispatcher::Listener>> listeners(_listenerBuffer);
+    Event e(Event::ENTER_FRAME);
+    bool gaps = false;
+    const size_t count = _enterFrame.size();
+    for (size_t i = 0; i < count && i < _enterFrame.size(); ++i) {
+        std::shared_ptr<EventDispatcher> d = _enterFrame[i].lock();
+        listeners.v.clear();
+        if (!d || !d->appendListeners(Event::ENTER_FRAME, false, listeners.v)) {
+            if (!d || !d->hasEventListener(Event::ENTER_FRAME)) {
+                _enterFrame[i].reset();
+                gaps = true;
+            }
+            continue;
         }
+        aimAt(e, d);
+        d->deliver(e, listeners.v);
+    }
+    if (gaps) std::erase_if(_enterFrame, [](const std::weak_ptr<EventDispatcher>& w) { return w.expired(); });
+}
+
+void Runtime::advanceClips() {
+    // Parents go first and their children are read after the parent moved:
+    // children it removed are not advanced, children it made are new (flagged
+    // as moved) and stay on frame 1 for this tick.
+    Borrowed<DisplayObjectPtr> stack(_walkBuffer);
+    visitTree(_stage, stack.v, [](const DisplayObjectPtr& o) {
+        MovieClip* clip = o->asMovieClip();
+        if (!clip) return;
+        if (clip->movedByGoto())
+            clip->clearMovedByGoto();
+        else
+            guardedCall("advance", [clip] { clip->advanceFrame(); });
+    });
+}
+
+void Runtime::notifyFrameConstructed() {
+    // One snapshot of targets and listeners for the whole phase.
+    Borrowed<DisplayObjectPtr> targets(_targetBuffer);
+    Borrowed<size_t> ends(_endBuffer);
+    Borrowed<std::shared_ptr<EventDispatcher::Listener>> listeners(_listenerBuffer);
+    {
+        Borrowed<DisplayObject*> stack(_pureWalkBuffer);
+        visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
+            if (!o.appendListeners(Event::FRAME_CONSTRUCTED, false, listeners.v)) return;
+            targets.v.push_back(std::static_pointer_cast<DisplayObject>(o.shared_from_this()));
+            ends.v.push_back(listeners.v.size());
+        });
+    }
+    Event e(Event::FRAME_CONSTRUCTED);
+    const auto* all = listeners.v.data();
+    size_t begin = 0;
+    for (size_t i = 0; i < targets.v.size(); ++i) {
+        aimAt(e, targets.v[i]);
+        targets.v[i]->deliver(e, all + begin, all + ends.v[i]);
+        begin = ends.v[i];
+    }
+}
+
+void Runtime::runFrameActions() {
+    // The clips on display as the phase begins. A clip with nothing written
+    // on its frame is settled during the walk (that runs no outside code);
+    // the others are held and run after it.
+    Borrowed<DisplayObjectPtr> clips(_targetBuffer);
+    {
+        Borrowed<DisplayObject*> stack(_pureWalkBuffer);
+        visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
+            MovieClip* clip = o.asMovieClip();
+            if (!clip || !clip->hasPendingActions()) return;
+            if (clip->hasActionsOnCurrentFrame())
+                clips.v.push_back(std::static_pointer_cast<DisplayObject>(o.shared_from_this()));
+            else
+                clip->runFrameActions();
+        });
+    }
+    for (const auto& o : clips.v) {
+        MovieClip* clip = o->asMovieClip();
+        if (clip->hasPendingActions()) guardedCall("frame action", [clip] { clip->runFrameActions(); });
     }
 }
 
 void Runtime::tick() {
     drainCompletions();
     ++_frameCount;
-
-    // 1. enter-frame
-    broadcastEnterFrame();
-
-    // 2. playing clips advance. Parents go first and their children are read
-    // after the parent moved: children it removed are not advanced, children it
-    // made are new (flagged as moved) and stay on frame 1 for this tick.
-    walkTree(_stage, [](const DisplayObjectPtr& o) {
-        auto clip = std::dynamic_pointer_cast<MovieClip>(o);
-        if (!clip) return;
-        if (clip->movedByGoto())
-            clip->clearMovedByGoto();
-        else
-            guardedCall("advance", [&] { clip->advanceFrame(); });
-    });
-
-    // 3. frame-constructed, one snapshot for the whole phase
-    struct Delivery {
-        DisplayObjectPtr target;
-        std::vector<EventDispatcher::ListenerPtr> listeners;
-    };
-    std::vector<Delivery> deliveries;
-    walkTree(_stage, [&](const DisplayObjectPtr& o) {
-        auto l = o->snapshotListeners(Event::FRAME_CONSTRUCTED, false);
-        if (!l.empty()) deliveries.push_back({o, std::move(l)});
-    });
-    for (auto& d : deliveries) {
-        Event e(Event::FRAME_CONSTRUCTED);
-        e._target = d.target;
-        e._currentTarget = d.target;
-        e._phase = EventPhase::AtTarget;
-        d.target->deliver(e, d.listeners);
-    }
-
-    // 4. frame actions
-    for (const auto& clip : clipsOnDisplay(_stage))
-        if (clip->hasPendingActions()) guardedCall("frame action", [&] { clip->runFrameActions(); });
-
-    // 5. render
-    if (_renderHook) guardedCall("render", _renderHook);
+    broadcastEnterFrame();        // 1. enter-frame
+    advanceClips();               // 2. playing clips advance
+    notifyFrameConstructed();     // 3. frame-constructed
+    runFrameActions();            // 4. frame actions
+    if (_renderHook) guardedCall("render", _renderHook); // 5. render
 }
 
 } // namespace platform

@@ -96,6 +96,12 @@ private:
     double nextTimerDue() const;
     void fireTimer();
     void broadcastEnterFrame();
+    void advanceClips();
+    void notifyFrameConstructed();
+    void runFrameActions();
+    // Readies one event object for delivery at `target` (the frame events
+    // reuse one event for all their targets).
+    static void aimAt(Event& event, const std::shared_ptr<EventDispatcher>& target);
 
     StagePtr _stage;
     ContentFiles _files;
@@ -117,6 +123,13 @@ private:
     unsigned long long _timerSequence = 0;
 
     std::vector<std::weak_ptr<EventDispatcher>> _enterFrame;
+    // Buffers the tick borrows so that a frame allocates nothing once warm
+    // (a nested tick, should a handler run one, finds them taken and makes its own).
+    std::vector<DisplayObjectPtr> _walkBuffer;
+    std::vector<DisplayObject*> _pureWalkBuffer;
+    std::vector<DisplayObjectPtr> _targetBuffer;
+    std::vector<size_t> _endBuffer;
+    std::vector<std::shared_ptr<EventDispatcher::Listener>> _listenerBuffer;
     std::vector<std::pair<int, std::function<void(double)>>> _clockListeners;
     int _nextClockListener = 1;
     std::function<void()> _renderHook;

@@ -129,3 +129,20 @@ TEST_F(TickOrder, RenderHookRunsOncePerFrameOnTheClock) {
     EXPECT_EQ(rt.frameCount(), 24);
     EXPECT_NEAR(rt.nextFrameTime(), 25 * 1000.0 / 24, 1e-6);
 }
+
+TEST_F(TickOrder, EnterFrameIsHeardAtEachListenerAlone) {
+    auto parent = std::make_shared<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    parent->addChild(child);
+    stage()->addChild(parent);
+    Log log;
+    parent->on(Event::ENTER_FRAME, [&](Event& e) {
+        log.add("parent " + std::to_string(static_cast<int>(e.eventPhase())));
+        EXPECT_EQ(e.target(), parent);
+    });
+    parent->on(Event::ENTER_FRAME, [&](Event&) { log.add("parent capture"); }, true);
+    child->on(Event::ENTER_FRAME, [&](Event&) { log.add("child"); });
+    rt.runFrames(1);
+    // A broadcast: no capture or bubbling through the ancestors.
+    EXPECT_EQ(log.joined(), "parent 2 | child");
+}
