@@ -4,6 +4,7 @@
 #include "engine/medias/MediaSwf.h"
 #include "pad/PAD.h"
 #include "platform/Runtime.h"
+#include "platform/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 TEST(PadStub, IsMadeByNameAndStaysIdleUnderAHost) {
     platform::Runtime rt;
+    platform::TraceCapture quiet;
     pad::registerClasses(rt.classes());
     auto made = rt.classes().createAs<pad::PAD>("PAD");
     ASSERT_NE(made, nullptr);
