@@ -27,10 +27,10 @@ FontRegistry::FontRegistry() {
     FcConfigSetCurrent(_config);
 }
 
-FontRegistry::~FontRegistry() {
-    if (_fontMap) g_object_unref(_fontMap);
-    if (_config) FcConfigDestroy(_config);
-}
+// The registry lives until the process ends; pango's and cairo's own font
+// caches still point into the font map and configuration then, so both are
+// left to the end of the process.
+FontRegistry::~FontRegistry() = default;
 
 int FontRegistry::loadDescriptions(const ContentFiles& files, const std::string& folder) {
     auto dir = files.tryResolve(folder);
@@ -123,3 +123,10 @@ PangoFontMap* FontRegistry::fontMap() {
 }
 
 } // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Pango 1.50 drops fontconfig patterns it matched on its font-loading thread
+// (a leak inside the library); the leak checker is told to ignore them so it
+// keeps reporting ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -57,7 +57,8 @@ TEST_F(Window, PlaysFramesAndDeliversAClickToTheObjectUnderThePointer) {
     rt.stage()->addChild(left);
     rt.stage()->addChild(right);
     std::vector<std::string> clicks;
-    for (auto& b : {left, right}) b->on(MouseEvent::CLICK, [&clicks, b](Event&) { clicks.push_back(b->name()); });
+    for (auto& b : {left, right})
+        b->on(MouseEvent::CLICK, [&clicks, name = b->name()](Event&) { clicks.push_back(name); });
 
     SdlWindow window(rt, {"test", 800, 600});
     EXPECT_EQ(window.run(3), 3);
