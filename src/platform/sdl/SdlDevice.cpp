@@ -63,9 +63,12 @@ void SdlDevice::setCursor(CursorKind kind) {
     }
 }
 
-void SdlDevice::updateAutoCursor(bool wantsHand) {
+void SdlDevice::updateAutoCursor(CursorKind wanted) {
     if (_kind != CursorKind::Auto || !_named.empty()) return;
-    show(systemCursor(wantsHand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW), true);
+    SDL_SystemCursor id = wanted == CursorKind::Hand    ? SDL_SYSTEM_CURSOR_HAND
+                          : wanted == CursorKind::IBeam ? SDL_SYSTEM_CURSOR_IBEAM
+                                                        : SDL_SYSTEM_CURSOR_ARROW;
+    show(systemCursor(id), true);
 }
 
 void SdlDevice::registerCursor(const std::string& name, const std::vector<BitmapDataPtr>& frames, Point hotSpot) {

@@ -34,8 +34,9 @@ public:
     void refresh() override;
     void requestExit() override;
 
-    // The automatic cursor: the hand over buttons, else the arrow.
-    void updateAutoCursor(bool wantsHand);
+    // The automatic cursor: the hand over buttons, the I-beam over text that
+    // takes typing or selection, else the arrow.
+    void updateAutoCursor(CursorKind wanted);
     // The window is gone: nothing touches it any more.
     void detach();
 

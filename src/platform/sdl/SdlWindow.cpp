@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/TextField.h"
 #include "platform/Trace.h"
 #include "platform/sdl/SdlKeys.h"
 
@@ -9,6 +10,15 @@
 #include <stdexcept>
 
 namespace platform {
+
+namespace {
+CursorKind autoCursor(const Stage& stage) {
+    if (stage.wantsHandCursor()) return CursorKind::Hand;
+    auto field = std::dynamic_pointer_cast<TextField>(stage.objectUnderPointer());
+    if (field && (field->type() == TextField::Type::Input || field->selectable())) return CursorKind::IBeam;
+    return CursorKind::Arrow;
+}
+} // namespace
 
 SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime), _options(std::move(options)) {
     // Touch is handled as touch: no mouse events made up from it.
@@ -220,7 +230,7 @@ long long SdlWindow::run(long long maxFrames) {
             updateViewport();
         }
         if (_dirty) present();
-        _device->updateAutoCursor(stage->wantsHandCursor());
+        _device->updateAutoCursor(autoCursor(*stage));
         if (maxFrames > 0 && _runtime.frameCount() - firstFrame >= maxFrames) break;
 
         double wait = _runtime.nextFrameTime() - realNow();
