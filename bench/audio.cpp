@@ -1,6 +1,7 @@
 // Mixing cost: one second of 44.1 kHz stereo from 16 voices of different
 // lengths, volumes, pans and loop counts, pulled in device-sized blocks.
 #include "platform/audio/Mixer.h"
+#include "platform/audio/Resampler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,14 @@ void BM_MixOneSecondOf16Voices(benchmark::State& state) {
     state.counters["voices"] = 16;
 }
 BENCHMARK(BM_MixOneSecondOf16Voices)->Unit(benchmark::kMillisecond);
+
+// Load-time cost of bringing ten seconds of 22.05 kHz narration to the mixer rate.
+void BM_ResampleTenSecondsFrom22050(benchmark::State& state) {
+    std::vector<float> in(static_cast<std::size_t>(22050) * 10 * kMixChannels);
+    for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<float>(0.3 * std::sin(0.05 * static_cast<double>(i)));
+    for (auto _ : state) benchmark::DoNotOptimize(resampleStereo(in, 22050, kMixRate));
+}
+BENCHMARK(BM_ResampleTenSecondsFrom22050)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -21,15 +21,10 @@ EngineSlot& slot() {
 constexpr std::size_t kSinkBlock = 1024;
 } // namespace
 
-std::shared_ptr<AudioEngine> AudioEngine::existing() {
-    const Runtime* rt = Runtime::current();
-    if (!rt || slot().runtime != rt) return nullptr;
-    return slot().engine.lock();
-}
-
 std::shared_ptr<AudioEngine> AudioEngine::current() {
-    if (auto e = existing()) return e;
     Runtime& rt = Runtime::instance();
+    if (slot().runtime == &rt)
+        if (auto e = slot().engine.lock()) return e;
     auto engine = std::make_shared<AudioEngine>(Key{}, rt);
     std::weak_ptr<AudioEngine> weak = engine;
     engine->_mixer = std::make_shared<Mixer>([rt = &rt, weak](Mixer::VoiceId id) {
@@ -49,7 +44,9 @@ AudioEngine::AudioEngine(Key, Runtime& runtime) : _runtime(runtime), _sinkOrigin
 
 AudioEngine::~AudioEngine() {
     _output.reset();
-    if (_mixer) _mixer->stopAll();
+    // Channels kept by others outlive the runtime: they keep their last position.
+    for (auto& [id, channel] : _playing) channel->detach(_mixer->position(id));
+    _mixer->stopAll();
 }
 
 void AudioEngine::setOutput(std::unique_ptr<AudioOutput> output) {

@@ -30,10 +30,9 @@ class SoundChannel;
 // from there, on the frame loop thread.
 class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
 public:
-    // The engine of the running runtime (throws std::logic_error when none).
+    // The engine of the running runtime, made on first use (throws
+    // std::logic_error when no runtime runs).
     static std::shared_ptr<AudioEngine> current();
-    // Same, without making one: null when no sound was used yet.
-    static std::shared_ptr<AudioEngine> existing();
 
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;

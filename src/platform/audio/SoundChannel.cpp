@@ -26,9 +26,13 @@ void SoundChannel::setSoundTransform(SoundTransform transform) {
 }
 
 void SoundChannel::halt() {
+    auto m = mixer();
+    detach(m ? m->position(_voice) : std::nullopt);
+}
+
+void SoundChannel::detach(std::optional<std::size_t> frame) {
     if (!_active) return;
-    if (auto m = mixer())
-        if (auto frame = m->position(_voice)) _lastFrame = *frame;
+    if (frame) _lastFrame = *frame;
     _active = false;
 }
 

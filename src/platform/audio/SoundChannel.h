@@ -3,6 +3,7 @@
 #include "platform/audio/Mixer.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -38,6 +39,8 @@ private:
     std::shared_ptr<Mixer> mixer() const;
     // Keeps the position and detaches from the voice.
     void halt();
+    // Same, with the position given (by an engine that is going away).
+    void detach(std::optional<std::size_t> frame);
     // The voice has played out: release it and send the end.
     void finish();
 

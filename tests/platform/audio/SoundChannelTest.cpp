@@ -158,3 +158,30 @@ TEST_F(SoundChannelTest, PlayingASoundWithoutDataEndsAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace audiotest;
+
+TEST(SoundEngineLifetime, EachRuntimeHasItsOwnSoundStateAndChannelsOutliveIt) {
+    ScratchDir dir;
+    writeSound(dir.path() / "a.wav", kWav16, kMixRate, 2, kMixRate, tone(440, kMixRate));
+    SoundChannelPtr channel;
+    {
+        Runtime rt({dir.path(), 800, 600, 24});
+        auto sound = std::make_shared<Sound>();
+        sound->load("a.wav");
+        rt.drainCompletions();
+        channel = sound->play(0, 99999);
+        SoundMixer::setSoundTransform({0.3, 0});
+        rt.advanceTo(120);
+    }
+    EXPECT_DOUBLE_EQ(channel->position(), 120);
+    channel->stop(); // nothing left to stop: harmless
+
+    Runtime rt({dir.path(), 800, 600, 24});
+    EXPECT_DOUBLE_EQ(SoundMixer::soundTransform().volume, 1);
+    EXPECT_EQ(AudioEngine::current()->mixer().voiceCount(), 0u);
+}
+
+} // namespace
