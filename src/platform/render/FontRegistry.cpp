@@ -127,6 +127,7 @@ PangoFontMap* FontRegistry::fontMap() {
 #ifdef __SANITIZE_ADDRESS__
 // Pango 1.50 drops fontconfig patterns it matched on its font-loading thread
 // (a leak inside the library); the leak checker is told to ignore them so it
-// keeps reporting ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// keeps reporting ours. Weak, so that a program may give its own list
+// (which should then name fontconfig too).
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
