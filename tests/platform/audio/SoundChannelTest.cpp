@@ -1,6 +1,7 @@
 // Playing loaded sounds on the virtual clock: positions, repetitions, ends,
 // stops, transforms and the global controls, heard through the headless sink.
 #include "platform/audio/AudioTestSupport.h"
+#include "platform/audio/PlaySoundFile.h"
 #include "platform/audio/SoundMixer.h"
 
 #include <thread>
@@ -155,6 +156,16 @@ TEST_F(SoundChannelTest, PlayingASoundWithoutDataEndsAtOnce) {
     rt.drainCompletions();
     EXPECT_EQ(*ends, 1);
     EXPECT_TRUE(traces.contains("no sound data"));
+}
+
+TEST_F(SoundChannelTest, PlaySoundFileNeedsNoKeeperAndTracesFailures) {
+    TraceCapture traces;
+    playSoundFile("ramp.wav");
+    playSoundFile("missing.wav");
+    rt.advanceTo(10);
+    EXPECT_EQ(left(5), rampValue(5));
+    EXPECT_TRUE(traces.contains("The sound could not be loaded:")) << testing::PrintToString(traces.lines());
+    EXPECT_TRUE(traces.contains("missing.wav"));
 }
 
 } // namespace
