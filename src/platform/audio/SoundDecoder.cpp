@@ -66,6 +66,7 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     // Read until the decoder stops rather than trusting the announced length.
     const int channels = info.channels;
     std::vector<float> stereo;
+    if (info.frames > 0 && info.frames < (sf_count_t{1} << 28)) stereo.reserve(static_cast<std::size_t>(info.frames) * 2);
     std::vector<float> block(static_cast<std::size_t>(4096) * channels);
     sf_count_t decoded = 0;
     while (true) {
