@@ -57,6 +57,15 @@ std::shared_ptr<Stage> DisplayObject::stage() const {
     return std::dynamic_pointer_cast<Stage>(r);
 }
 
+bool DisplayObject::onStage() const {
+    // Up the parents without taking references: a parent that is set is alive.
+    const DisplayObject* top = this;
+    while (top->_parentIdentity) top = top->_parentIdentity;
+    return dynamic_cast<const Stage*>(top) != nullptr;
+}
+
+std::optional<const EventDispatcher*> DisplayObject::peekEventParent() const { return _parentIdentity; }
+
 std::shared_ptr<DisplayObject> DisplayObject::root() const {
     auto self = std::const_pointer_cast<DisplayObject>(
         std::static_pointer_cast<const DisplayObject>(shared_from_this()));

@@ -70,7 +70,7 @@ public:
     std::shared_ptr<Stage> stage() const;
     // The topmost ancestor (the stage when on display).
     std::shared_ptr<DisplayObject> root() const;
-    bool onStage() const { return stage() != nullptr; }
+    bool onStage() const;
 
     // Transform from this object's space to its parent's.
     Matrix matrix() const { return Matrix::fromTransform(_x, _y, _scaleX, _scaleY, _rotation); }
@@ -119,6 +119,7 @@ public:
 
 protected:
     friend class DisplayObjectContainer;
+    std::optional<const EventDispatcher*> peekEventParent() const override;
     virtual void collectBounds(const Matrix& toSpace, Rect& out) const;
     void setParent(const std::shared_ptr<DisplayObjectContainer>& p);
 

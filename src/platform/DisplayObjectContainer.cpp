@@ -1,5 +1,6 @@
 #include "platform/DisplayObjectContainer.h"
 
+#include "platform/Runtime.h"
 #include "platform/Stage.h"
 
 #include <algorithm>
@@ -8,11 +9,13 @@
 namespace platform {
 
 namespace {
+void noteChange() {
+    if (auto* rt = Runtime::current()) rt->noteDisplayChange();
+}
+
 void notifyStage(const DisplayObjectPtr& top, const char* type) {
-    walkTree(top, [type](const DisplayObjectPtr& o) {
-        Event e(type);
-        o->dispatchEvent(e);
-    });
+    Event e(type); // not cancelable: one event serves every object
+    walkTree(top, [&e](const DisplayObjectPtr& o) { o->dispatchEvent(e); });
 }
 } // namespace
 
@@ -37,9 +40,8 @@ DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child)
 DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& child, int index) {
     checkChild(child, "addChildAt");
     if (child.get() == this) throw std::invalid_argument("addChildAt: an object cannot contain itself");
-    if (auto asContainer = std::dynamic_pointer_cast<DisplayObjectContainer>(child);
-        asContainer && asContainer->contains(std::static_pointer_cast<DisplayObject>(shared_from_this())))
-        throw std::invalid_argument("addChildAt: an object cannot contain its own ancestor");
+    for (const DisplayObject* p = _parentIdentity; p; p = p->_parentIdentity)
+        if (p == child.get()) throw std::invalid_argument("addChildAt: an object cannot contain its own ancestor");
     DisplayObjectPtr keep = child;
     auto old = child->parent();
     if (old.get() == this) {
@@ -55,6 +57,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
         index = std::min(index, numChildren());
     }
     _children.insert(_children.begin() + index, child);
+    noteChange();
     child->setParent(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -83,7 +86,10 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (child->onStage()) notifyStage(child, Event::REMOVED_FROM_STAGE);
     child->_removing = false;
     auto it = std::find(_children.begin(), _children.end(), child);
-    if (it != _children.end()) _children.erase(it);
+    if (it != _children.end()) {
+        _children.erase(it);
+        noteChange();
+    }
     // A handler may have moved the child to another parent already.
     if (child->parent().get() == this) child->setParent(nullptr);
     return child;
@@ -119,18 +125,21 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, int in
     DisplayObjectPtr keep = child;
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + index, keep);
+    noteChange();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) throw std::invalid_argument("swapChildren: not a child");
     std::swap(_children[ia], _children[ib]);
+    noteChange();
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren())
         throw std::out_of_range("swapChildrenAt: index out of range");
     std::swap(_children[a], _children[b]);
+    noteChange();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObjectPtr& object) const {

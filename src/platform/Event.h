@@ -41,7 +41,9 @@ public:
     bool cancelable() const { return _cancelable; }
     EventPhase eventPhase() const { return _phase; }
     std::shared_ptr<EventDispatcher> target() const { return _target.lock(); }
-    std::shared_ptr<EventDispatcher> currentTarget() const { return _currentTarget.lock(); }
+    std::shared_ptr<EventDispatcher> currentTarget() const {
+        return (_currentIsTarget ? _target : _currentTarget).lock();
+    }
 
     void stopPropagation() { _stopped = true; }
     void stopImmediatePropagation() { _stopped = _stoppedImmediate = true; }
@@ -65,6 +67,7 @@ private:
     EventPhase _phase = EventPhase::None;
     std::weak_ptr<EventDispatcher> _target;
     std::weak_ptr<EventDispatcher> _currentTarget;
+    bool _currentIsTarget = false; // a delivery at the target alone: one pointer serves both
     bool _stopped = false;
     bool _stoppedImmediate = false;
     bool _prevented = false;

@@ -4,6 +4,7 @@
 #include "platform/Trace.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace platform {
@@ -34,6 +35,7 @@ void EventDispatcher::addEventListener(const std::string& type, const EventHandl
     // Higher priority first; equal priorities keep the order of addition.
     auto pos = std::find_if(list.begin(), list.end(), [&](const ListenerPtr& l) { return l->priority < priority; });
     list.insert(pos, entry);
+    if (useCapture) ++_captureListeners;
     if (type == Event::ENTER_FRAME) {
         // Enter-frame goes to every listening dispatcher, on display or not.
         auto self = weak_from_this().lock();
@@ -48,7 +50,8 @@ void EventDispatcher::removeEventListener(const std::string& type, const EventHa
     auto& list = it->second;
     for (auto li = list.begin(); li != list.end(); ++li) {
         if ((*li)->handler == handler && (*li)->capture == useCapture) {
-            (*li)->alive = false;
+            if (useCapture) --_captureListeners;
+            retire(std::move(*li));
             list.erase(li);
             break;
         }
@@ -63,9 +66,11 @@ EventHandler EventDispatcher::on(const std::string& type, EventCallback cb, bool
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& [type, list] : _listeners)
-        for (auto& l : list) l->alive = false;
+    auto all = std::move(_listeners);
     _listeners.clear();
+    _captureListeners = 0;
+    for (auto& [type, list] : all)
+        for (auto& l : list) retire(std::move(l));
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -105,6 +110,37 @@ bool EventDispatcher::appendListeners(std::string_view type, bool capture, std::
     return any;
 }
 
+bool EventDispatcher::appendListeners(std::string_view type, bool capture, std::vector<Listener*>& out) const {
+    const auto* list = listFor(type);
+    if (!list) return false;
+    bool any = false;
+    for (const auto& l : *list) {
+        if (l->capture != capture) continue;
+        out.push_back(l.get());
+        any = true;
+    }
+    return any;
+}
+
+void EventDispatcher::retire(ListenerPtr l) {
+    l->alive = false;
+    if (_holds > 0) _retired.push_back(std::move(l));
+}
+
+void EventDispatcher::releaseListeners() {
+    if (--_holds == 0) _retired.clear();
+}
+
+void EventDispatcher::deliver(Event& event, Listener* const* first, Listener* const* last) {
+    for (; first != last; ++first) {
+        const Listener& l = **first;
+        if (event._stoppedImmediate) break;
+        if (!l.alive) continue;
+        const EventCallback& callback = *l.handler; // kept by the hold
+        guardedCall(event.type().c_str(), [&] { callback(event); });
+    }
+}
+
 void EventDispatcher::deliver(Event& event, const ListenerPtr* first, const ListenerPtr* last) {
     for (; first != last; ++first) {
         const ListenerPtr& l = *first;
@@ -118,20 +154,62 @@ void EventDispatcher::deliver(Event& event, const ListenerPtr* first, const List
 }
 
 void EventDispatcher::deliverAt(Event& event, bool capture) {
+    if (!listFor(event.type())) return;
     auto listeners = snapshotListeners(event.type(), capture);
     if (listeners.empty()) return;
     event._currentTarget = std::static_pointer_cast<EventDispatcher>(shared_from_this());
+    event._currentIsTarget = false;
     deliver(event, listeners);
+}
+
+namespace {
+// The ancestors on an event's path, nearest first, held for the delivery.
+// Paths are short: they stay on the stack.
+class HeldPath {
+public:
+    void push(std::shared_ptr<EventDispatcher> d) {
+        if (_n < kInline)
+            _inline[_n++] = std::move(d);
+        else
+            _more.push_back(std::move(d));
+    }
+    size_t size() const { return _n + _more.size(); }
+    EventDispatcher& operator[](size_t i) const { return i < kInline ? *_inline[i] : *_more[i - kInline]; }
+
+private:
+    static constexpr size_t kInline = 8;
+    std::array<std::shared_ptr<EventDispatcher>, kInline> _inline;
+    size_t _n = 0;
+    std::vector<std::shared_ptr<EventDispatcher>> _more;
+};
+} // namespace
+
+bool EventDispatcher::pathMayHear(const Event& event) const {
+    auto up = peekEventParent();
+    if (!up) return true; // cannot tell: hold the path
+    // Only looking: no outside code runs during this walk.
+    for (const EventDispatcher* p = *up; p;) {
+        const bool mayHear = event.bubbles() || p->_captureListeners > 0;
+        if (const auto* list = mayHear ? p->listFor(event.type()) : nullptr)
+            for (const auto& l : *list)
+                if (l->capture || event.bubbles()) return true;
+        auto next = p->peekEventParent();
+        if (!next) return true;
+        p = *next;
+    }
+    return false;
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {
     // Hold the target and the whole path: a handler may remove or drop any of them.
     std::shared_ptr<EventDispatcher> self;
     if (auto w = weak_from_this().lock()) self = std::static_pointer_cast<EventDispatcher>(w);
-    std::vector<std::shared_ptr<EventDispatcher>> path; // ancestors, nearest first
-    for (auto p = eventParent(); p; p = p->eventParent()) path.push_back(p);
+    HeldPath path; // ancestors, nearest first
+    if (pathMayHear(event))
+        for (auto p = eventParent(); p; p = p->eventParent()) path.push(p);
 
     event._target = self;
+    event._currentIsTarget = false;
     event._stopped = event._stoppedImmediate = false;
 
     if (!self) {
@@ -143,7 +221,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     }
 
     event._phase = EventPhase::Capturing;
-    for (auto it = path.rbegin(); it != path.rend() && !event._stopped; ++it) (*it)->deliverAt(event, true);
+    for (size_t i = path.size(); i-- > 0 && !event._stopped;) path[i].deliverAt(event, true);
 
     if (!event._stopped) {
         event._phase = EventPhase::AtTarget;
@@ -152,7 +230,7 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 
     if (event.bubbles()) {
         event._phase = EventPhase::Bubbling;
-        for (auto it = path.begin(); it != path.end() && !event._stopped; ++it) (*it)->deliverAt(event, false);
+        for (size_t i = 0; i < path.size() && !event._stopped; ++i) path[i].deliverAt(event, false);
     }
 
     event._phase = EventPhase::None;

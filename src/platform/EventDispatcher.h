@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,10 +57,25 @@ public:
     // The live listeners of one type and phase, as a snapshot for a delivery.
     std::vector<ListenerPtr> snapshotListeners(const std::string& type, bool capture) const;
 
+protected:
+    // The dispatcher above, looked at without taking a reference (null at the
+    // top), or nothing when this kind of dispatcher cannot tell that way.
+    // Lets a dispatch skip holding a path on which no one listens.
+    virtual std::optional<const EventDispatcher*> peekEventParent() const { return std::nullopt; }
+
 private:
     friend class Runtime;
+    // Whether a listener above this dispatcher could hear the event.
+    bool pathMayHear(const Event& event) const;
     // Appends the live listeners of one type and phase; false when there are none.
     bool appendListeners(std::string_view type, bool capture, std::vector<ListenerPtr>& out) const;
+    // The same as plain pointers, for a delivery bracketed by holdListeners()
+    // and releaseListeners(): listeners removed in between are kept until then.
+    bool appendListeners(std::string_view type, bool capture, std::vector<Listener*>& out) const;
+    void holdListeners() { ++_holds; }
+    void releaseListeners();
+    void deliver(Event& event, Listener* const* first, Listener* const* last);
+    void retire(ListenerPtr l);
     void deliver(Event& event, const ListenerPtr* first, const ListenerPtr* last);
     void deliver(Event& event, const std::vector<ListenerPtr>& listeners) {
         deliver(event, listeners.data(), listeners.data() + listeners.size());
@@ -71,6 +87,9 @@ private:
     const std::vector<ListenerPtr>* listFor(std::string_view type) const;
 
     std::vector<TypeList> _listeners;
+    int _holds = 0;
+    int _captureListeners = 0; // of any type: most objects have none
+    std::vector<ListenerPtr> _retired;
 };
 
 using EventDispatcherPtr = std::shared_ptr<EventDispatcher>;

@@ -12,6 +12,7 @@ namespace platform {
 using Op = Graphics::Command::Op;
 
 void Graphics::add(Command c) {
+    if (_commands.empty()) _commands.reserve(4); // most drawings are a fill, a shape and an end
     _commands.push_back(c);
     _bounds.reset();
 }

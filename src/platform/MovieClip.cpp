@@ -1,5 +1,7 @@
 #include "platform/MovieClip.h"
 
+#include "platform/Runtime.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -28,8 +30,15 @@ std::shared_ptr<MovieClip> MovieClip::create(TimelineDefPtr timeline) {
     return clip;
 }
 
+namespace {
+void notePlayheadMoved() {
+    if (auto* rt = Runtime::current()) rt->noteDisplayChange();
+}
+} // namespace
+
 void MovieClip::ensureConstructed() {
     if (_constructed) return;
+    notePlayheadMoved();
     _constructed = true;
     constructFrame();
     _actionsPending = true;
@@ -94,6 +103,7 @@ void MovieClip::advanceFrame() {
 }
 
 void MovieClip::enterFrame(int frame) {
+    notePlayheadMoved();
     _constructed = true;
     _currentFrame = frame;
     _actionsPending = true;
@@ -149,12 +159,12 @@ void MovieClip::applyKey(PlacedChild& pc, const Placement& p, int frame) {
     };
     const PlacementProps* np = tweening ? &p.keys[k + 1].props : nullptr;
     const PlacementProps& pp = key.props;
-    child.setX(pick(pp.x, np ? np->x : std::nullopt, child.x()));
-    child.setY(pick(pp.y, np ? np->y : std::nullopt, child.y()));
-    child.setScaleX(pick(pp.scaleX, np ? np->scaleX : std::nullopt, child.scaleX()));
-    child.setScaleY(pick(pp.scaleY, np ? np->scaleY : std::nullopt, child.scaleY()));
-    child.setRotation(pick(pp.rotation, np ? np->rotation : std::nullopt, child.rotation()));
-    child.setAlpha(pick(pp.alpha, np ? np->alpha : std::nullopt, child.alpha()));
+    if (pp.x) child.setX(pick(pp.x, np ? np->x : std::nullopt, 0));
+    if (pp.y) child.setY(pick(pp.y, np ? np->y : std::nullopt, 0));
+    if (pp.scaleX) child.setScaleX(pick(pp.scaleX, np ? np->scaleX : std::nullopt, 0));
+    if (pp.scaleY) child.setScaleY(pick(pp.scaleY, np ? np->scaleY : std::nullopt, 0));
+    if (pp.rotation) child.setRotation(pick(pp.rotation, np ? np->rotation : std::nullopt, 0));
+    if (pp.alpha) child.setAlpha(pick(pp.alpha, np ? np->alpha : std::nullopt, 0));
     if (pp.visible) child.setVisible(*pp.visible);
 }
 

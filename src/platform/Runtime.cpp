@@ -15,21 +15,20 @@ Runtime*& currentSlot() {
     return current;
 }
 
-// Visits `root` and everything under it, parents before children, bottom to
+// Visits the containers from `root` down, parents before children, bottom to
 // top. A container's children are read when it is reached, after `fn` ran on
 // it, so `fn` may change the tree as it goes.
 template <class Fn>
-void visitTree(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& stack, Fn&& fn) {
+void visitContainers(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& stack, Fn&& fn) {
     stack.clear();
     stack.push_back(root);
     while (!stack.empty()) {
         DisplayObjectPtr o = std::move(stack.back());
         stack.pop_back();
         fn(o);
-        if (auto* c = o->asContainer()) {
-            const auto& kids = c->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
-        }
+        const auto& kids = o->asContainer()->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            if ((*it)->asContainer()) stack.push_back(*it);
     }
 }
 
@@ -196,7 +195,7 @@ void Runtime::noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d) 
 
 void Runtime::aimAt(Event& event, const std::shared_ptr<EventDispatcher>& target) {
     event._target = target;
-    event._currentTarget = target;
+    event._currentIsTarget = true;
     event._phase = EventPhase::AtTarget;
     event._stopped = event._stoppedImmediate = event._prevented = false;
 }
@@ -205,7 +204,7 @@ void Runtime::broadcastEnterFrame() {
     // A broadcast: each listening dispatcher hears it at target, on display or
     // not; no capture or bubbling through ancestors. Dispatchers that start
     // listening during the phase are first reached at the next tick.
-    Borrowed<std::shared_ptr<EventDispatcher::Listener>> listeners(_listenerBuffer);
+    Borrowed<EventDispatcher::Listener*> listeners(_listenerBuffer);
     Event e(Event::ENTER_FRAME);
     bool gaps = false;
     const size_t count = _enterFrame.size();
@@ -220,7 +219,9 @@ void Runtime::broadcastEnterFrame() {
             continue;
         }
         aimAt(e, d);
-        d->deliver(e, listeners.v);
+        d->holdListeners();
+        d->deliver(e, listeners.v.data(), listeners.v.data() + listeners.v.size());
+        d->releaseListeners();
     }
     if (gaps) std::erase_if(_enterFrame, [](const std::weak_ptr<EventDispatcher>& w) { return w.expired(); });
 }
@@ -230,7 +231,7 @@ void Runtime::advanceClips() {
     // children it removed are not advanced, children it made are new (flagged
     // as moved) and stay on frame 1 for this tick.
     Borrowed<DisplayObjectPtr> stack(_walkBuffer);
-    visitTree(_stage, stack.v, [](const DisplayObjectPtr& o) {
+    visitContainers(_stage, stack.v, [](const DisplayObjectPtr& o) {
         MovieClip* clip = o->asMovieClip();
         if (!clip) return;
         if (clip->movedByGoto())
@@ -242,43 +243,55 @@ void Runtime::advanceClips() {
 
 void Runtime::notifyFrameConstructed() {
     // One snapshot of targets and listeners for the whole phase.
-    Borrowed<DisplayObjectPtr> targets(_targetBuffer);
+    Borrowed<std::shared_ptr<EventDispatcher>> targets(_targetBuffer);
     Borrowed<size_t> ends(_endBuffer);
-    Borrowed<std::shared_ptr<EventDispatcher::Listener>> listeners(_listenerBuffer);
+    Borrowed<EventDispatcher::Listener*> listeners(_listenerBuffer);
+    _clipsSeen.clear();
     {
         Borrowed<DisplayObject*> stack(_pureWalkBuffer);
         visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
+            if (MovieClip* clip = o.asMovieClip()) _clipsSeen.push_back(clip);
             if (!o.appendListeners(Event::FRAME_CONSTRUCTED, false, listeners.v)) return;
-            targets.v.push_back(std::static_pointer_cast<DisplayObject>(o.shared_from_this()));
+            targets.v.push_back(std::static_pointer_cast<EventDispatcher>(o.shared_from_this()));
+            targets.v.back()->holdListeners(); // the snapshot stays valid for the whole phase
             ends.v.push_back(listeners.v.size());
         });
     }
+    _changesAtWalk = _displayChanges;
     Event e(Event::FRAME_CONSTRUCTED);
-    const auto* all = listeners.v.data();
+    auto* const all = listeners.v.data();
     size_t begin = 0;
     for (size_t i = 0; i < targets.v.size(); ++i) {
         aimAt(e, targets.v[i]);
         targets.v[i]->deliver(e, all + begin, all + ends.v[i]);
         begin = ends.v[i];
     }
+    for (const auto& t : targets.v) t->releaseListeners();
 }
 
 void Runtime::runFrameActions() {
     // The clips on display as the phase begins. A clip with nothing written
     // on its frame is settled during the walk (that runs no outside code);
     // the others are held and run after it.
-    Borrowed<DisplayObjectPtr> clips(_targetBuffer);
-    {
+    Borrowed<DisplayObjectPtr> clips(_clipBuffer);
+    auto settle = [&](MovieClip& clip) {
+        if (!clip.hasPendingActions()) return;
+        if (clip.hasActionsOnCurrentFrame())
+            clips.v.push_back(std::static_pointer_cast<DisplayObject>(clip.shared_from_this()));
+        else
+            clip.runFrameActions();
+    };
+    if (_displayChanges == _changesAtWalk) {
+        // Nothing moved since the frame-constructed walk: the clips it met
+        // are the clips on display, alive and in the same order.
+        for (MovieClip* clip : _clipsSeen) settle(*clip);
+    } else {
         Borrowed<DisplayObject*> stack(_pureWalkBuffer);
         visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
-            MovieClip* clip = o.asMovieClip();
-            if (!clip || !clip->hasPendingActions()) return;
-            if (clip->hasActionsOnCurrentFrame())
-                clips.v.push_back(std::static_pointer_cast<DisplayObject>(o.shared_from_this()));
-            else
-                clip->runFrameActions();
+            if (MovieClip* clip = o.asMovieClip()) settle(*clip);
         });
     }
+    _clipsSeen.clear();
     for (const auto& o : clips.v) {
         MovieClip* clip = o->asMovieClip();
         if (clip->hasPendingActions()) guardedCall("frame action", [clip] { clip->runFrameActions(); });

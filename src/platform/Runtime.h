@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class MovieClip;
 class Timer;
 
 struct RuntimeOptions {
@@ -90,6 +91,9 @@ public:
     void scheduleTimer(const std::shared_ptr<Timer>& timer, double due);
     void unscheduleTimer(const Timer* timer);
     void noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d);
+    // Called when a child list changes or a clip's playhead moves: lets the
+    // tick reuse what it saw of the tree while nothing changed.
+    void noteDisplayChange() { ++_displayChanges; }
 
 private:
     void setClock(double ms);
@@ -127,9 +131,13 @@ private:
     // (a nested tick, should a handler run one, finds them taken and makes its own).
     std::vector<DisplayObjectPtr> _walkBuffer;
     std::vector<DisplayObject*> _pureWalkBuffer;
-    std::vector<DisplayObjectPtr> _targetBuffer;
+    std::vector<MovieClip*> _clipsSeen; // the clips met by the frame-constructed walk
+    unsigned long long _displayChanges = 0;
+    unsigned long long _changesAtWalk = ~0ull;
+    std::vector<std::shared_ptr<EventDispatcher>> _targetBuffer;
+    std::vector<DisplayObjectPtr> _clipBuffer;
     std::vector<size_t> _endBuffer;
-    std::vector<std::shared_ptr<EventDispatcher::Listener>> _listenerBuffer;
+    std::vector<EventDispatcher::Listener*> _listenerBuffer;
     std::vector<std::pair<int, std::function<void(double)>>> _clockListeners;
     int _nextClockListener = 1;
     std::function<void()> _renderHook;

@@ -146,3 +146,63 @@ TEST_F(TickOrder, EnterFrameIsHeardAtEachListenerAlone) {
     // A broadcast: no capture or bubbling through the ancestors.
     EXPECT_EQ(log.joined(), "parent 2 | child");
 }
+
+TEST_F(TickOrder, FrameActionsSeeTheTreeThatFrameConstructedHandlersLeft) {
+    auto watcher = Timeline(4).clip();
+    auto doomed = Timeline(4).stopAt(2).clip();
+    auto jumper = Timeline(5).stopAt(3).clip();
+    stage()->addChild(watcher);
+    stage()->addChild(doomed);
+    stage()->addChild(jumper);
+    std::weak_ptr<MovieClip> weakDoomed = doomed;
+    doomed.reset();
+    MovieClipPtr added;
+    bool once = true;
+    watcher->on(Event::FRAME_CONSTRUCTED, [&](Event&) {
+        if (!once) return;
+        once = false;
+        stage()->removeChild(weakDoomed.lock()); // gone before the actions run
+        added = Timeline(3).stopAt(1).clip();    // its frame-1 stop runs in this tick
+        stage()->addChild(added);
+        jumper->gotoAndPlay(3); // the stop on frame 3 runs in this tick
+    });
+    rt.runFrames(1);
+    EXPECT_TRUE(weakDoomed.expired());
+    EXPECT_FALSE(added->isPlaying());
+    EXPECT_FALSE(jumper->isPlaying());
+    EXPECT_EQ(jumper->currentFrame(), 3);
+    rt.runFrames(2);
+    EXPECT_EQ(added->currentFrame(), 1);
+    EXPECT_EQ(jumper->currentFrame(), 3);
+    EXPECT_EQ(watcher->currentFrame(), 3);
+}
+
+TEST_F(TickOrder, ListenersDroppedDuringTheFramePhasesAreNotCalled) {
+    auto a = Timeline(2).clip();
+    auto b = Timeline(2).clip();
+    stage()->addChild(a);
+    stage()->addChild(b);
+    int aEnter = 0, bEnter = 0, bConstructed = 0;
+    // An enter-frame handler that removes itself and drops the last reference
+    // to its own callable, then still runs to its end.
+    EventHandler self;
+    self = a->on(Event::ENTER_FRAME, [&](Event&) {
+        ++aEnter;
+        a->removeEventListener(Event::ENTER_FRAME, self);
+        self.reset();
+        ++aEnter;
+    });
+    bool once = true;
+    a->on(Event::FRAME_CONSTRUCTED, [&](Event&) {
+        if (once) b->removeAllEventListeners(); // b comes later in this very phase
+        once = false;
+    });
+    // Owned by b alone.
+    b->on(Event::FRAME_CONSTRUCTED, [&](Event&) { ++bConstructed; });
+    b->on(Event::ENTER_FRAME, [&](Event&) { ++bEnter; });
+    rt.runFrames(3);
+    EXPECT_EQ(aEnter, 2);
+    EXPECT_EQ(bEnter, 1);
+    EXPECT_EQ(bConstructed, 0);
+    EXPECT_FALSE(b->hasEventListener(Event::ENTER_FRAME));
+}

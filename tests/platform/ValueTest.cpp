@@ -58,3 +58,24 @@ TEST(Value, WrongKindThrows) {
     EXPECT_THROW(Value("x").asNumber(), std::runtime_error);
     EXPECT_THROW(Value().asRecord(), std::runtime_error);
 }
+
+TEST(Value, EqualityAndTextOfContainers) {
+    auto a = std::make_shared<Object>();
+    auto b = std::make_shared<Object>();
+    EXPECT_EQ(Value(a), Value(a));
+    EXPECT_FALSE(Value(a) == Value(b)); // objects compare by identity
+    EXPECT_EQ(Value(List{1, "x"}), Value(List{1, "x"})); // lists and records by content
+    EXPECT_FALSE(Value(Record{{"k", 1}}) == Value(Record{{"k", "1"}}));
+    EXPECT_FALSE(Value() == Value::null());
+    EXPECT_EQ(Value(List{1, "x", List{2}}).toText(), "1,x,2");
+    EXPECT_EQ(Value(Record{{"a", 1}, {"b", "t"}}).toText(), "{a: 1, b: \"t\"}");
+    EXPECT_EQ(Value(std::shared_ptr<Object>()).kind(), Value::Kind::Null);
+    EXPECT_EQ(Value(a).objectAs<Object>(), a);
+    EXPECT_EQ(Value(3).objectAs<Object>(), nullptr);
+}
+
+TEST(Value, CallRunsOnlyFunctions) {
+    Value twice(Function([](const List& args) { return Value(args.at(0).asNumber() * 2); }));
+    EXPECT_EQ(twice.call({21}).asNumber(), 42);
+    EXPECT_TRUE(Value("not a function").call({1}).isAbsent());
+}
