@@ -292,6 +292,7 @@ void Runtime::runFrameActions() {
         });
     }
     _clipsSeen.clear();
+    _changesAtWalk = ~0ull; // used up (a nested tick, too, leaves it unusable)
     for (const auto& o : clips.v) {
         MovieClip* clip = o->asMovieClip();
         if (clip->hasPendingActions()) guardedCall("frame action", [clip] { clip->runFrameActions(); });

@@ -99,8 +99,8 @@ TEST_F(DisplayTree, ReparentingSendsRemovedThenAddedEvents) {
     Log log;
     for (auto o : {left, right, kid, grandkid})
         for (const char* type : {Event::ADDED, Event::REMOVED, Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE})
-            o->on(type, [&log, o](Event& e) {
-                log.add(o->name() + " " + e.type() + " of " +
+            o->on(type, [&log, name = o->name()](Event& e) {
+                log.add(name + " " + e.type() + " of " +
                         std::dynamic_pointer_cast<DisplayObject>(e.target())->name());
             });
     right->addChild(kid);

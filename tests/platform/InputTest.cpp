@@ -7,8 +7,8 @@ class Input : public RuntimeTest {
 protected:
     void logEvents(const DisplayObjectPtr& o, std::initializer_list<const char*> types) {
         for (const char* type : types)
-            o->on(type, [this, o](Event& e) {
-                if (e.eventPhase() == EventPhase::AtTarget) log.add(o->name() + " " + e.type());
+            o->on(type, [this, name = o->name()](Event& e) { // no reference to o: no cycle
+                if (e.eventPhase() == EventPhase::AtTarget) log.add(name + " " + e.type());
             });
     }
     Log log;

@@ -1,5 +1,7 @@
 #include "CoreTestSupport.h"
 
+#include "platform/Trace.h"
+
 using namespace coretest;
 
 namespace {
@@ -218,4 +220,13 @@ TEST_F(MovieClipTest, KeyFramePropertiesAndTweens) {
     EXPECT_DOUBLE_EQ(kid->x(), 33);
     clip->gotoAndStop(7);
     EXPECT_DOUBLE_EQ(kid->x(), -20);
+}
+
+TEST_F(MovieClipTest, AFrameActionToAMissingLabelIsReportedAndTheClipGoesOn) {
+    TraceCapture capture;
+    auto clip = Timeline(3).action(2, FrameAction::Kind::GotoAndStop, 0, "lost").clip();
+    stage()->addChild(clip);
+    rt.runFrames(4);
+    EXPECT_TRUE(capture.contains("\"lost\""));
+    EXPECT_EQ(clip->currentFrame(), 1); // 1, 2 (the action fails), 3, then round to 1
 }
