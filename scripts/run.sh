@@ -7,6 +7,6 @@ viewer="$build/bin/movie-view"
 movie="content/demo/demo.movie"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "run: no display available, playing $movie headless"
-  exec "$viewer" "$movie" --headless --frames 120 --trace
+  exec "$viewer" "$movie" --sound narration.mp3 --headless --frames 120 --trace
 fi
-exec "$viewer" "$movie"
+exec "$viewer" "$movie" --sound narration.mp3

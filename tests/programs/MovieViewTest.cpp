@@ -134,4 +134,18 @@ TEST(MovieView, BadInputGivesOneLineNamingTheFileAndExitCodeOne) {
     }
 }
 
+TEST(MovieView, ASoundPlaysWithTheMovieAndAMissingOneOnlyTraces) {
+    ProgramRun run = movieView(
+        {CONTENT_DIR "/demo/demo.movie", "--sound", "narration.mp3", "--headless", "--frames", "48", "--trace"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("could not be loaded"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.size(), 48u);
+
+    ProgramRun missing = movieView(
+        {CONTENT_DIR "/demo/demo.movie", "--sound", "nowhere.mp3", "--headless", "--frames", "48", "--trace"});
+    EXPECT_EQ(missing.exitCode, 0) << missing.err;
+    EXPECT_NE(missing.err.find("nowhere.mp3"), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.out, run.out);
+}
+
 } // namespace

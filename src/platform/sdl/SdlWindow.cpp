@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/SdlAudioOutput.h"
+
 #include "platform/TextField.h"
 #include "platform/Trace.h"
 #include "platform/sdl/SdlKeys.h"
@@ -42,6 +44,9 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
         throw std::runtime_error("cannot open a window: " + reason);
     }
     SDL_StartTextInput();
+    // The window backend plays sound on the real device; without one the
+    // headless sink keeps the sounds' timing.
+    useSdlAudioOutput();
 
     _device = std::make_shared<SdlDevice>(_window, [this] { quit(); }, [this] { present(); });
     _runtime.setDevice(_device);

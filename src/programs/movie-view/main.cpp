@@ -1,6 +1,6 @@
 // movie-view: plays one movie file.
 //
-//   movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG]
+//   movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG] [--sound FILE]
 //
 // The content root is the folder of FILE unless --root gives another; FILE
 // must lie inside it. Headless, the movie plays N frames (default 120) on the
@@ -10,9 +10,12 @@
 // has more than one frame, else the root's first child clip.
 // Without --headless the movie plays in a window until it is closed (headless
 // when no window can be opened). --screenshot writes the last frame shown.
+// --sound plays a sound file of the content root once with the movie (on the
+// audio device in a window, on the virtual clock headless).
 // Errors go to stderr on one line and the exit code is 1.
 #include "platform/MovieClip.h"
 #include "platform/Runtime.h"
+#include "platform/audio/PlaySoundFile.h"
 #include "platform/movie/MovieLoader.h"
 #ifdef HAVE_RENDERER
 #include "platform/render/FontRegistry.h"
@@ -24,6 +27,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +45,7 @@ struct Options {
     int frames = 120;
     bool trace = false;
     std::optional<fs::path> screenshot;
+    std::optional<std::string> sound;
 };
 
 struct UsageError : std::runtime_error {
@@ -61,6 +66,8 @@ Options parseArguments(int argc, char** argv) {
             o.trace = true;
         } else if (a == "--screenshot") {
             o.screenshot = value(i, a);
+        } else if (a == "--sound") {
+            o.sound = value(i, a);
         } else if (a == "--root") {
             o.root = value(i, a);
         } else if (a == "--frames") {
@@ -141,7 +148,7 @@ void runHeadless(Runtime& rt, const MovieLoader& loader, const Options& o) {
 
 #ifdef HAVE_WINDOW_BACKEND
 // Plays in a window until it is closed; false when no window can be opened.
-bool runWindow(Runtime& rt, const Options& o) {
+bool runWindow(Runtime& rt, const Options& o, const std::function<void()>& started) {
     std::optional<SdlWindow> window;
     try {
         window.emplace(rt, WindowOptions{"movie-view " + o.file.filename().string()});
@@ -149,6 +156,7 @@ bool runWindow(Runtime& rt, const Options& o) {
         std::cerr << "movie-view: " << e.what() << '\n';
         return false;
     }
+    started();
     window->run();
     return true;
 }
@@ -177,21 +185,28 @@ int main(int argc, char** argv) {
 #ifdef HAVE_RENDERER
         for (const auto& f : loader->fonts()) FontRegistry::instance().registerFont({f.name, f.family, ""});
 #endif
+        SoundPtr sound;
+        auto startSound = [&] {
+            if (options.sound) sound = playSoundFile(*options.sound);
+        };
         bool played = false;
         if (!options.headless) {
 #ifdef HAVE_WINDOW_BACKEND
-            played = runWindow(rt, options);
+            played = runWindow(rt, options, startSound);
             if (!played) std::cerr << "movie-view: no display available, playing headless\n";
 #else
             std::cerr << "movie-view: no window mode in this build, playing headless\n";
 #endif
         }
-        if (!played) runHeadless(rt, *loader, options);
+        if (!played) {
+            startSound();
+            runHeadless(rt, *loader, options);
+        }
         if (options.screenshot) writeShot(rt, *options.screenshot);
         return 0;
     } catch (const UsageError& e) {
         std::cerr << "movie-view: " << e.what() << "\n"
-                  << "usage: movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG]\n";
+                  << "usage: movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG] [--sound FILE]\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "movie-view: " << e.what() << '\n';
