@@ -32,6 +32,7 @@ TimelineDefPtr clipTimeline() {
     return def;
 }
 
+// Owns every clip for the whole run, so the listeners may name their clip directly.
 struct Tree {
     std::vector<MovieClipPtr> clips;
     long long enterFrames = 0;
@@ -39,11 +40,8 @@ struct Tree {
 
     MovieClipPtr add(const TimelineDefPtr& def, DisplayObjectContainer& parent) {
         auto clip = MovieClip::create(def);
-        std::weak_ptr<MovieClip> weak = clip;
         clip->on(Event::ENTER_FRAME, [this](Event&) { ++enterFrames; });
-        clip->on(Event::FRAME_CONSTRUCTED, [this, weak](Event&) {
-            if (auto c = weak.lock()) frameSum += c->currentFrame();
-        });
+        clip->on(Event::FRAME_CONSTRUCTED, [this, c = clip.get()](Event&) { frameSum += c->currentFrame(); });
         parent.addChild(clip);
         clips.push_back(clip);
         return clip;

@@ -253,7 +253,7 @@ void Runtime::notifyFrameConstructed() {
             if (MovieClip* clip = o.asMovieClip()) _clipsSeen.push_back(clip);
             if (!o.appendListeners(Event::FRAME_CONSTRUCTED, false, listeners.v)) return;
             targets.v.push_back(std::static_pointer_cast<EventDispatcher>(o.shared_from_this()));
-            targets.v.back()->holdListeners(); // the snapshot stays valid for the whole phase
+            targets.v.back()->holdListeners(); // its part of the snapshot stays valid until it is delivered
             ends.v.push_back(listeners.v.size());
         });
     }
@@ -264,9 +264,9 @@ void Runtime::notifyFrameConstructed() {
     for (size_t i = 0; i < targets.v.size(); ++i) {
         aimAt(e, targets.v[i]);
         targets.v[i]->deliver(e, all + begin, all + ends.v[i]);
+        targets.v[i]->releaseListeners();
         begin = ends.v[i];
     }
-    for (const auto& t : targets.v) t->releaseListeners();
 }
 
 void Runtime::runFrameActions() {
