@@ -61,7 +61,7 @@ bool DisplayObject::onStage() const {
     // Up the parents without taking references: a parent that is set is alive.
     const DisplayObject* top = this;
     while (top->_parentIdentity) top = top->_parentIdentity;
-    return dynamic_cast<const Stage*>(top) != nullptr;
+    return top->asStage() != nullptr;
 }
 
 std::optional<const EventDispatcher*> DisplayObject::peekEventParent() const { return _parentIdentity; }

@@ -108,6 +108,7 @@ public:
     // walks ask of every object, cheaper than a dynamic cast.
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual MovieClip* asMovieClip() { return nullptr; }
+    virtual const Stage* asStage() const { return nullptr; }
 
     // --- for subclasses and the renderer ---
     // Bounds of this object's own content (not its children), in its own space.
@@ -124,6 +125,11 @@ protected:
     void setParent(const std::shared_ptr<DisplayObjectContainer>& p);
 
 private:
+    // First, so that walks up the tree touch as little of each object as they can.
+    // The parent pointer is followed only while the parent is set, and cleared when the parent goes.
+    const DisplayObjectContainer* _parentIdentity = nullptr;
+    std::weak_ptr<DisplayObjectContainer> _parent;
+    bool _removing = false; // while its removal events are being sent
     std::string _name;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
     bool _visible = true;
@@ -132,10 +138,6 @@ private:
     std::weak_ptr<DisplayObject> _maskOf;
     std::vector<Filter> _filters;
     SoundTransform _soundTransform;
-    std::weak_ptr<DisplayObjectContainer> _parent;
-    // Compared only, never followed; cleared when the parent goes.
-    const DisplayObjectContainer* _parentIdentity = nullptr;
-    bool _removing = false; // while its removal events are being sent
     std::map<std::string, std::shared_ptr<Object>, std::less<>> _extensions;
 };
 

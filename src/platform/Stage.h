@@ -80,6 +80,7 @@ public:
 
     std::shared_ptr<Stage> selfStage() { return std::static_pointer_cast<Stage>(shared_from_this()); }
     const char* className() const override { return "Stage"; }
+    const Stage* asStage() const override { return this; }
 
 private:
     void updateOver(double x, double y, KeyModifiers mods);
