@@ -9,14 +9,10 @@
 
 namespace platform {
 
+void detail::reportGuardedFailure(const char* where, const char* what) { reportError(where, what); }
+
 void guardedCall(const char* where, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        reportError(where, e.what());
-    } catch (...) {
-        reportError(where, "unknown error");
-    }
+    guardedCall<const std::function<void()>&>(where, fn);
 }
 
 EventDispatcher::~EventDispatcher() {

@@ -3,6 +3,7 @@
 #include "platform/Object.h"
 
 #include <functional>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -97,5 +98,22 @@ using EventDispatcherPtr = std::shared_ptr<EventDispatcher>;
 // Calls `fn` and, when it throws, traces the error and reports it instead of
 // letting it escape: used at every boundary where the runtime calls user code.
 void guardedCall(const char* where, const std::function<void()>& fn);
+
+namespace detail {
+void reportGuardedFailure(const char* where, const char* what);
+}
+
+// The same for any callable, without wrapping it in a std::function (the
+// frame loop calls user code thousands of times a frame).
+template <class Fn>
+void guardedCall(const char* where, Fn&& fn) {
+    try {
+        std::forward<Fn>(fn)();
+    } catch (const std::exception& e) {
+        detail::reportGuardedFailure(where, e.what());
+    } catch (...) {
+        detail::reportGuardedFailure(where, "unknown error");
+    }
+}
 
 } // namespace platform
