@@ -13,9 +13,15 @@ void noteChange() {
     if (auto* rt = Runtime::current()) rt->noteDisplayChange();
 }
 
+// The tree's own notifications: nobody looks at them afterwards, so one that
+// no listener would hear is not sent at all.
+void notify(DisplayObject& o, Event& e) {
+    if (o.wouldHear(e)) o.dispatchEvent(e);
+}
+
 void notifyStage(const DisplayObjectPtr& top, const char* type) {
     Event e(type); // not cancelable: one event serves every object
-    walkTree(top, [&e](const DisplayObjectPtr& o) { o->dispatchEvent(e); });
+    walkTree(top, [&e](const DisplayObjectPtr& o) { notify(*o, e); });
 }
 } // namespace
 
@@ -60,7 +66,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
     noteChange();
     child->setParent(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
     Event added(Event::ADDED, true);
-    child->dispatchEvent(added);
+    notify(*child, added);
     if (child->onStage()) notifyStage(child, Event::ADDED_TO_STAGE);
     return child;
 }
@@ -82,7 +88,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (child->_removing) return child;
     child->_removing = true;
     Event removed(Event::REMOVED, true);
-    child->dispatchEvent(removed);
+    notify(*child, removed);
     if (child->onStage()) notifyStage(child, Event::REMOVED_FROM_STAGE);
     child->_removing = false;
     auto it = std::find(_children.begin(), _children.end(), child);

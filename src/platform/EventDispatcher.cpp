@@ -196,6 +196,11 @@ bool EventDispatcher::pathMayHear(const Event& event) const {
     return false;
 }
 
+bool EventDispatcher::wouldHear(const Event& event) const {
+    if (const auto* list = listFor(event.type()); list && !list->empty()) return true;
+    return pathMayHear(event);
+}
+
 bool EventDispatcher::dispatchEvent(Event& event) {
     // Hold the target and the whole path: a handler may remove or drop any of them.
     std::shared_ptr<EventDispatcher> self;

@@ -35,6 +35,8 @@ public:
     void removeAllEventListeners();
 
     bool hasEventListener(const std::string& type) const;
+    // Whether dispatching `event` here would reach any listener (here or on its path).
+    bool wouldHear(const Event& event) const;
     // True when this object or one of its ancestors listens to the type.
     bool willTrigger(const std::string& type) const;
 
