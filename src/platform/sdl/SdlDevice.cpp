@@ -11,9 +11,17 @@ bool isOpenableAddress(const std::string& url) {
     if (url.empty() || url.size() > 4096) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7F) return false;
-    std::string lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0 || lower.rfind("mailto:", 0) == 0;
+    // A scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
+    size_t colon = url.find(':');
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (size_t i = 1; i < colon; ++i) {
+        unsigned char c = url[i];
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    std::string scheme = url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    // Local files are no address of the story's: they would open whatever lies there.
+    return scheme != "file";
 }
 
 SdlDevice::SdlDevice(SDL_Window* window, std::function<void()> exit, std::function<void()> refresh)

@@ -57,8 +57,9 @@ private:
     SDL_Cursor* _shown = nullptr;
 };
 
-// Whether an address may be opened: http, https or mailto, with no blanks
-// or control characters.
+// Whether an address may be opened: one with a scheme (web, mail and the
+// stores' own schemes), not a local file, with no blanks or control
+// characters, so it can never be taken for a path or an option.
 bool isOpenableAddress(const std::string& url);
 
 } // namespace platform

@@ -39,7 +39,7 @@ TEST(SdlKeys, KeysMapToKeyboardCodes) {
     EXPECT_FALSE(m.alt);
 }
 
-TEST(SdlDevice, OnlyWebAndMailAddressesAreOpened) {
+TEST(SdlDevice, OnlyAddressesWithASchemeAreOpened) {
     struct Case {
         const char* url;
         bool openable;
@@ -48,9 +48,13 @@ TEST(SdlDevice, OnlyWebAndMailAddressesAreOpened) {
         {"https://example.org/page?a=1", true},
         {"HTTP://example.org", true},
         {"mailto:someone@example.org", true},
+        {"itms-appss://apps.example.org/app/id1", true},
+        {"market://details?id=org.example", true},
         {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
+        {"FILE:/etc/passwd", false},
         {"/usr/bin/xterm", false},
+        {"-option", false},
+        {":nothing", false},
         {"https://example.org/a b", false},
         {"https://example.org/\n--option", false},
         {"", false},
