@@ -282,6 +282,18 @@ TEST_F(ReadyEngine, ShortCodesBuildIdsAndWriteThemBack) {
     EXPECT_NE(probe.received.objectAs<MediaSwf>(), nullptr);
 }
 
+TEST_F(EngineStartup, AShortCodeFindsTheModulesOwnMovie) {
+    auto app = makeLoneCapsule();
+    auto started = startEngine(rootContext(app, "DATA/REC122/REC122_02/"));
+    ASSERT_EQ(started->readyCalls, 1);
+    Record options;
+    auto menu = started->engine->getMediaSwf("MENU_REC", options);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->id, "A_REC122_02_MENU_REC");
+    EXPECT_EQ(options.get("id"), Value("A_REC122_02_MENU_REC"));
+    EXPECT_EQ(started->engine->getMediaSwf("NO_SUCH_CODE"), nullptr);
+}
+
 TEST_F(ReadyEngine, FrameRateIsSetAndRestored) {
     engine->setFrameRate(12);
     EXPECT_EQ(rt.stage()->frameRate(), 12);
