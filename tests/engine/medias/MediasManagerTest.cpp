@@ -22,6 +22,8 @@ struct KindCase {
     const std::type_info* kind; // null: no kind
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) { *os << '"' << c.type << '"'; }
+
 class MediaKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(MediaKinds, TheTypeChoosesTheKindExactly) {
