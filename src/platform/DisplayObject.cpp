@@ -145,9 +145,17 @@ std::string DisplayObject::toString() const {
     return s + "]";
 }
 
-void DisplayObject::setParent(const std::shared_ptr<DisplayObjectContainer>& p) {
-    _parent = p;
-    _parentIdentity = p.get();
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parent() const {
+    if (!_parentIdentity) return nullptr; // cleared when the parent goes
+    return std::static_pointer_cast<DisplayObjectContainer>(_parent.lock());
+}
+
+void DisplayObject::setParent(DisplayObjectContainer* p) {
+    if (p)
+        _parent = p->weak_from_this();
+    else
+        _parent.reset();
+    _parentIdentity = p;
 }
 
 } // namespace platform

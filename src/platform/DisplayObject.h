@@ -64,7 +64,7 @@ public:
     // The volume heard from this object: its own times every ancestor's.
     double effectiveVolume() const;
 
-    std::shared_ptr<DisplayObjectContainer> parent() const { return _parent.lock(); }
+    std::shared_ptr<DisplayObjectContainer> parent() const;
     // Whether `p` is the parent, without taking a reference to it.
     bool isChildOf(const DisplayObjectContainer* p) const { return p && _parentIdentity == p; }
     std::shared_ptr<Stage> stage() const;
@@ -122,13 +122,14 @@ protected:
     friend class DisplayObjectContainer;
     std::optional<const EventDispatcher*> peekEventParent() const override;
     virtual void collectBounds(const Matrix& toSpace, Rect& out) const;
-    void setParent(const std::shared_ptr<DisplayObjectContainer>& p);
+    // `p` is owned by a shared_ptr, or null.
+    void setParent(DisplayObjectContainer* p);
 
 private:
     // First, so that walks up the tree touch as little of each object as they can.
     // The parent pointer is followed only while the parent is set, and cleared when the parent goes.
     const DisplayObjectContainer* _parentIdentity = nullptr;
-    std::weak_ptr<DisplayObjectContainer> _parent;
+    std::weak_ptr<Object> _parent; // an object, so that it is set from the parent's weak self
     bool _removing = false; // while its removal events are being sent
     std::string _name;
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;

@@ -21,6 +21,10 @@ void notify(DisplayObject& o, Event& e) {
 
 void notifyStage(const DisplayObjectPtr& top, const char* type) {
     Event e(type); // not cancelable: one event serves every object
+    if (!top->asContainer()) {
+        notify(*top, e); // a leaf: no walk to make
+        return;
+    }
     walkTree(top, [&e](const DisplayObjectPtr& o) { notify(*o, e); });
 }
 } // namespace
@@ -39,7 +43,7 @@ void DisplayObjectContainer::checkChild(const DisplayObjectPtr& child, const cha
 DisplayObjectPtr DisplayObjectContainer::addChild(const DisplayObjectPtr& child) {
     checkChild(child, "addChild");
     int index = numChildren();
-    if (child->parent().get() == this) index -= 1;
+    if (child->isChildOf(this)) index -= 1;
     return addChildAt(child, index);
 }
 
@@ -49,22 +53,23 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
     for (const DisplayObject* p = _parentIdentity; p; p = p->_parentIdentity)
         if (p == child.get()) throw std::invalid_argument("addChildAt: an object cannot contain its own ancestor");
     DisplayObjectPtr keep = child;
-    auto old = child->parent();
-    if (old.get() == this) {
+    if (child->_parentIdentity == this) {
         setChildIndex(child, index);
         return child;
     }
     // Checked before the child leaves its old parent, so a bad index changes nothing.
     if (index < 0 || index > numChildren())
         throw std::out_of_range("addChildAt: index " + std::to_string(index) + " out of range");
-    if (old) {
+    std::shared_ptr<DisplayObjectContainer> old; // held to the end, as the child's old parent
+    if (child->_parentIdentity) {
+        old = child->parent();
         old->removeChild(child);
         // A removal handler may have changed this list.
         index = std::min(index, numChildren());
     }
     _children.insert(_children.begin() + index, child);
     noteChange();
-    child->setParent(std::static_pointer_cast<DisplayObjectContainer>(shared_from_this()));
+    child->setParent(this);
     Event added(Event::ADDED, true);
     notify(*child, added);
     if (child->onStage()) notifyStage(child, Event::ADDED_TO_STAGE);
@@ -95,9 +100,10 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (it != _children.end()) {
         _children.erase(it);
         noteChange();
+        if (auto* rt = Runtime::current()) rt->noteChildRemoved(); // `child` is still held here
     }
     // A handler may have moved the child to another parent already.
-    if (child->parent().get() == this) child->setParent(nullptr);
+    if (child->_parentIdentity == this) child->setParent(nullptr);
     return child;
 }
 

@@ -1,11 +1,21 @@
 #include "platform/Event.h"
 
+#include "platform/EventDispatcher.h"
 #include "platform/Value.h"
 
 namespace platform {
 
 Event::Event(std::string type, bool bubbles, bool cancelable)
     : _type(std::move(type)), _bubbles(bubbles), _cancelable(cancelable) {}
+
+// Only dispatchers are ever set as targets.
+std::shared_ptr<EventDispatcher> Event::target() const {
+    return std::static_pointer_cast<EventDispatcher>(_target.lock());
+}
+
+std::shared_ptr<EventDispatcher> Event::currentTarget() const {
+    return std::static_pointer_cast<EventDispatcher>((_currentIsTarget ? _target : _currentTarget).lock());
+}
 
 std::shared_ptr<Event> Event::clone() const { return std::make_shared<Event>(_type, _bubbles, _cancelable); }
 

@@ -40,10 +40,8 @@ public:
     bool bubbles() const { return _bubbles; }
     bool cancelable() const { return _cancelable; }
     EventPhase eventPhase() const { return _phase; }
-    std::shared_ptr<EventDispatcher> target() const { return _target.lock(); }
-    std::shared_ptr<EventDispatcher> currentTarget() const {
-        return (_currentIsTarget ? _target : _currentTarget).lock();
-    }
+    std::shared_ptr<EventDispatcher> target() const;
+    std::shared_ptr<EventDispatcher> currentTarget() const;
 
     void stopPropagation() { _stopped = true; }
     void stopImmediatePropagation() { _stopped = _stoppedImmediate = true; }
@@ -65,8 +63,10 @@ private:
     bool _bubbles;
     bool _cancelable;
     EventPhase _phase = EventPhase::None;
-    std::weak_ptr<EventDispatcher> _target;
-    std::weak_ptr<EventDispatcher> _currentTarget;
+    // Kept as objects: a dispatcher can be named from its own weak self
+    // without taking a reference to it.
+    std::weak_ptr<Object> _target;
+    std::weak_ptr<Object> _currentTarget;
     bool _currentIsTarget = false; // a delivery at the target alone: one pointer serves both
     bool _stopped = false;
     bool _stoppedImmediate = false;

@@ -16,15 +16,15 @@ void guardedCall(const char* where, const std::function<void()>& fn) {
 }
 
 EventDispatcher::~EventDispatcher() {
-    for (auto& [type, list] : _listeners)
-        for (auto& l : list) l->alive = false;
+    for (auto& t : _listeners)
+        for (auto& l : t.list) l->alive = false;
 }
 
 void EventDispatcher::addEventListener(const std::string& type, const EventHandler& handler, bool useCapture,
                                        int priority) {
     if (!handler) throw std::invalid_argument("addEventListener: no handler for \"" + type + "\"");
-    auto found = std::find_if(_listeners.begin(), _listeners.end(), [&](const TypeList& t) { return t.first == type; });
-    auto& list = found != _listeners.end() ? found->second : _listeners.emplace_back(type, std::vector<ListenerPtr>{}).second;
+    auto found = std::find_if(_listeners.begin(), _listeners.end(), [&](const TypeList& t) { return t.is(type); });
+    auto& list = found != _listeners.end() ? found->list : _listeners.emplace_back(type).list;
     for (const auto& l : list)
         if (l->handler == handler && l->capture == useCapture) return;
     auto entry = std::make_shared<Listener>(Listener{handler, useCapture, priority});
@@ -41,9 +41,9 @@ void EventDispatcher::addEventListener(const std::string& type, const EventHandl
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const EventHandler& handler, bool useCapture) {
-    auto it = std::find_if(_listeners.begin(), _listeners.end(), [&](const TypeList& t) { return t.first == type; });
+    auto it = std::find_if(_listeners.begin(), _listeners.end(), [&](const TypeList& t) { return t.is(type); });
     if (it == _listeners.end()) return;
-    auto& list = it->second;
+    auto& list = it->list;
     for (auto li = list.begin(); li != list.end(); ++li) {
         if ((*li)->handler == handler && (*li)->capture == useCapture) {
             if (useCapture) --_captureListeners;
@@ -65,8 +65,8 @@ void EventDispatcher::removeAllEventListeners() {
     auto all = std::move(_listeners);
     _listeners.clear();
     _captureListeners = 0;
-    for (auto& [type, list] : all)
-        for (auto& l : list) retire(std::move(l));
+    for (auto& t : all)
+        for (auto& l : t.list) retire(std::move(l));
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -83,7 +83,7 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 
 const std::vector<EventDispatcher::ListenerPtr>* EventDispatcher::listFor(std::string_view type) const {
     for (const auto& t : _listeners)
-        if (t.first.size() == type.size() && t.first == type) return &t.second;
+        if (t.is(type)) return &t.list;
     return nullptr;
 }
 
@@ -153,7 +153,7 @@ void EventDispatcher::deliverAt(Event& event, bool capture) {
     if (!listFor(event.type())) return;
     auto listeners = snapshotListeners(event.type(), capture);
     if (listeners.empty()) return;
-    event._currentTarget = std::static_pointer_cast<EventDispatcher>(shared_from_this());
+    event._currentTarget = weak_from_this(); // held by the dispatch
     event._currentIsTarget = false;
     deliver(event, listeners);
 }

@@ -2,6 +2,8 @@
 #include "platform/Event.h"
 #include "platform/Object.h"
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <exception>
 #include <map>
@@ -50,6 +52,14 @@ public:
 
     std::string toString() const override { return "[object EventDispatcher]"; }
 
+    // Ask early for what a lookup of listeners reads, in two steps taken some
+    // time apart (the frame loop goes over thousands of dispatchers spread
+    // over the heap): the list of types, then the lists themselves.
+    void prefetchTypes() const { __builtin_prefetch(_listeners.data()); }
+    void prefetchLists() const {
+        for (const auto& t : _listeners) __builtin_prefetch(t.list.data());
+    }
+
     struct Listener {
         EventHandler handler;
         bool capture;
@@ -84,7 +94,33 @@ private:
         deliver(event, listeners.data(), listeners.data() + listeners.size());
     }
     void deliverAt(Event& event, bool capture);
-    using TypeList = std::pair<std::string, std::vector<ListenerPtr>>;
+    // Names shorter than sixteen bytes live inside the string; for longer
+    // ones the first sixteen bytes are kept beside the list, so that a
+    // lookup reads the text on the heap only for a name longer than that.
+    struct TypeKey {
+        std::uint64_t head = 0, tail = 0;
+        // `s` is at least sixteen bytes long.
+        static TypeKey of(std::string_view s) {
+            TypeKey k;
+            std::memcpy(&k.head, s.data(), 8);
+            std::memcpy(&k.tail, s.data() + 8, 8);
+            return k;
+        }
+        bool operator==(const TypeKey&) const = default;
+    };
+    struct TypeList {
+        explicit TypeList(const std::string& t) : type(t) {
+            if (t.size() >= 16) key = TypeKey::of(t);
+        }
+        bool is(std::string_view t) const {
+            if (type.size() != t.size()) return false;
+            if (t.size() < 16) return type == t;
+            return key == TypeKey::of(t) && (t.size() == 16 || type == t);
+        }
+        std::string type;
+        TypeKey key;
+        std::vector<ListenerPtr> list;
+    };
     // The list of one type, or null. An object listens to few types: a short
     // list searched by equality beats an ordered map here.
     const std::vector<ListenerPtr>* listFor(std::string_view type) const;

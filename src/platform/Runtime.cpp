@@ -15,6 +15,10 @@ Runtime*& currentSlot() {
     return current;
 }
 
+// The walks are bound by loads from objects spread over the heap: asking
+// for the next ones early lets those loads overlap.
+inline void prefetch(const void* p) { __builtin_prefetch(p); }
+
 // Visits the containers from `root` down, parents before children, bottom to
 // top. A container's children are read when it is reached, after `fn` ran on
 // it, so `fn` may change the tree as it goes.
@@ -27,6 +31,7 @@ void visitContainers(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>
         stack.pop_back();
         fn(o);
         const auto& kids = o->asContainer()->children();
+        for (const auto& k : kids) prefetch(k.get());
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if ((*it)->asContainer()) stack.push_back(*it);
     }
@@ -41,10 +46,16 @@ void visitTreeWithoutChanges(DisplayObject* root, std::vector<DisplayObject*>& s
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
+        const size_t n = stack.size();
+        if (n >= 1) stack[n - 1]->prefetchLists();
+        if (n >= 3) stack[n - 3]->prefetchTypes();
         fn(*o);
         if (auto* c = o->asContainer()) {
             const auto& kids = c->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(it->get());
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+                prefetch(it->get());
+                stack.push_back(it->get());
+            }
         }
     }
 }
@@ -188,9 +199,30 @@ void Runtime::runFrames(int n) {
 }
 
 void Runtime::noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d) {
-    for (const auto& w : _enterFrame)
-        if (w.lock() == d) return;
-    _enterFrame.push_back(d);
+    for (const auto& e : _enterFrame)
+        if (e.ref.lock() == d) return;
+    _enterFrame.push_back({d, d.get()});
+}
+
+Runtime::HeldOnRemoval::HeldOnRemoval(Runtime& rt, EventDispatcher* const* first, EventDispatcher* const* last)
+    : rt(rt), first(first), last(last), outer(rt._heldOnRemoval) {
+    rt._heldOnRemoval = this;
+}
+
+Runtime::HeldOnRemoval::~HeldOnRemoval() { rt._heldOnRemoval = outer; }
+
+void Runtime::HeldOnRemoval::holdAll() {
+    if (holding) return; // once held, later removals cannot reach them
+    holding = true;
+    held.reserve(static_cast<size_t>(last - first));
+    for (auto* p = first; p != last; ++p) held.push_back((*p)->shared_from_this());
+}
+
+void Runtime::aimAt(Event& event, EventDispatcher& target) {
+    event._target = target.weak_from_this();
+    event._currentIsTarget = true;
+    event._phase = EventPhase::AtTarget;
+    event._stopped = event._stoppedImmediate = event._prevented = false;
 }
 
 void Runtime::aimAt(Event& event, const std::shared_ptr<EventDispatcher>& target) {
@@ -209,11 +241,12 @@ void Runtime::broadcastEnterFrame() {
     bool gaps = false;
     const size_t count = _enterFrame.size();
     for (size_t i = 0; i < count && i < _enterFrame.size(); ++i) {
-        std::shared_ptr<EventDispatcher> d = _enterFrame[i].lock();
+        if (i + 4 < _enterFrame.size()) prefetch(_enterFrame[i + 4].at);
+        std::shared_ptr<EventDispatcher> d = _enterFrame[i].ref.lock();
         listeners.v.clear();
         if (!d || !d->appendListeners(Event::ENTER_FRAME, false, listeners.v)) {
             if (!d || !d->hasEventListener(Event::ENTER_FRAME)) {
-                _enterFrame[i].reset();
+                _enterFrame[i].ref.reset();
                 gaps = true;
             }
             continue;
@@ -223,7 +256,7 @@ void Runtime::broadcastEnterFrame() {
         d->deliver(e, listeners.v.data(), listeners.v.data() + listeners.v.size());
         d->releaseListeners();
     }
-    if (gaps) std::erase_if(_enterFrame, [](const std::weak_ptr<EventDispatcher>& w) { return w.expired(); });
+    if (gaps) std::erase_if(_enterFrame, [](const EnterFrameEntry& e) { return e.ref.expired(); });
 }
 
 void Runtime::advanceClips() {
@@ -243,7 +276,7 @@ void Runtime::advanceClips() {
 
 void Runtime::notifyFrameConstructed() {
     // One snapshot of targets and listeners for the whole phase.
-    Borrowed<std::shared_ptr<EventDispatcher>> targets(_targetBuffer);
+    Borrowed<EventDispatcher*> targets(_targetBuffer);
     Borrowed<size_t> ends(_endBuffer);
     Borrowed<EventDispatcher::Listener*> listeners(_listenerBuffer);
     _clipsSeen.clear();
@@ -252,19 +285,22 @@ void Runtime::notifyFrameConstructed() {
         visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
             if (MovieClip* clip = o.asMovieClip()) _clipsSeen.push_back(clip);
             if (!o.appendListeners(Event::FRAME_CONSTRUCTED, false, listeners.v)) return;
-            targets.v.push_back(std::static_pointer_cast<EventDispatcher>(o.shared_from_this()));
-            targets.v.back()->holdListeners(); // its part of the snapshot stays valid until it is delivered
+            targets.v.push_back(&o);
+            o.holdListeners(); // its part of the snapshot stays valid until it is delivered
             ends.v.push_back(listeners.v.size());
         });
     }
     _changesAtWalk = _displayChanges;
+    // The targets are on display: held only once a handler takes an object off a child list.
+    HeldOnRemoval hold(*this, targets.v.data(), targets.v.data() + targets.v.size());
     Event e(Event::FRAME_CONSTRUCTED);
     auto* const all = listeners.v.data();
     size_t begin = 0;
     for (size_t i = 0; i < targets.v.size(); ++i) {
-        aimAt(e, targets.v[i]);
-        targets.v[i]->deliver(e, all + begin, all + ends.v[i]);
-        targets.v[i]->releaseListeners();
+        EventDispatcher& target = *targets.v[i];
+        aimAt(e, target);
+        target.deliver(e, all + begin, all + ends.v[i]);
+        target.releaseListeners();
         begin = ends.v[i];
     }
 }
@@ -300,6 +336,7 @@ void Runtime::runFrameActions() {
 }
 
 void Runtime::tick() {
+    const StagePtr stage = _stage; // the root under which the phases name objects by plain pointer
     drainCompletions();
     ++_frameCount;
     broadcastEnterFrame();        // 1. enter-frame

@@ -94,8 +94,29 @@ public:
     // Called when a child list changes or a clip's playhead moves: lets the
     // tick reuse what it saw of the tree while nothing changed.
     void noteDisplayChange() { ++_displayChanges; }
+    // Called when an object leaves a child list, while it is still alive.
+    void noteChildRemoved() {
+        for (auto* h = _heldOnRemoval; h; h = h->outer) h->holdAll();
+    }
 
 private:
+    // Dispatchers a phase names by plain pointer. When named they are all on
+    // display under the held stage, so they stay alive until an object leaves
+    // a child list: the first such removal takes references to them all.
+    struct HeldOnRemoval {
+        HeldOnRemoval(Runtime& rt, EventDispatcher* const* first, EventDispatcher* const* last);
+        ~HeldOnRemoval();
+        HeldOnRemoval(const HeldOnRemoval&) = delete;
+        HeldOnRemoval& operator=(const HeldOnRemoval&) = delete;
+        void holdAll();
+        Runtime& rt;
+        EventDispatcher* const* first;
+        EventDispatcher* const* last;
+        bool holding = false;
+        std::vector<std::shared_ptr<Object>> held;
+        HeldOnRemoval* outer;
+    };
+
     void setClock(double ms);
     double nextTimerDue() const;
     void fireTimer();
@@ -106,6 +127,7 @@ private:
     // Readies one event object for delivery at `target` (the frame events
     // reuse one event for all their targets).
     static void aimAt(Event& event, const std::shared_ptr<EventDispatcher>& target);
+    static void aimAt(Event& event, EventDispatcher& target);
 
     StagePtr _stage;
     ContentFiles _files;
@@ -126,7 +148,11 @@ private:
     std::vector<Scheduled> _timers;
     unsigned long long _timerSequence = 0;
 
-    std::vector<std::weak_ptr<EventDispatcher>> _enterFrame;
+    struct EnterFrameEntry {
+        std::weak_ptr<EventDispatcher> ref;
+        const void* at; // where it lives, only to ask for its memory early: never followed
+    };
+    std::vector<EnterFrameEntry> _enterFrame;
     // Buffers the tick borrows so that a frame allocates nothing once warm
     // (a nested tick, should a handler run one, finds them taken and makes its own).
     std::vector<DisplayObjectPtr> _walkBuffer;
@@ -134,7 +160,8 @@ private:
     std::vector<MovieClip*> _clipsSeen; // the clips met by the frame-constructed walk
     unsigned long long _displayChanges = 0;
     unsigned long long _changesAtWalk = ~0ull;
-    std::vector<std::shared_ptr<EventDispatcher>> _targetBuffer;
+    std::vector<EventDispatcher*> _targetBuffer;
+    HeldOnRemoval* _heldOnRemoval = nullptr; // innermost first (a handler may run a nested tick)
     std::vector<DisplayObjectPtr> _clipBuffer;
     std::vector<size_t> _endBuffer;
     std::vector<EventDispatcher::Listener*> _listenerBuffer;

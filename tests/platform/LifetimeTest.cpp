@@ -123,3 +123,45 @@ TEST_F(Lifetime, AFrameChangeWhoseRemovalHandlerRemovesTheClip) {
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(stage()->numChildren(), 0);
 }
+
+TEST_F(Lifetime, AFrameConstructedHandlerDropsLaterTargetsAndRunsANestedTick) {
+    // The phase names its targets without holding them until an object leaves
+    // a child list; here the first one takes the later ones off and drops them.
+    auto first = std::make_shared<Sprite>();
+    auto holder = std::make_shared<Sprite>();
+    auto leaf = std::make_shared<Shape>();
+    auto last = std::make_shared<Sprite>();
+    holder->addChild(leaf);
+    stage()->addChild(first);
+    stage()->addChild(holder);
+    stage()->addChild(last);
+    std::weak_ptr<Sprite> weakHolder = holder, weakLast = last;
+    std::weak_ptr<Shape> weakLeaf = leaf;
+    std::vector<std::string> heard;
+    bool nested = false;
+    first->on(Event::FRAME_CONSTRUCTED, [&](Event&) {
+        heard.push_back("first");
+        if (auto h = weakHolder.lock(); h && h->parent()) stage()->removeChild(h);
+        if (auto l = weakLast.lock(); l && l->parent()) stage()->removeChild(l);
+        if (!nested) {
+            nested = true;
+            rt.tick();
+        }
+    });
+    leaf->on(Event::FRAME_CONSTRUCTED, [&](Event& e) {
+        heard.push_back(e.currentTarget() == weakLeaf.lock() ? "leaf" : "leaf?");
+    });
+    last->on(Event::FRAME_CONSTRUCTED, [&](Event& e) {
+        heard.push_back(e.target() == weakLast.lock() ? "last" : "last?");
+    });
+    holder.reset();
+    leaf.reset();
+    last.reset();
+    rt.runFrames(1);
+    // The snapshot still reaches them; the nested tick sees only what is left.
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "first", "leaf", "last"}));
+    EXPECT_TRUE(weakHolder.expired());
+    EXPECT_TRUE(weakLeaf.expired());
+    EXPECT_TRUE(weakLast.expired());
+    EXPECT_EQ(stage()->numChildren(), 1);
+}
