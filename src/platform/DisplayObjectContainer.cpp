@@ -9,8 +9,9 @@
 namespace platform {
 
 namespace {
-void noteChange() {
-    if (auto* rt = Runtime::current()) rt->noteDisplayChange();
+// Before the list changes: the runtime's cached lists of the tree go stale.
+void noteChanging(DisplayObject& child) {
+    if (auto* rt = Runtime::current()) rt->noteChildListChanging(child);
 }
 
 // The tree's own notifications: nobody looks at them afterwards, so one that
@@ -67,8 +68,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(const DisplayObjectPtr& chil
         // A removal handler may have changed this list.
         index = std::min(index, numChildren());
     }
+    noteChanging(*child);
     _children.insert(_children.begin() + index, child);
-    noteChange();
     child->setParent(this);
     Event added(Event::ADDED, true);
     notify(*child, added);
@@ -98,8 +99,8 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     child->_removing = false;
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
+        noteChanging(*child);
         _children.erase(it);
-        noteChange();
         if (auto* rt = Runtime::current()) rt->noteChildRemoved(); // `child` is still held here
     }
     // A handler may have moved the child to another parent already.
@@ -135,23 +136,25 @@ void DisplayObjectContainer::setChildIndex(const DisplayObjectPtr& child, int in
     if (index < 0 || index >= numChildren())
         throw std::out_of_range("setChildIndex: index " + std::to_string(index) + " out of range");
     DisplayObjectPtr keep = child;
+    noteChanging(*child);
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + index, keep);
-    noteChange();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObjectPtr& a, const DisplayObjectPtr& b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) throw std::invalid_argument("swapChildren: not a child");
+    noteChanging(*_children[ia]);
+    noteChanging(*_children[ib]);
     std::swap(_children[ia], _children[ib]);
-    noteChange();
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren())
         throw std::out_of_range("swapChildrenAt: index out of range");
+    noteChanging(*_children[a]);
+    noteChanging(*_children[b]);
     std::swap(_children[a], _children[b]);
-    noteChange();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObjectPtr& object) const {

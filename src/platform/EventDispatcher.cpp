@@ -32,6 +32,8 @@ void EventDispatcher::addEventListener(const std::string& type, const EventHandl
     auto pos = std::find_if(list.begin(), list.end(), [&](const ListenerPtr& l) { return l->priority < priority; });
     list.insert(pos, entry);
     if (useCapture) ++_captureListeners;
+    if (type == Event::FRAME_CONSTRUCTED)
+        if (auto* rt = Runtime::current()) rt->noteFrameConstructedListeners();
     if (type == Event::ENTER_FRAME) {
         // Enter-frame goes to every listening dispatcher, on display or not.
         auto self = weak_from_this().lock();
@@ -47,6 +49,8 @@ void EventDispatcher::removeEventListener(const std::string& type, const EventHa
     for (auto li = list.begin(); li != list.end(); ++li) {
         if ((*li)->handler == handler && (*li)->capture == useCapture) {
             if (useCapture) --_captureListeners;
+            if (type == Event::FRAME_CONSTRUCTED)
+                if (auto* rt = Runtime::current()) rt->noteFrameConstructedListeners();
             retire(std::move(*li));
             list.erase(li);
             break;
@@ -62,6 +66,8 @@ EventHandler EventDispatcher::on(const std::string& type, EventCallback cb, bool
 }
 
 void EventDispatcher::removeAllEventListeners() {
+    if (hasEventListener(Event::FRAME_CONSTRUCTED))
+        if (auto* rt = Runtime::current()) rt->noteFrameConstructedListeners();
     auto all = std::move(_listeners);
     _listeners.clear();
     _captureListeners = 0;

@@ -30,15 +30,8 @@ std::shared_ptr<MovieClip> MovieClip::create(TimelineDefPtr timeline) {
     return clip;
 }
 
-namespace {
-void notePlayheadMoved() {
-    if (auto* rt = Runtime::current()) rt->noteDisplayChange();
-}
-} // namespace
-
 void MovieClip::ensureConstructed() {
     if (_constructed) return;
-    notePlayheadMoved();
     _constructed = true;
     constructFrame();
     _actionsPending = true;
@@ -103,7 +96,6 @@ void MovieClip::advanceFrame() {
 }
 
 void MovieClip::enterFrame(int frame) {
-    notePlayheadMoved();
     _constructed = true;
     _currentFrame = frame;
     _actionsPending = true;

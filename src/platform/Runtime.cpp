@@ -22,19 +22,30 @@ inline void prefetch(const void* p) { __builtin_prefetch(p); }
 // Visits the containers from `root` down, parents before children, bottom to
 // top. A container's children are read when it is reached, after `fn` ran on
 // it, so `fn` may change the tree as it goes.
+// Puts the container children of `o` on the stack, so the first is taken next.
+void pushContainerChildren(DisplayObject& o, std::vector<DisplayObjectPtr>& stack) {
+    const auto& kids = o.asContainer()->children();
+    for (const auto& k : kids) prefetch(k.get());
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if ((*it)->asContainer()) stack.push_back(*it);
+}
+
+// Goes on with the visit below from a stack of containers still to visit.
 template <class Fn>
-void visitContainers(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& stack, Fn&& fn) {
-    stack.clear();
-    stack.push_back(root);
+void visitStackedContainers(std::vector<DisplayObjectPtr>& stack, Fn&& fn) {
     while (!stack.empty()) {
         DisplayObjectPtr o = std::move(stack.back());
         stack.pop_back();
         fn(o);
-        const auto& kids = o->asContainer()->children();
-        for (const auto& k : kids) prefetch(k.get());
-        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-            if ((*it)->asContainer()) stack.push_back(*it);
+        pushContainerChildren(*o, stack);
     }
+}
+
+template <class Fn>
+void visitContainers(const DisplayObjectPtr& root, std::vector<DisplayObjectPtr>& stack, Fn&& fn) {
+    stack.clear();
+    stack.push_back(root);
+    visitStackedContainers(stack, fn);
 }
 
 // The same order for walks that run no outside code (and so cannot change
@@ -259,18 +270,97 @@ void Runtime::broadcastEnterFrame() {
     if (gaps) std::erase_if(_enterFrame, [](const EnterFrameEntry& e) { return e.ref.expired(); });
 }
 
+Runtime::AdvanceWalk::AdvanceWalk(Runtime& rt) : rt(rt), outer(rt._advanceWalks) { rt._advanceWalks = this; }
+
+Runtime::AdvanceWalk::~AdvanceWalk() { rt._advanceWalks = outer; }
+
+void Runtime::AdvanceWalk::takeOver() {
+    if (tookOver || !current) return;
+    tookOver = true;
+    // Nothing has changed yet: `current` is on display, and each container on
+    // its path still has the children the walk over child lists read. That
+    // walk would hold, bottom to top, the containers after the path at each
+    // level, from the stage down.
+    held = std::static_pointer_cast<DisplayObject>(current->shared_from_this());
+    std::vector<DisplayObjectPtr> path; // from `current` up to just below the stage
+    for (DisplayObjectPtr o = held; o && o.get() != rt._stage.get(); o = o->parent()) path.push_back(o);
+    DisplayObjectContainer* level = rt._stage.get();
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        const auto& kids = level->children();
+        for (auto k = kids.rbegin(); k != kids.rend() && k->get() != it->get(); ++k)
+            if ((*k)->asContainer()) stack.push_back(*k);
+        level = (*it)->asContainer();
+    }
+}
+
+void Runtime::noteChildListChanging(DisplayObject& child) {
+    if (child.asContainer()) {
+        // Clips may come, go or change order: the walk of the advance phase
+        // leaves the cached list before anything changes.
+        for (auto* w = _advanceWalks; w; w = w->outer) w->takeOver();
+        _clipsCached = false;
+        _targetsCached = false;
+    } else if (child.hasEventListener(Event::FRAME_CONSTRUCTED)) {
+        _targetsCached = false;
+    }
+}
+
+void Runtime::cacheDisplayLists(Snapshot* snapshot) {
+    _cachedClips.clear();
+    _cachedTargets.clear();
+    Borrowed<DisplayObject*> stack(_pureWalkBuffer);
+    visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
+        if (MovieClip* clip = o.asMovieClip()) _cachedClips.push_back(clip);
+        if (!o.hasEventListener(Event::FRAME_CONSTRUCTED)) return;
+        _cachedTargets.push_back(&o);
+        if (snapshot) snapshot->take(o);
+    });
+    _clipsCached = _targetsCached = true;
+}
+
+void Runtime::Snapshot::take(EventDispatcher& o) {
+    if (!o.appendListeners(Event::FRAME_CONSTRUCTED, false, listeners)) return;
+    targets.push_back(&o);
+    o.holdListeners(); // its part of the snapshot stays valid until it is delivered
+    ends.push_back(listeners.size());
+}
+
 void Runtime::advanceClips() {
     // Parents go first and their children are read after the parent moved:
     // children it removed are not advanced, children it made are new (flagged
     // as moved) and stay on frame 1 for this tick.
-    Borrowed<DisplayObjectPtr> stack(_walkBuffer);
-    visitContainers(_stage, stack.v, [](const DisplayObjectPtr& o) {
-        MovieClip* clip = o->asMovieClip();
-        if (!clip) return;
-        if (clip->movedByGoto())
-            clip->clearMovedByGoto();
+    auto advance = [](MovieClip& clip) {
+        if (clip.movedByGoto())
+            clip.clearMovedByGoto();
         else
-            guardedCall("advance", [clip] { clip->advanceFrame(); });
+            guardedCall("advance", [&clip] { clip.advanceFrame(); });
+    };
+    Borrowed<DisplayObjectPtr> stack(_walkBuffer);
+    if (!_clipsCached) {
+        visitContainers(_stage, stack.v, [&](const DisplayObjectPtr& o) {
+            if (MovieClip* clip = o->asMovieClip()) advance(*clip);
+        });
+        return;
+    }
+    // While the tree stays as cached, its clips in tree order are the walk's
+    // clips (the other containers it meets do nothing). A copy: a nested
+    // tick may refill the cache.
+    Borrowed<MovieClip*> clips(_advanceBuffer);
+    clips.v.assign(_cachedClips.begin(), _cachedClips.end());
+    AdvanceWalk walk(*this);
+    const size_t n = clips.v.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 4 < n) prefetch(clips.v[i + 4]);
+        walk.current = clips.v[i];
+        advance(*walk.current);
+        if (walk.tookOver) break;
+    }
+    if (!walk.tookOver) return;
+    stack.v = std::move(walk.stack);
+    pushContainerChildren(*walk.held, stack.v);
+    walk.held.reset();
+    visitStackedContainers(stack.v, [&](const DisplayObjectPtr& o) {
+        if (MovieClip* clip = o->asMovieClip()) advance(*clip);
     });
 }
 
@@ -279,18 +369,16 @@ void Runtime::notifyFrameConstructed() {
     Borrowed<EventDispatcher*> targets(_targetBuffer);
     Borrowed<size_t> ends(_endBuffer);
     Borrowed<EventDispatcher::Listener*> listeners(_listenerBuffer);
-    _clipsSeen.clear();
-    {
-        Borrowed<DisplayObject*> stack(_pureWalkBuffer);
-        visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
-            if (MovieClip* clip = o.asMovieClip()) _clipsSeen.push_back(clip);
-            if (!o.appendListeners(Event::FRAME_CONSTRUCTED, false, listeners.v)) return;
-            targets.v.push_back(&o);
-            o.holdListeners(); // its part of the snapshot stays valid until it is delivered
-            ends.v.push_back(listeners.v.size());
-        });
+    Snapshot snapshot{targets.v, ends.v, listeners.v};
+    if (!_clipsCached || !_targetsCached) {
+        cacheDisplayLists(&snapshot);
+    } else {
+        const size_t n = _cachedTargets.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 4 < n) _cachedTargets[i + 4]->prefetchLists();
+            snapshot.take(*_cachedTargets[i]);
+        }
     }
-    _changesAtWalk = _displayChanges;
     // The targets are on display: held only once a handler takes an object off a child list.
     HeldOnRemoval hold(*this, targets.v.data(), targets.v.data() + targets.v.size());
     Event e(Event::FRAME_CONSTRUCTED);
@@ -307,28 +395,17 @@ void Runtime::notifyFrameConstructed() {
 
 void Runtime::runFrameActions() {
     // The clips on display as the phase begins. A clip with nothing written
-    // on its frame is settled during the walk (that runs no outside code);
-    // the others are held and run after it.
+    // on its frame is settled in a loop that runs no outside code; the
+    // others are held and run after it.
     Borrowed<DisplayObjectPtr> clips(_clipBuffer);
-    auto settle = [&](MovieClip& clip) {
-        if (!clip.hasPendingActions()) return;
-        if (clip.hasActionsOnCurrentFrame())
-            clips.v.push_back(std::static_pointer_cast<DisplayObject>(clip.shared_from_this()));
+    if (!_clipsCached) cacheDisplayLists(nullptr);
+    for (MovieClip* clip : _cachedClips) {
+        if (!clip->hasPendingActions()) continue;
+        if (clip->hasActionsOnCurrentFrame())
+            clips.v.push_back(std::static_pointer_cast<DisplayObject>(clip->shared_from_this()));
         else
-            clip.runFrameActions();
-    };
-    if (_displayChanges == _changesAtWalk) {
-        // Nothing moved since the frame-constructed walk: the clips it met
-        // are the clips on display, alive and in the same order.
-        for (MovieClip* clip : _clipsSeen) settle(*clip);
-    } else {
-        Borrowed<DisplayObject*> stack(_pureWalkBuffer);
-        visitTreeWithoutChanges(_stage.get(), stack.v, [&](DisplayObject& o) {
-            if (MovieClip* clip = o.asMovieClip()) settle(*clip);
-        });
+            clip->runFrameActions();
     }
-    _clipsSeen.clear();
-    _changesAtWalk = ~0ull; // used up (a nested tick, too, leaves it unusable)
     for (const auto& o : clips.v) {
         MovieClip* clip = o->asMovieClip();
         if (clip->hasPendingActions()) guardedCall("frame action", [clip] { clip->runFrameActions(); });

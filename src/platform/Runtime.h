@@ -91,13 +91,15 @@ public:
     void scheduleTimer(const std::shared_ptr<Timer>& timer, double due);
     void unscheduleTimer(const Timer* timer);
     void noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d);
-    // Called when a child list changes or a clip's playhead moves: lets the
-    // tick reuse what it saw of the tree while nothing changed.
-    void noteDisplayChange() { ++_displayChanges; }
+    // Called just before a child list changes (an insertion, removal or
+    // move of `child`), while the tree still shows the old order.
+    void noteChildListChanging(DisplayObject& child);
     // Called when an object leaves a child list, while it is still alive.
     void noteChildRemoved() {
         for (auto* h = _heldOnRemoval; h; h = h->outer) h->holdAll();
     }
+    // Called when a frame-constructed listener is added or removed anywhere.
+    void noteFrameConstructedListeners() { _targetsCached = false; }
 
 private:
     // Dispatchers a phase names by plain pointer. When named they are all on
@@ -117,7 +119,35 @@ private:
         HeldOnRemoval* outer;
     };
 
+    // The advance phase as it walks the cached clips: the first change to
+    // the tree it sees rebuilds, from the tree as it still stands, what the
+    // walk over child lists would hold at that point, and the walk goes on
+    // that way.
+    struct AdvanceWalk {
+        explicit AdvanceWalk(Runtime& rt);
+        ~AdvanceWalk();
+        AdvanceWalk(const AdvanceWalk&) = delete;
+        AdvanceWalk& operator=(const AdvanceWalk&) = delete;
+        void takeOver();
+        Runtime& rt;
+        MovieClip* current = nullptr; // the clip advancing, on display until the first change
+        bool tookOver = false;
+        DisplayObjectPtr held;                // `current` from the first change on
+        std::vector<DisplayObjectPtr> stack; // the containers still to visit
+        AdvanceWalk* outer;
+    };
+
     void setClock(double ms);
+    // The frame-constructed targets and their listeners, taken before any is called.
+    struct Snapshot {
+        std::vector<EventDispatcher*>& targets;
+        std::vector<size_t>& ends;
+        std::vector<EventDispatcher::Listener*>& listeners;
+        void take(EventDispatcher& o);
+    };
+    // Refills the cached lists from the tree (a walk that runs no outside
+    // code), taking the snapshot on the way when asked.
+    void cacheDisplayLists(Snapshot* snapshot);
     double nextTimerDue() const;
     void fireTimer();
     void broadcastEnterFrame();
@@ -157,9 +187,16 @@ private:
     // (a nested tick, should a handler run one, finds them taken and makes its own).
     std::vector<DisplayObjectPtr> _walkBuffer;
     std::vector<DisplayObject*> _pureWalkBuffer;
-    std::vector<MovieClip*> _clipsSeen; // the clips met by the frame-constructed walk
-    unsigned long long _displayChanges = 0;
-    unsigned long long _changesAtWalk = ~0ull;
+    // The clips on display and the objects on display that listen to
+    // frame-constructed, in tree order; valid while the flags say so. Named
+    // by plain pointer: each is held by its parent until a change to a child
+    // list, and that change clears the flags first.
+    std::vector<MovieClip*> _cachedClips;
+    std::vector<DisplayObject*> _cachedTargets;
+    bool _clipsCached = false;
+    bool _targetsCached = false;
+    AdvanceWalk* _advanceWalks = nullptr; // innermost first
+    std::vector<MovieClip*> _advanceBuffer;
     std::vector<EventDispatcher*> _targetBuffer;
     HeldOnRemoval* _heldOnRemoval = nullptr; // innermost first (a handler may run a nested tick)
     std::vector<DisplayObjectPtr> _clipBuffer;
