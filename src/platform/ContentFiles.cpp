@@ -7,13 +7,20 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
-namespace {
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+int percentEscapeAt(std::string_view s, size_t i) {
+    if (i + 2 >= s.size() || s[i] != '%') return -1;
+    int hi = hexDigit(s[i + 1]), lo = hexDigit(s[i + 2]);
+    return hi >= 0 && lo >= 0 ? hi * 16 + lo : -1;
+}
+
+namespace {
 // The path as written, with control characters (a NUL above all, which
 // would cut the message short) shown as percent escapes.
 std::string shownPath(std::string_view path) {
@@ -37,16 +44,12 @@ std::string percentDecode(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '%' && i + 2 < s.size()) {
-            int hi = hexDigit(s[i + 1]);
-            int lo = hexDigit(s[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
+        if (int byte = percentEscapeAt(s, i); byte >= 0) {
+            out += static_cast<char>(byte);
+            i += 2;
+        } else {
+            out += s[i];
         }
-        out += s[i];
     }
     return out;
 }

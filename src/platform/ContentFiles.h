@@ -43,5 +43,9 @@ private:
 
 // Percent-decoding of "%XX" escapes; malformed escapes are kept as written.
 std::string percentDecode(std::string_view s);
+// The value of a hexadecimal digit, or -1.
+int hexDigit(char c);
+// The byte of a "%XX" escape that starts at s[i], or -1 when there is none.
+int percentEscapeAt(std::string_view s, size_t i);
 
 } // namespace platform

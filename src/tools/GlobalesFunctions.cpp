@@ -1,5 +1,7 @@
 #include "tools/GlobalesFunctions.h"
 
+#include "platform/ContentFiles.h"
+
 #include "platform/MovieClip.h"
 
 #include <algorithm>
@@ -34,13 +36,6 @@ long long cutToInt(double n) {
     return static_cast<std::int32_t>(u);
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 void appendUtf8(std::string& out, unsigned code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
@@ -62,21 +57,18 @@ std::string urlDecode(std::string_view s) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '%') {
             if (i + 5 < s.size() && (s[i + 1] == 'u' || s[i + 1] == 'U')) {
-                int d[4] = {hexValue(s[i + 2]), hexValue(s[i + 3]), hexValue(s[i + 4]), hexValue(s[i + 5])};
+                using platform::hexDigit;
+                int d[4] = {hexDigit(s[i + 2]), hexDigit(s[i + 3]), hexDigit(s[i + 4]), hexDigit(s[i + 5])};
                 if (d[0] >= 0 && d[1] >= 0 && d[2] >= 0 && d[3] >= 0) {
                     appendUtf8(out, static_cast<unsigned>(((d[0] * 16 + d[1]) * 16 + d[2]) * 16 + d[3]));
                     i += 5;
                     continue;
                 }
             }
-            if (i + 2 < s.size()) {
-                int hi = hexValue(s[i + 1]);
-                int lo = hexValue(s[i + 2]);
-                if (hi >= 0 && lo >= 0) {
-                    out += static_cast<char>(hi * 16 + lo);
-                    i += 2;
-                    continue;
-                }
+            if (int byte = platform::percentEscapeAt(s, i); byte >= 0) {
+                out += static_cast<char>(byte);
+                i += 2;
+                continue;
             }
         }
         out += s[i];
