@@ -57,13 +57,22 @@ std::string Element::requiredText(const char* attr) const {
     return *t;
 }
 
+namespace {
+// The whole trimmed text as a T, or none when it is not one.
+template <class T>
+std::optional<T> parseWhole(std::string_view s) {
+    T v{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+} // namespace
+
 std::optional<double> Element::number(const char* attr) const {
     auto a = _node.attribute(attr);
     if (!a) return std::nullopt;
-    std::string_view s = trimmed(a.value());
-    double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) badValue(attr, "a number");
+    auto v = parseWhole<double>(trimmed(a.value()));
+    if (!v || !std::isfinite(*v)) badValue(attr, "a number");
     return v;
 }
 
@@ -75,10 +84,8 @@ double Element::requiredNumber(const char* attr) const {
 std::optional<int> Element::integer(const char* attr) const {
     auto a = _node.attribute(attr);
     if (!a) return std::nullopt;
-    std::string_view s = trimmed(a.value());
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) badValue(attr, "a whole number");
+    auto v = parseWhole<int>(trimmed(a.value()));
+    if (!v) badValue(attr, "a whole number");
     return v;
 }
 
