@@ -3,6 +3,11 @@ BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
+# ccache, when the machine has it, shares compiled objects between checkouts.
+ifneq ($(shell command -v ccache),)
+CMAKE_GEN  += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR := $(CURDIR)
+endif
 
 .PHONY: deps configure build run test test-sanitize bench clean
 
