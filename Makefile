@@ -7,6 +7,7 @@ CMAKE_GEN  := -G Ninja
 ifneq ($(shell command -v ccache),)
 CMAKE_GEN  += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
 endif
 
 .PHONY: deps configure build run test test-sanitize bench clean
