@@ -1,10 +1,16 @@
 #include "platform/TextField.h"
 
+#include "platform/MarkupEscape.h"
 #include "platform/RenderService.h"
 
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+// A UTF-8 continuation byte: not the start of a character.
+bool continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+} // namespace
 
 void TextFormat::merge(const TextFormat& o) {
     if (o.font) font = o.font;
@@ -36,7 +42,7 @@ TextField::TextField() : _defaultFormat(TextFormat::defaults()) {}
 
 void TextField::setText(std::string t) {
     _text = std::move(t);
-    _htmlText = _text;
+    _htmlText = escapeMarkup(_text);
     _isHtml = false;
     changed();
 }
@@ -46,6 +52,10 @@ void TextField::setHtmlText(std::string html) {
     _text = htmlToPlainText(_htmlText);
     _isHtml = true;
     changed();
+}
+
+int TextField::length() const {
+    return static_cast<int>(std::count_if(_text.begin(), _text.end(), [](char c) { return !continues(c); }));
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& f) {
@@ -79,7 +89,7 @@ const TextField::Measured& TextField::metrics() const {
         size_t longest = 0, lines = 1, cur = 0;
         for (char c : _text) {
             if (c == '\n' || c == '\r') { ++lines; cur = 0; continue; }
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) longest = std::max(longest, ++cur);
+            if (!continues(c)) longest = std::max(longest, ++cur);
         }
         m.textWidth = _text.empty() ? 0 : longest * size * 0.55;
         m.textHeight = _text.empty() ? 0 : lines * size * 1.2;
@@ -113,7 +123,7 @@ void TextField::typeText(const std::string& utf8) {
         int count = 0;
         size_t cut = t.size();
         for (size_t i = 0; i < t.size(); ++i) {
-            if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
+            if (!continues(t[i])) {
                 if (count == _maxChars) { cut = i; break; }
                 ++count;
             }
@@ -129,7 +139,7 @@ void TextField::typeText(const std::string& utf8) {
 void TextField::typeBackspace() {
     if (_type != Type::Input || _text.empty()) return;
     size_t i = _text.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(_text[i]) & 0xC0) == 0x80) --i;
+    while (i > 0 && continues(_text[i])) --i;
     setText(_text.substr(0, i));
     Event e(Event::CHANGE, true);
     dispatchEvent(e);

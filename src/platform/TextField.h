@@ -40,12 +40,14 @@ public:
 
     const std::string& text() const { return _text; }
     void setText(std::string t);
-    // The HTML subset (b, i, u, br, p align, font face/size/color).
+    // The HTML subset (b, i, u, br, p align, font face/size/color). After
+    // setText, the text with its markup characters escaped.
     const std::string& htmlText() const { return _htmlText; }
     void setHtmlText(std::string html);
     bool isHtml() const { return _isHtml; }
     void appendText(const std::string& t) { setText(_text + t); }
-    int length() const { return static_cast<int>(_text.size()); }
+    // In characters (code points of the UTF-8 text), not bytes.
+    int length() const;
 
     const TextFormat& defaultTextFormat() const { return _defaultFormat; }
     void setDefaultTextFormat(const TextFormat& f);
@@ -88,8 +90,8 @@ public:
     double textHeight() const { return metrics().textHeight; }
     int numLines() const { return metrics().numLines; }
 
-    // Input fields: the caret sits at the end of the text.
-    int caretIndex() const { return static_cast<int>(_text.size()); }
+    // Input fields: the caret sits at the end of the text (in characters).
+    int caretIndex() const { return length(); }
     // Typed text (input fields only); honours maxChars; sends "change".
     void typeText(const std::string& utf8);
     void typeBackspace();

@@ -1,6 +1,9 @@
 #include "platform/render/HtmlMarkup.h"
 
+#include "platform/Trace.h"
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +12,12 @@
 namespace platform {
 
 namespace {
+
+// Far deeper than any text a story shows; the bound keeps the work per tag
+// small whatever the HTML.
+constexpr int kMaxOpenElements = 100;
+// Longer than any font family name.
+constexpr size_t kMaxFaceLength = 200;
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -168,54 +177,165 @@ std::string normaliseAlign(const std::string& v) {
     return {};
 }
 
-} // namespace
+// The styles in effect at a point of the text. Pango markup must nest
+// properly and HTML need not, so the converter does not copy the HTML's
+// elements: it keeps the open ones on a stack, works out the style they make,
+// and writes each run of text inside markup for that style.
+struct Style {
+    bool bold = false, italic = false, underline = false;
+    // The attributes of the innermost <font> that sets each ("" = none).
+    std::string family, size, color;
+    // Where each unit (below) starts in the stack of open elements: units
+    // that open together open in the HTML's order.
+    size_t start[4] = {0, 0, 0, 0};
 
-std::string escapeMarkup(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        case '\0': break;
-        default: out += c;
+    std::string spanAttributes() const {
+        std::string attrs;
+        if (!family.empty()) attrs += " font_family=\"" + family + "\"";
+        if (!size.empty()) attrs += " size=\"" + size + "\"";
+        if (!color.empty()) attrs += " foreground=\"" + color + "\"";
+        return attrs;
+    }
+};
+
+// The markup units a style is written with.
+enum class Unit { Bold, Italic, Underline, Font };
+
+// Writes the markup of a style as the text goes. Only what changed is
+// closed and opened again: the units above the lowest one that differs, so
+// each change costs at most the four units, however the HTML nests.
+class StyleWriter {
+public:
+    explicit StyleWriter(std::string& out) : _out(out) {}
+
+    void moveTo(const Style& s) {
+        std::string fontAttrs = s.spanAttributes();
+        auto wanted = [&](Unit u) {
+            switch (u) {
+            case Unit::Bold: return s.bold;
+            case Unit::Italic: return s.italic;
+            case Unit::Underline: return s.underline;
+            case Unit::Font: return !fontAttrs.empty();
+            }
+            return false;
+        };
+        // The outer units that stay as they are.
+        size_t keep = 0;
+        while (keep < _open.size() && wanted(_open[keep]) && (_open[keep] != Unit::Font || fontAttrs == _fontAttrs))
+            ++keep;
+        while (_open.size() > keep) closeTop();
+        std::array<Unit, 4> units{Unit::Bold, Unit::Italic, Unit::Underline, Unit::Font};
+        std::stable_sort(units.begin(), units.end(),
+                         [&](Unit a, Unit b) { return s.start[int(a)] < s.start[int(b)]; });
+        for (Unit u : units) {
+            if (!wanted(u) || std::find(_open.begin(), _open.end(), u) != _open.end()) continue;
+            switch (u) {
+            case Unit::Bold: _out += "<b>"; break;
+            case Unit::Italic: _out += "<i>"; break;
+            case Unit::Underline: _out += "<u>"; break;
+            case Unit::Font:
+                _fontAttrs = fontAttrs;
+                _out += "<span" + _fontAttrs + ">";
+                break;
+            }
+            _open.push_back(u);
         }
     }
-    return out;
+    void closeAll() {
+        while (!_open.empty()) closeTop();
+    }
+
+private:
+    void closeTop() {
+        static const char* closing[] = {"</b>", "</i>", "</u>", "</span>"};
+        _out += closing[static_cast<int>(_open.back())];
+        _open.pop_back();
+    }
+    std::string& _out;
+    std::vector<Unit> _open;
+    std::string _fontAttrs;
+};
+
+// An element of the subset, open in the HTML.
+struct OpenElement {
+    std::string name;                 // "b", "i", "u", "font" or "p"
+    std::string family, size, color;  // a <font>'s attributes, as markup
+};
+
+Style styleOf(const std::vector<OpenElement>& open) {
+    Style s;
+    bool font = false;
+    auto mark = [&](bool& on, Unit u, size_t at) {
+        if (!on) s.start[int(u)] = at;
+        on = true;
+    };
+    for (size_t at = 0; at < open.size(); ++at) {
+        const OpenElement& e = open[at];
+        if (e.name == "b") mark(s.bold, Unit::Bold, at);
+        if (e.name == "i") mark(s.italic, Unit::Italic, at);
+        if (e.name == "u") mark(s.underline, Unit::Underline, at);
+        if (e.family.empty() && e.size.empty() && e.color.empty()) continue;
+        mark(font, Unit::Font, at);
+        // Inner fonts override outer ones, attribute by attribute.
+        if (!e.family.empty()) s.family = e.family;
+        if (!e.size.empty()) s.size = e.size;
+        if (!e.color.empty()) s.color = e.color;
+    }
+    return s;
 }
+
+} // namespace
 
 HtmlMarkup htmlToPangoMarkup(const std::string& html, std::string (*mapFamily)(const std::string&)) {
     HtmlMarkup result;
     std::string& out = result.markup;
-    // Open elements, each with the markup that opens it and its closing tag.
-    struct Open {
-        std::string name;
-        std::string openMarkup;
-        std::string closeMarkup;
-    };
-    std::vector<Open> stack;
+    StyleWriter writer(out);
+    std::vector<OpenElement> open;
+    // Elements past the depth bound, by name: their tags are ignored, and
+    // their closing tags are matched to them before any open element.
+    std::vector<std::pair<std::string, size_t>> ignored;
+    bool tracedDepth = false;
+    bool styleChanged = false;
     // A paragraph end becomes a line break only when something follows it.
     bool pendingBreak = false;
     bool seenParagraph = false;
-    auto flushBreak = [&] {
-        if (pendingBreak) out += '\n';
-        pendingBreak = false;
+
+    auto ignoredCount = [&](const std::string& name) -> size_t& {
+        for (auto& [n, count] : ignored)
+            if (n == name) return count;
+        return ignored.emplace_back(name, 0).second;
     };
-    auto openElement = [&](const std::string& name, std::string open, std::string close) {
-        out += open;
-        stack.push_back({name, std::move(open), std::move(close)});
+    auto openElement = [&](OpenElement e) {
+        if (open.size() >= size_t(kMaxOpenElements)) {
+            ++ignoredCount(e.name);
+            if (!tracedDepth)
+                trace("htmlText: elements nested deeper than", kMaxOpenElements, "are ignored");
+            tracedDepth = true;
+            return;
+        }
+        open.push_back(std::move(e));
+        styleChanged = true;
     };
+    // Closes the innermost open element of that name; what is open inside it
+    // stays open.
     auto closeElement = [&](const std::string& name) {
-        auto it = std::find_if(stack.rbegin(), stack.rend(), [&](const Open& o) { return o.name == name; });
-        if (it == stack.rend()) return; // nothing of that name is open
-        size_t index = stack.size() - 1 - size_t(it - stack.rbegin());
-        for (size_t k = stack.size(); k-- > index;) out += stack[k].closeMarkup;
-        std::vector<Open> reopened(stack.begin() + long(index) + 1, stack.end());
-        stack.resize(index);
-        for (auto& o : reopened) openElement(o.name, o.openMarkup, o.closeMarkup);
+        if (size_t& count = ignoredCount(name); count > 0) {
+            --count;
+            return;
+        }
+        auto it = std::find_if(open.rbegin(), open.rend(), [&](const OpenElement& o) { return o.name == name; });
+        if (it == open.rend()) return; // nothing of that name is open
+        open.erase(std::next(it).base());
+        styleChanged = true;
+    };
+    auto emit = [&](const std::string& text) {
+        if (styleChanged) writer.moveTo(styleOf(open));
+        styleChanged = false;
+        out += text;
+    };
+    auto flushBreak = [&] {
+        if (pendingBreak) emit("\n");
+        pendingBreak = false;
     };
 
     for (size_t i = 0; i < html.size();) {
@@ -229,7 +349,6 @@ HtmlMarkup htmlToPangoMarkup(const std::string& html, std::string (*mapFamily)(c
                 i = end + 1;
                 if (tag.closing) {
                     if (tag.name == "p") {
-                        // Paragraph ends close what the paragraph opened.
                         closeElement("p");
                         pendingBreak = true;
                     } else if (tag.name == "b" || tag.name == "i" || tag.name == "u" || tag.name == "font") {
@@ -239,20 +358,20 @@ HtmlMarkup htmlToPangoMarkup(const std::string& html, std::string (*mapFamily)(c
                 }
                 if (tag.name == "br") {
                     flushBreak();
-                    out += '\n';
+                    emit("\n");
                 } else if (tag.name == "b" || tag.name == "i" || tag.name == "u") {
-                    openElement(tag.name, "<" + tag.name + ">", "</" + tag.name + ">");
+                    openElement({tag.name, {}, {}, {}});
                 } else if (tag.name == "font") {
-                    std::string attrs;
-                    if (tag.has("face") && !tag.attr("face").empty()) {
-                        std::string face = tag.attr("face");
+                    OpenElement font{"font", {}, {}, {}};
+                    if (std::string face = tag.attr("face"); !face.empty()) {
                         if (mapFamily) face = mapFamily(face);
-                        attrs += " font_family=\"" + escapeMarkup(face) + "\"";
+                        // Every run of text repeats its family: a face longer
+                        // than any real one is dropped.
+                        if (face.size() <= kMaxFaceLength) font.family = escapeMarkup(face);
                     }
-                    if (auto size = normaliseSize(tag.attr("size")); !size.empty()) attrs += " size=\"" + size + "\"";
-                    if (auto color = normaliseColor(tag.attr("color")); !color.empty())
-                        attrs += " foreground=\"" + color + "\"";
-                    openElement("font", "<span" + attrs + ">", "</span>");
+                    font.size = normaliseSize(tag.attr("size"));
+                    font.color = normaliseColor(tag.attr("color"));
+                    openElement(std::move(font));
                 } else if (tag.name == "p") {
                     // A new paragraph starts on a new line.
                     if (seenParagraph && !pendingBreak && !out.empty() && out.back() != '\n') pendingBreak = true;
@@ -261,7 +380,7 @@ HtmlMarkup htmlToPangoMarkup(const std::string& html, std::string (*mapFamily)(c
                     if (!result.align) {
                         if (auto a = normaliseAlign(tag.attr("align")); !a.empty()) result.align = a;
                     }
-                    openElement("p", "", "");
+                    openElement({"p", {}, {}, {}});
                 }
                 // Any other tag is dropped.
                 continue;
@@ -271,15 +390,15 @@ HtmlMarkup htmlToPangoMarkup(const std::string& html, std::string (*mapFamily)(c
         if (c == '&') {
             std::string decoded;
             if (size_t n = decodeEntity(html, i, decoded)) {
-                out += escapeMarkup(decoded);
+                emit(escapeMarkup(decoded));
                 i += n;
                 continue;
             }
         }
-        out += escapeMarkup(std::string(1, c));
+        emit(escapeMarkup(std::string(1, c)));
         ++i;
     }
-    for (size_t k = stack.size(); k-- > 0;) out += stack[k].closeMarkup;
+    writer.closeAll();
     return result;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/MarkupEscape.h"
+
 #include <optional>
 #include <string>
 
@@ -14,12 +16,12 @@ struct HtmlMarkup {
 
 // Converts the HTML subset (b, i, u, br, p with align, font with face, size
 // and color) into pango markup. Every other tag is dropped, its content kept;
-// all text is escaped, so the result always parses. Unclosed tags are closed
-// at the end and badly nested ones are closed and reopened. `mapFamily`
-// turns a face name into the family handed to pango (null keeps it).
+// all text is escaped, so the result always parses. The HTML need not nest
+// properly: each run of text gets the style of the elements open at that
+// point, and the work and the markup grow in step with the HTML. Elements
+// nested more than 100 deep are ignored (traced once), their text kept.
+// `mapFamily` turns a face name into the family handed to pango (null keeps
+// it).
 HtmlMarkup htmlToPangoMarkup(const std::string& html, std::string (*mapFamily)(const std::string&) = nullptr);
-
-// Escapes text for pango markup (text and attribute values alike).
-std::string escapeMarkup(const std::string& text);
 
 } // namespace platform

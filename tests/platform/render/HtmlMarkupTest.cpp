@@ -1,5 +1,7 @@
 #include "platform/render/HtmlMarkup.h"
 
+#include "platform/Trace.h"
+
 #include <gtest/gtest.h>
 #include <pango/pango.h>
 
@@ -21,13 +23,19 @@ TEST(HtmlMarkup, SubsetBecomesMarkupAndEverythingElseIsEscaped) {
         {"<b>never closed", "<b>never closed</b>"},
         {"stray</i> close", "stray close"},
         {"<b><i>x</b>y</i>", "<b><i>x</i></b><i>y</i>"},
+        {"<b>a<i>b</b>c</i>d", "<b>a<i>b</i></b><i>c</i>d"},
+        {"<b>a</b><b>b</b><i></i>", "<b>ab</b>"},
+        {"<p><b>x</p>y</b>", "<b>x\ny</b>"},
+        {"<font face=\"A\"><font size=\"20\">x</font>y</font>",
+         "<span font_family=\"A\" size=\"20480\">x</span><span font_family=\"A\">y</span>"},
+        {"<font color=\"#00f\"><b>x</b>y</font>", "<span foreground=\"#0000ff\"><b>x</b>y</span>"},
         {"a<br>b<BR/>c<br />d", "a\nb\nc\nd"},
         {"<p>one</p><p>two</p>", "one\ntwo"},
         {"<p align=\"center\">mid</p>", "mid"},
         {"<font face=\"Comic Sans MS\" size=\"20\" color=\"#FF0000\">f</font>",
          "<span font_family=\"Comic Sans MS\" size=\"20480\" foreground=\"#ff0000\">f</span>"},
         {"<font face='a\"b&c'>q</font>", "<span font_family=\"a&quot;b&amp;c\">q</span>"},
-        {"<font color=\"red\" size=\"+2\">bad values dropped</font>", "<span>bad values dropped</span>"},
+        {"<font color=\"red\" size=\"+2\">bad values dropped</font>", "bad values dropped"},
         {"<font color=\"#abc\">short colour</font>", "<span foreground=\"#aabbcc\">short colour</span>"},
         {"&lt;b&gt; &amp; &quot; &#65;&#x42; &nbsp;", "&lt;b&gt; &amp; &quot; AB \xC2\xA0"},
         {"&unknown; & &#0; &#xD800;", "&amp;unknown; &amp;  "},
@@ -54,4 +62,44 @@ TEST(HtmlMarkup, FaceNamesGoThroughTheFamilyMapping) {
     auto upper = [](const std::string&) -> std::string { return "Mapped"; };
     EXPECT_EQ(htmlToPangoMarkup("<font face=\"_sans\">s</font>", +upper).markup,
               "<span font_family=\"Mapped\">s</span>");
+}
+
+// A closing tag used to close and reopen everything opened after its
+// element, so these made megabytes of markup (224 MB for the first at 8,000
+// pairs); deep or shallow, the markup is now no longer than the HTML.
+TEST(HtmlMarkup, BadlyNestedTagsCostNoMoreThanTheHtml) {
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += s;
+        return out;
+    };
+    const std::string cases[] = {
+        repeat("<b><i>", 2000) + repeat("</b>x", 2000),
+        repeat("<b><i>", 50) + repeat("</b>x", 50), // within the depth bound
+    };
+    TraceCapture quiet;
+    for (const auto& html : cases) {
+        HtmlMarkup m = htmlToPangoMarkup(html);
+        EXPECT_LT(m.markup.size(), html.size());
+        EXPECT_TRUE(pango_parse_markup(m.markup.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr));
+    }
+}
+
+TEST(HtmlMarkup, ElementsPastTheDepthBoundAreIgnoredAndTraced) {
+    std::string html;
+    for (int k = 0; k < 100; ++k) html += "<u>";
+    html += "<b>deep</b>";
+    for (int k = 0; k < 100; ++k) html += "</u>";
+    html += "<i>after</i>";
+    TraceCapture trace;
+    // The <b> past the bound is ignored and so is its closing tag; the text stays.
+    EXPECT_EQ(htmlToPangoMarkup(html).markup, "<u>deep</u><i>after</i>");
+    EXPECT_TRUE(trace.contains("htmlText: elements nested deeper than 100 are ignored")) << trace.lines().size();
+
+    // Closing tags go first to ignored elements of their name, so what was
+    // open before stays open.
+    std::string bolds = "<b>";
+    for (int k = 0; k < 300; ++k) bolds += "<b>";
+    for (int k = 0; k < 300; ++k) bolds += "</b>";
+    EXPECT_EQ(htmlToPangoMarkup(bolds + "still</b>plain").markup, "<b>still</b>plain");
 }
