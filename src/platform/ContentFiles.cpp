@@ -86,17 +86,25 @@ std::optional<fs::path> ContentFiles::tryResolve(std::string_view contentPath, s
     } else {
         full = (_root / p).lexically_normal();
     }
-    // A symbolic link inside the root must not lead out of it either.
+    // A symbolic link inside the root must not lead out of it either. The
+    // path handed back is the one checked, with every link resolved, so what
+    // is opened is what was checked.
     std::error_code ec;
+    fs::path canonRoot = fs::weakly_canonical(_root, ec);
+    if (ec) return refuse("the content root cannot be resolved: " + ec.message());
     fs::path canon = fs::weakly_canonical(full, ec);
-    if (!ec) {
-        fs::path canonRoot = fs::weakly_canonical(_root, ec);
-        if (!ec) {
-            auto rel = canon.lexically_relative(canonRoot);
-            if (rel.empty() || *rel.begin() == "..") return refuse("it leads outside the content root");
-        }
+    if (ec) return refuse("it cannot be resolved: " + ec.message());
+    auto rel = canon.lexically_relative(canonRoot);
+    if (rel.empty() || *rel.begin() == "..") return refuse("it leads outside the content root");
+    // The part that does not exist is normalised as text only: a link there
+    // leads nowhere yet, and could later lead anywhere.
+    for (fs::path p = canon; p != canonRoot && p != p.parent_path(); p = p.parent_path()) {
+        auto st = fs::symlink_status(p, ec);
+        if (st.type() == fs::file_type::not_found) continue;
+        if (fs::is_symlink(st)) return refuse("it goes through a link that leads nowhere");
+        break;
     }
-    return full;
+    return canon;
 }
 
 fs::path ContentFiles::resolve(std::string_view contentPath) const {

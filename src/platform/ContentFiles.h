@@ -26,8 +26,9 @@ public:
 
     const std::filesystem::path& root() const { return _root; }
 
-    // The file system path for a content path; throws ContentFileError naming
-    // the path when it is refused.
+    // The file system path for a content path, with its links resolved (the
+    // path that was checked, and so the one to open); throws
+    // ContentFileError naming the path when it is refused.
     std::filesystem::path resolve(std::string_view contentPath) const;
     // Same, without throwing: the reason goes into `error`.
     std::optional<std::filesystem::path> tryResolve(std::string_view contentPath, std::string* error = nullptr) const;

@@ -10,8 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A content root with a few files, a link that stays inside, a link that
-// leads out, and a neighbour folder whose name starts with the root's.
+// A content root with a few files, links that stay inside, a link that
+// leads out, one that leads nowhere (yet), one that loops, and a neighbour
+// folder whose name starts with the root's.
 class ContentFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -28,6 +29,9 @@ protected:
         write(base / "root2" / "c.txt", "neighbour");
         fs::create_symlink("../outside.txt", root / "out");
         fs::create_symlink("sub/b.txt", root / "inlink");
+        fs::create_symlink("sub", root / "alias");
+        fs::create_symlink("../later", root / "nowhere");
+        fs::create_symlink("loop", root / "loop");
     }
     void TearDown() override { fs::remove_all(base); }
     static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
@@ -51,6 +55,7 @@ TEST_F(ContentFilesTest, PathsInsideTheRootAreReadAndOthersRefusedNamingThePath)
         {"sub%2Fb.txt", "beta"},
         {"with%20space.txt", "spaced"},
         {"inlink", "beta"},
+        {"alias/./b.txt", "beta"},
         {(root / "a.txt").string(), "alpha"},
         {"../outside.txt", nullptr},
         {"sub/../../outside.txt", nullptr},
@@ -60,6 +65,8 @@ TEST_F(ContentFilesTest, PathsInsideTheRootAreReadAndOthersRefusedNamingThePath)
         {"a.txt%00.png", nullptr},
         {std::string("a.txt\0.png", 10), nullptr},
         {"out", nullptr},
+        {"nowhere/x.txt", nullptr},
+        {"loop/x.txt", nullptr},
         {(base / "outside.txt").string(), nullptr},
         {(base / "root2" / "c.txt").string(), nullptr},
         {"/etc/passwd", nullptr},
@@ -85,6 +92,16 @@ TEST_F(ContentFilesTest, PathsInsideTheRootAreReadAndOthersRefusedNamingThePath)
             EXPECT_NE(std::string(e.what()).find("\"" + shown + "\""), std::string::npos) << e.what();
         }
     }
+}
+
+// The path opened is the one checked: every link resolved, not the path
+// as written (a link could be changed between the two).
+TEST_F(ContentFilesTest, TheResolvedPathIsTheCheckedOneWithItsLinksFollowed) {
+    ContentFiles files(root);
+    fs::path real = fs::canonical(root / "sub" / "b.txt");
+    EXPECT_EQ(files.resolve("alias/./b.txt"), real);
+    EXPECT_EQ(files.resolve("inlink"), real);
+    EXPECT_EQ(files.resolve("sub/new.txt"), fs::canonical(root / "sub") / "new.txt");
 }
 
 TEST_F(ContentFilesTest, MissingFilesAndFoldersAreErrorsNamingThePath) {
