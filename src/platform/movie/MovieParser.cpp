@@ -2,9 +2,9 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/ContentFiles.h"
-#include "platform/ImageDecode.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
+#include "platform/image/ImageDecode.h"
 #include "platform/movie/MovieXml.h"
 
 #include <algorithm>
@@ -104,6 +104,7 @@ private:
     std::map<std::string, Entry, std::less<>> _entries;
     std::vector<std::string> _order;
     int _nesting = 0;
+    std::map<std::string, BitmapDataPtr> _bitmaps; // by resolved path
 };
 
 MovieDocumentPtr Parser::run() {
@@ -530,7 +531,11 @@ void Parser::parseBitmap(pugi::xml_node node, MovieSymbol& s) {
     s.kind = MovieSymbol::Kind::Bitmap;
     s.smoothing = e.flag("smoothing", false);
     try {
-        s.bitmap = decodeImageFile(_files, folderOf(_doc->path) + src);
+        // Symbols that show the same file share its pixels, decoded once.
+        std::string path = folderOf(_doc->path) + src;
+        BitmapDataPtr& decoded = _bitmaps[_files.resolve(path).string()];
+        if (!decoded) decoded = decodeImageFile(_files, path);
+        s.bitmap = decoded;
     } catch (const std::exception& err) {
         e.fail(err.what());
     }

@@ -1,6 +1,6 @@
 #include "platform/render/ImageLoader.h"
 
-#include "platform/ImageDecode.h"
+#include "platform/image/ImageDecode.h"
 #include "platform/Runtime.h"
 
 namespace platform {

@@ -1,17 +1,34 @@
-#include "platform/ImageDecode.h"
+#include "platform/image/ImageDecode.h"
 
 #include "platform/ContentFiles.h"
+#include "platform/Trace.h"
 
 #include <cairo.h>
 #include <jpeglib.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 namespace platform {
 
 namespace {
+
+// Larger than any screen; checked on the file's header, before a pixel is
+// decoded or a buffer allocated.
+constexpr std::uint32_t kMaxSide = 8192;
+// A progressive JPEG may repeat its scans without end, each a pass over the
+// whole image; real files have about ten.
+constexpr int kMaxJpegScans = 100;
+
+bool allowedSize(std::uint32_t w, std::uint32_t h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
+
+ContentFileError sizeError(const char* kind, std::uint32_t w, std::uint32_t h, const std::string& name) {
+    return ContentFileError(std::string("cannot decode ") + kind + " image \"" + name + "\": it is " +
+                            std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                            std::to_string(kMaxSide) + " on a side or empty");
+}
 
 bool isPng(const std::vector<std::uint8_t>& b) {
     static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -32,7 +49,18 @@ cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) 
     return CAIRO_STATUS_SUCCESS;
 }
 
+// The size in the PNG's first chunk, which must be its header.
+void checkPngHeader(const std::vector<std::uint8_t>& b, const std::string& name) {
+    if (b.size() < 24 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+        throw ContentFileError("cannot decode PNG image \"" + name + "\": it has no image header");
+    auto word = [&](size_t at) {
+        return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    };
+    if (!allowedSize(word(16), word(20))) throw sizeError("PNG", word(16), word(20), name);
+}
+
 BitmapDataPtr decodePng(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    checkPngHeader(bytes, name);
     PngReader reader{&bytes};
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
         cairo_image_surface_create_from_png_stream(readPng, &reader), cairo_surface_destroy);
@@ -59,6 +87,7 @@ struct JpegError {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    const std::string* name;
 };
 
 void jpegErrorExit(j_common_ptr cinfo) {
@@ -67,12 +96,36 @@ void jpegErrorExit(j_common_ptr cinfo) {
     std::longjmp(err->jump, 1);
 }
 
+// libjpeg's warnings (a damaged but readable file) go to the trace rather
+// than to stderr. Nothing may be thrown through libjpeg's frames.
+void jpegWarning(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    try {
+        trace("JPEG image \"" + *err->name + "\":", text);
+    } catch (...) {
+    }
+}
+
+void jpegProgress(j_common_ptr cinfo) {
+    auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (d->input_scan_number <= kMaxJpegScans) return;
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    std::snprintf(err->message, sizeof err->message, "it has more than %d scans", kMaxJpegScans);
+    std::longjmp(err->jump, 1);
+}
+
 BitmapDataPtr decodeJpeg(const std::vector<std::uint8_t>& bytes, const std::string& name) {
     jpeg_decompress_struct cinfo;
     JpegError err;
     cinfo.err = jpeg_std_error(&err.mgr);
     err.mgr.error_exit = jpegErrorExit;
+    err.mgr.output_message = jpegWarning;
     err.message[0] = 0;
+    err.name = &name;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = jpegProgress;
     // Everything that must be released on error lives outside the jump.
     std::vector<std::uint8_t> row;
     BitmapDataPtr out;
@@ -81,15 +134,17 @@ BitmapDataPtr decodeJpeg(const std::vector<std::uint8_t>& bytes, const std::stri
         throw ContentFileError("cannot decode JPEG image \"" + name + "\": " + err.message);
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&cinfo, TRUE);
+    // Before decoding starts: a progressive file allocates its whole image then.
+    if (std::uint32_t hw = cinfo.image_width, hh = cinfo.image_height; !allowedSize(hw, hh)) {
+        jpeg_destroy_decompress(&cinfo);
+        throw sizeError("JPEG", hw, hh, name);
+    }
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
-    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
-        jpeg_destroy_decompress(&cinfo);
-        throw ContentFileError("cannot decode JPEG image \"" + name + "\": unsupported size");
-    }
     out = std::make_shared<BitmapData>(w, h, false, 0xFF000000);
     row.resize(static_cast<size_t>(w) * 3);
     while (cinfo.output_scanline < cinfo.output_height) {
