@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -19,8 +20,10 @@ namespace {
 // decoded or a buffer allocated.
 constexpr std::uint32_t kMaxSide = 8192;
 // A progressive JPEG may repeat its scans without end, each a pass over the
-// whole image; real files have about ten.
-constexpr int kMaxJpegScans = 100;
+// whole image; real files have about ten. At most 100 scans, and at most 16
+// passes' worth over the largest image (about a second).
+constexpr std::uint64_t kMaxJpegScans = 100;
+constexpr std::uint64_t kMaxJpegScanPixels = 16ull * kMaxSide * kMaxSide;
 
 bool allowedSize(std::uint32_t w, std::uint32_t h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide; }
 
@@ -88,6 +91,7 @@ struct JpegError {
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     const std::string* name;
+    int maxScans;
 };
 
 void jpegErrorExit(j_common_ptr cinfo) {
@@ -110,9 +114,9 @@ void jpegWarning(j_common_ptr cinfo) {
 
 void jpegProgress(j_common_ptr cinfo) {
     auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
-    if (d->input_scan_number <= kMaxJpegScans) return;
     auto* err = reinterpret_cast<JpegError*>(cinfo->err);
-    std::snprintf(err->message, sizeof err->message, "it has more than %d scans", kMaxJpegScans);
+    if (d->input_scan_number <= err->maxScans) return;
+    std::snprintf(err->message, sizeof err->message, "it has more than %d scans", err->maxScans);
     std::longjmp(err->jump, 1);
 }
 
@@ -124,6 +128,7 @@ BitmapDataPtr decodeJpeg(const std::vector<std::uint8_t>& bytes, const std::stri
     err.mgr.output_message = jpegWarning;
     err.message[0] = 0;
     err.name = &name;
+    err.maxScans = int(kMaxJpegScans);
     jpeg_progress_mgr progress{};
     progress.progress_monitor = jpegProgress;
     // Everything that must be released on error lives outside the jump.
@@ -142,6 +147,8 @@ BitmapDataPtr decodeJpeg(const std::vector<std::uint8_t>& bytes, const std::stri
         jpeg_destroy_decompress(&cinfo);
         throw sizeError("JPEG", hw, hh, name);
     }
+    std::uint64_t pixels = std::uint64_t(cinfo.image_width) * cinfo.image_height;
+    err.maxScans = int(std::min(kMaxJpegScans, kMaxJpegScanPixels / pixels));
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     int w = static_cast<int>(cinfo.output_width), h = static_cast<int>(cinfo.output_height);
