@@ -1,9 +1,10 @@
 #include "platform/TextField.h"
 
-#include "platform/MarkupEscape.h"
+#include "platform/MarkupText.h"
 #include "platform/RenderService.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform {
 
@@ -155,24 +156,20 @@ Rect TextField::contentBounds() const {
 }
 
 std::string htmlToPlainText(const std::string& html) {
+    // Tags and entities are read as the renderer reads them, so the text is
+    // the one shown.
     std::string out;
+    MarkupTagFinder tags(html);
     for (size_t i = 0; i < html.size();) {
-        if (html[i] == '<') {
-            size_t end = html.find('>', i);
-            if (end == std::string::npos) { out += html.substr(i); break; }
-            std::string tag = html.substr(i + 1, end - i - 1);
+        if (size_t end = tags.tagEnd(i); end != std::string::npos) {
+            size_t name = html[i + 1] == '/' ? i + 2 : i + 1, nameEnd = name;
+            while (nameEnd < end && std::isalnum(static_cast<unsigned char>(html[nameEnd]))) ++nameEnd;
+            std::string tag = html.substr(i + 1, nameEnd - i - 1);
             std::transform(tag.begin(), tag.end(), tag.begin(), ::tolower);
-            if (tag.rfind("br", 0) == 0 || tag == "/p") out += '\n';
+            if (tag == "br" || tag == "/p") out += '\n';
             i = end + 1;
-        } else if (html[i] == '&') {
-            static const std::pair<const char*, char> entities[] = {
-                {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-            bool matched = false;
-            for (auto& [name, ch] : entities) {
-                size_t n = std::char_traits<char>::length(name);
-                if (html.compare(i, n, name) == 0) { out += ch; i += n; matched = true; break; }
-            }
-            if (!matched) out += html[i++];
+        } else if (size_t n = html[i] == '&' ? decodeEntity(html, i, out) : 0) {
+            i += n;
         } else {
             out += html[i++];
         }

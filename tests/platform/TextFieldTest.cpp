@@ -40,3 +40,28 @@ TEST(TextField, HtmlTextOfPlainTextIsEscapedAndReadsBackAsTheSameText) {
     copy.setHtmlText(field.htmlText());
     EXPECT_EQ(copy.text(), plain);
 }
+
+// The text of HTML is the text shown: entities of every kind decoded, and
+// a "<" that starts no tag kept.
+TEST(TextField, TextOfHtmlIsTheTextShown) {
+    struct Case {
+        const char* html;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"<b>&#233;l&#xE8;ve</b>", "\xC3\xA9l\xC3\xA8ve"},
+        {"a&nbsp;b &amp; &lt;c&gt; &unknown; &", "a\xC2\xA0" "b & <c> &unknown; &"},
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        {"<p>one</p><p>two<br/>three</p>", "one\ntwo\nthree"},
+        {"<bright>x</bright>", "x"},
+        {"open <b", "open <b"},
+    };
+    for (const auto& c : cases) {
+        TextField field;
+        field.setHtmlText(c.html);
+        EXPECT_EQ(field.text(), c.text) << c.html;
+    }
+    TextField field;
+    field.setHtmlText("<b>&#233;l&#232;ve</b>");
+    EXPECT_EQ(field.length(), 5);
+}

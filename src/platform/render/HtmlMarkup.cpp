@@ -24,69 +24,6 @@ std::string lower(std::string s) {
     return s;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes the entity starting at html[i] ('&') into `out`; returns the
-// length consumed, or 0 when it is not an entity we know (the '&' is then
-// plain text).
-size_t decodeEntity(const std::string& html, size_t i, std::string& out) {
-    size_t semi = html.find(';', i);
-    if (semi == std::string::npos || semi - i > 10) return 0;
-    std::string name = html.substr(i + 1, semi - i - 1);
-    static const std::pair<const char*, const char*> named[] = {
-        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
-    for (auto& [n, v] : named) {
-        if (name == n) {
-            out += v;
-            return semi - i + 1;
-        }
-    }
-    if (name.size() >= 2 && name[0] == '#') {
-        bool hex = name[1] == 'x' || name[1] == 'X';
-        std::string digits = name.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8) return 0;
-        for (char c : digits)
-            if (!(hex ? std::isxdigit(static_cast<unsigned char>(c)) : std::isdigit(static_cast<unsigned char>(c))))
-                return 0;
-        unsigned long cp = std::strtoul(digits.c_str(), nullptr, hex ? 16 : 10);
-        // NUL, surrogates and values beyond Unicode are dropped.
-        if (cp != 0 && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF)) appendUtf8(out, std::uint32_t(cp));
-        return semi - i + 1;
-    }
-    return 0;
-}
-
-// Text with its entities decoded.
-std::string decodeEntities(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        if (s[i] == '&') {
-            if (size_t n = decodeEntity(s, i, out)) {
-                i += n;
-                continue;
-            }
-        }
-        out += s[i++];
-    }
-    return out;
-}
-
 struct Tag {
     std::string name;
     bool closing = false;
@@ -338,13 +275,11 @@ HtmlMarkup htmlToPangoMarkup(const std::string& html, std::string (*mapFamily)(c
         pendingBreak = false;
     };
 
+    MarkupTagFinder tags(html);
     for (size_t i = 0; i < html.size();) {
         char c = html[i];
         if (c == '<') {
-            size_t end = html.find('>', i);
-            bool looksLikeTag = i + 1 < html.size() &&
-                                (std::isalpha(static_cast<unsigned char>(html[i + 1])) || html[i + 1] == '/');
-            if (end != std::string::npos && looksLikeTag) {
+            if (size_t end = tags.tagEnd(i); end != std::string::npos) {
                 Tag tag = parseTag(html.substr(i + 1, end - i - 1));
                 i = end + 1;
                 if (tag.closing) {

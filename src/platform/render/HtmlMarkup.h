@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/MarkupEscape.h"
+#include "platform/MarkupText.h"
 
 #include <optional>
 #include <string>
