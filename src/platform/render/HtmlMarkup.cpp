@@ -33,9 +33,6 @@ struct Tag {
             if (k == key) return v;
         return {};
     }
-    bool has(const char* key) const {
-        return std::any_of(attrs.begin(), attrs.end(), [&](auto& a) { return a.first == key; });
-    }
 };
 
 // Parses the inside of <...>.

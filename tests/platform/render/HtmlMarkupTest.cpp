@@ -43,7 +43,10 @@ TEST(HtmlMarkup, SubsetBecomesMarkupAndEverythingElseIsEscaped) {
         {"unterminated <b", "unterminated &lt;b"},
         {"", ""},
     };
-    for (const auto& c : cases) {
+    const std::string longFace = "<font face=\"" + std::string(201, 'a') + "\" size=\"2\">q</font>";
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.push_back({longFace.c_str(), "<span size=\"2048\">q</span>"}); // longer than any family: dropped
+    for (const auto& c : all) {
         HtmlMarkup m = htmlToPangoMarkup(c.html);
         EXPECT_EQ(m.markup, c.markup) << "input: " << c.html;
         // Whatever came in, pango accepts what goes out.
