@@ -19,6 +19,8 @@ namespace {
 // Larger than any screen; checked on the file's header, before a pixel is
 // decoded or a buffer allocated.
 constexpr std::uint32_t kMaxSide = 8192;
+// Far more than an image of the largest size needs, compressed.
+constexpr std::uintmax_t kMaxFileBytes = 128ull << 20;
 // A progressive JPEG may repeat its scans without end, each a pass over the
 // whole image; real files have about ten. At most 100 scans, and at most 16
 // passes' worth over the largest image (about a second).
@@ -177,6 +179,10 @@ BitmapDataPtr decodeImage(const std::vector<std::uint8_t>& bytes, const std::str
 }
 
 BitmapDataPtr decodeImageFile(const ContentFiles& files, const std::string& contentPath) {
+    // Checked before the file is read into memory.
+    if (auto size = files.size(contentPath); size > kMaxFileBytes)
+        throw ContentFileError("cannot decode image \"" + contentPath + "\": the file is " + std::to_string(size) +
+                               " bytes, more than " + std::to_string(kMaxFileBytes));
     return decodeImage(files.readBytes(contentPath), contentPath);
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -152,6 +153,22 @@ TEST(ImageDecode, OversizedImagesAreRefusedFromTheirHeaderNamingTheFile) {
         EXPECT_NE(message.find(c.size ? std::string("it is ") + c.size + " pixels" : "no image header"),
                   std::string::npos);
     }
+}
+
+TEST(ImageDecode, AnOversizedFileIsRefusedBeforeItIsRead) {
+    std::string dir = (std::filesystem::temp_directory_path() / "imagedecode-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    // Sparse: 200 MB that take no room.
+    std::ofstream(dir + "/big.png") << "\x89PNG";
+    std::filesystem::resize_file(dir + "/big.png", 200u << 20);
+    ContentFiles files(dir);
+    try {
+        decodeImageFile(files, "big.png");
+        ADD_FAILURE() << "decoded";
+    } catch (const ContentFileError& e) {
+        EXPECT_STREQ(e.what(), "cannot decode image \"big.png\": the file is 209715200 bytes, more than 134217728");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ImageDecode, JpegWarningsGoToTheTraceNotToStderr) {
