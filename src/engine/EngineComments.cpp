@@ -3,6 +3,7 @@
 
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaSon.h"
+#include "engine/text/Subtitles.h"
 #include "engine/typeargument/CommentObject.h"
 #include "platform/InputEvents.h"
 #include "platform/Runtime.h"
@@ -182,11 +183,15 @@ void Engine::mascot(bool talking) const {
 }
 
 void Engine::showSubtitle(const std::string& soundId) const {
-    (void)soundId; // the subtitle band comes with the text side
+    if (_config->subtitlesBloc) _config->subtitlesBloc->showByCommentID(soundId);
 }
 
-void Engine::hideSubtitle() const {}
+void Engine::hideSubtitle() const {
+    if (_config->subtitlesBloc) _config->subtitlesBloc->hide();
+}
 
-void Engine::setSubtitleBandVisible(bool) const {}
+void Engine::setSubtitleBandVisible(bool on) const {
+    if (_config->subtitlesBloc) _config->subtitlesBloc->setVisible(on);
+}
 
 } // namespace engine

@@ -44,6 +44,7 @@ TEST_F(Comments, AComment_StartsWithItsCatcherAndLoweredMusicAndEndsWithItsActio
     bool checkedAtEnd = false;
     request.callback = [&] {
         // Everything else is done by the time the end action runs.
+        EXPECT_EQ(subtitle(), "");
         EXPECT_EQ(musicVolume(), 1);
         EXPECT_FALSE(catcherShown());
         EXPECT_FALSE(sound("S_FR_REC122_01_00")->isPlaying());
@@ -54,6 +55,7 @@ TEST_F(Comments, AComment_StartsWithItsCatcherAndLoweredMusicAndEndsWithItsActio
     EXPECT_EQ(request.id, "S_FR_REC122_01_00");
     ASSERT_EQ(played, sound("S_FR_REC122_01_00"));
     EXPECT_TRUE(played->isPlaying());
+    EXPECT_EQ(subtitle(), "Il était une fois§un petit cheval.");
     EXPECT_EQ(musicVolume(), 0.2);
     EXPECT_TRUE(catcherShown());
     EXPECT_TRUE(traces.contains("playComment 00"));
@@ -82,6 +84,7 @@ TEST_F(Comments, ANewCommentEndsThePreviousOneSilently) {
     advanceBy(500);
     play("01", "second");
     EXPECT_FALSE(sound("S_FR_REC122_01_00")->isPlaying());
+    EXPECT_EQ(subtitle(), "Sous-titre REC122_01_01 non défini");
     advanceBy(3100);
     EXPECT_EQ(events, std::vector<std::string>{"second"});
     EXPECT_FALSE(catcherShown());
@@ -110,8 +113,11 @@ TEST_P(ClickToSkip, AClickSkipsOnlyLaterThan1600MsAfterTheStart) {
     if (GetParam().skipped) {
         EXPECT_EQ(skippedAt, GetParam().skippedAt);
         EXPECT_FALSE(catcherShown());
+        EXPECT_EQ(subtitle(), "");
         EXPECT_EQ(musicVolume(), 1);
         EXPECT_FALSE(sound("S_FR_REC122_01_00")->isPlaying());
+    } else {
+        EXPECT_NE(subtitle(), "");
     }
 }
 
@@ -249,6 +255,7 @@ TEST_F(Comments, ACommentStoppedWhilePausedLeavesNoCatcherNoLoweredMusicAndDoesN
     engine().pauseAllSoundsExceptMusic();
     engine().stopComment();
     EXPECT_FALSE(catcherShown());
+    EXPECT_EQ(subtitle(), "");
     EXPECT_EQ(musicVolume(), 1);
     engine().wakeAllSoundsExceptMusic();
     EXPECT_FALSE(s->isPlaying());
@@ -304,6 +311,19 @@ TEST_F(Comments, MusicRulesUnderComments) {
     EXPECT_EQ(musicVolume(), 0.7);
     engine().stopComment();
     EXPECT_EQ(musicVolume(), 0.7);
+}
+
+TEST_F(Comments, SubtitlesSwitchedOffHideTheBandAtOnceAndTheCommentGoesOn) {
+    play("00", "end");
+    engine().setSubtitles(false);
+    EXPECT_FALSE(config().subtitlesOn);
+    EXPECT_EQ(subtitle(), "");
+    EXPECT_TRUE(catcherShown());
+    engine().setSubtitles(true); // the current subtitle comes back into view
+    EXPECT_EQ(subtitle(), "Il était une fois§un petit cheval.");
+    engine().setSubtitles(false);
+    advanceBy(3100);
+    EXPECT_EQ(events, std::vector<std::string>{"end"});
 }
 
 TEST_F(Comments, ALoopedCommentRunsItsEndActionOnceAfterTheLastRepetition) {

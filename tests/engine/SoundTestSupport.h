@@ -6,6 +6,7 @@
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/AudioAccess.h"
 #include "engine/medias/MediaSon.h"
+#include "engine/text/Subtitles.h"
 #include "platform/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,9 @@ protected:
 <Resources><ResourcesZip>)";
         for (const auto& r : resources)
             xml += "<Resource id=\"" + r.id + "\" src=\"sons/" + r.file + "\" type=\"mp3\" preload=\"true\"/>";
-        xml += "</ResourcesZip></Resources><Module><Config/></Module></VerbelWeb>";
+        xml += "</ResourcesZip></Resources><Module><FR><Sous-Titres>"
+               "<st id=\"REC122_01_00\">Il était une fois§un petit cheval.</st>"
+               "</Sous-Titres></FR><Config/></Module></VerbelWeb>";
         audiotest::writeBytes(module / "XML_REC122_01.xml", xml);
         audiotest::writeBytes(module / "localConfig.xml", R"(<xml src="XML_REC122_01.xml"/>)");
 
@@ -97,6 +100,11 @@ protected:
         return std::dynamic_pointer_cast<engine::MediaSon>(config().mediasManager->getMedias(id));
     }
     double musicVolume() { return config().MusiqueFond ? config().MusiqueFond->volume() : -1; }
+    // The subtitle on screen, or "" when the band shows none.
+    std::string subtitle() {
+        auto& band = *config().subtitlesBloc;
+        return band.visible() && band.popupContainer()->visible() ? band.textField()->text() : "";
+    }
 
     // A click at the centre of the story area, at the current clock time.
     void click() {
