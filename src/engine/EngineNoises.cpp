@@ -132,8 +132,14 @@ void Engine::playMusic(Record& request) {
     platform::trace("playMusic id: " + request.get("id").toText() + " code: " + request.get("code").toText(),
                     _config->musicOn, hostMusicOn);
     _config->MusiqueFond = playSound(request);
-    if (hostMusicOn) musicBackgroundTurnOn();
-    else musicBackgroundTurnOff();
+    if (hostMusicOn) {
+        musicBackgroundTurnOn();
+    } else {
+        musicBackgroundTurnOff();
+        // Off already in this engine, turning off changes nothing: a music
+        // started while the setting is off must still be silent.
+        if (!blockMusic) setMusicVolume(0);
+    }
 }
 
 void Engine::playMusic(NoiseObject& request) {

@@ -42,7 +42,7 @@ inline std::vector<SoundResource> defaultResources() {
         {"S_FR_REC122_01_00", "comment.wav"},  {"S_FR_REC122_01_01", "comment.wav"},
         {"S_FR_REC122_01_XBI", "comment.wav"}, {"B_REC122_01_MU", "music.wav"},
         {"B_REC122_01_MU2", "music.wav"},      {"B_REC122_01_B_PAS", "noise.wav"},
-        {"B_REC122_01_B_AMB", "noise.wav"},
+        {"B_REC122_01_B_AMB", "noise.wav"},    {"B_REC122_01_B_TOC", "noise.wav"},
     };
     for (const char* m : {"BI", "BZ", "ZE", "ZO", "SZ", "ZA"})
         r.push_back({std::string("S_FR_REC122_01_JEU_R_") + m, "comment.wav"});
