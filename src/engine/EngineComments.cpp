@@ -1,6 +1,7 @@
 // The Engine's spoken comments: start, end, skip by click, stop, pause.
 #include "engine/Engine.h"
 
+#include "engine/config/Members.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaSon.h"
 #include "engine/text/Subtitles.h"
@@ -78,7 +79,7 @@ void Engine::startComment(const std::shared_ptr<MediaSon>& sound, const Record& 
     listenToCommentEnd(sound);
     const Value callback = request.get("callback");
     _actionFinComment = callback.isFunction() ? std::function<void()>([callback] { callback.call(); }) : nullptr;
-    sound->play(0, static_cast<int>(request.get("loops").toNumber(0)));
+    sound->play(0, toInt32Member(request.get("loops")));
 }
 
 void Engine::listenToCommentEnd(const std::shared_ptr<MediaSon>& sound) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include "engine/HostContainer.h"
+#include "engine/config/Members.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/AudioAccess.h"
 #include "engine/medias/MediaSon.h"
@@ -26,7 +27,7 @@ bool isNoiseId(const std::string& id) { return id.rfind("B_", 0) == 0; }
 
 // A key's value as a Boolean when present, else the default.
 bool flag(const Record& request, const char* key, bool otherwise) {
-    return request.has(key) ? request.get(key).truthy() : otherwise;
+    return request.has(key) ? toBooleanMember(request.get(key)) : otherwise;
 }
 
 void callIfFunction(const Value& callback) {
@@ -65,7 +66,7 @@ std::shared_ptr<MediaSon> Engine::playSound(Record& request) {
 }
 
 std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& sound, const Record& request) {
-    const int loops = static_cast<int>(request.get("loops").toNumber(0));
+    const int loops = toInt32Member(request.get("loops"));
     const Value callback = request.get("callback");
     if (!flag(request, "overdub", false)) {
         sound->play(0, loops, callback.isFunction() ? MediaCallback([callback] { callback.call(); }) : nullptr);
@@ -146,7 +147,7 @@ void Engine::playMusic(NoiseObject& request) {
     Record record = request.toRecord();
     playMusic(record);
     request.id = record.get("id").toText();
-    request.loops = static_cast<std::int32_t>(record.get("loops").toNumber(0));
+    request.loops = toInt32Member(record.get("loops"));
 }
 
 void Engine::playMusic() {
