@@ -3,6 +3,7 @@
 #include "engine/config/Config.h"
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/Media.h"
+#include "platform/MovieClip.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Value.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,10 @@ class HostContainer;
 class MediaImage;
 class MediaSon;
 class MediaSwf;
+class MediaTexte;
 class MediaVideo;
 class NoiseObject;
+class TextBloc;
 
 // The one object through which a host, a module capsule or the control pad
 // reaches its engine. Made with a ready callback and a Context; start-up
@@ -82,6 +86,62 @@ public:
     std::shared_ptr<MediaVideo> getMediaVideo(const std::string& code, platform::Record& options);
     // Destroys and removes the media of that id.
     void destroyMedia(const std::string& id);
+
+    // ----- Display operations: texts, images, movies, frame labels -----
+    // Option records with named, optional keys; some keys are written back
+    // (`id` from `code`, the defaults of showLM and showIB). A `code` wins
+    // over an `id`: "A_" / "I_" / "V_" + module id + "_" + code.
+
+    // A text bloc of `text`, or of the text store's text of `id` (which wins),
+    // styled from the default style, the `model`'s format, the id's group
+    // (`typeBloc`, else the id's part before "_"), the text's own style and
+    // `idStyle` ("GROUP.ID") or `style`, later ones winning. The model is
+    // `model`, else the first object under `findModelIn` whose name matches
+    // `findModelPattern` ("#ID#" standing for the escaped id; "^id$" by
+    // default): the bloc takes its place and size and it is hidden. Goes into
+    // `parent`, else the model's parent, else the "content" layer; `x`, `y`,
+    // `width`, `height` apply last. With `target` (a text field) that field
+    // is filled instead and null is returned. Neither `id` nor `text` raises
+    // GameEngineError "argument id or text should exist".
+    std::shared_ptr<TextBloc> showTextBloc(platform::Record& options);
+    // A media caption (type "LM"); without `model` the model is looked for
+    // with "^texte_#ID#" in `parent`.
+    std::shared_ptr<TextBloc> showLM(platform::Record& options);
+    // Hides and removes the bloc, or every "LM" bloc under the record's `into`.
+    void hideLM(const std::shared_ptr<TextBloc>& bloc);
+    void hideLM(const platform::Record& options);
+    // An info bubble (type "IB") in the "top" layer, placed by `reference`
+    // and `position` (12 above, 6 below) or by `x` / `y`, held inside 800 by
+    // 600. Earlier bubbles are removed first.
+    std::shared_ptr<TextBloc> showIB(platform::Record& options);
+    void hideIB();
+    // A plain text field of the text `id` in place of its model ("texte_" +
+    // id, searched in `reference` or the "content" layer, or `reference`
+    // itself). Null when the store lacks the id; nothing is shown (a warning
+    // is traced) when there is no model. Raises GameEngineError when the
+    // container to search is missing or no container.
+    std::shared_ptr<MediaTexte> showText(platform::Record& options);
+    // The text store's entry of `id`, or null; the display does not change.
+    std::shared_ptr<MediaTexte> hideText(const platform::Record& options);
+    // The image in a new holder clip on top of `parent` (else the
+    // application object), scaled up to cover the parent when larger.
+    std::shared_ptr<MediaImage> showImage(platform::Record& options);
+    std::shared_ptr<MediaImage> hideImage(platform::Record& options);
+    // A loaded movie at full volume on top of `parent` (else the application
+    // object; with `type` "menu" the application object's parent).
+    std::shared_ptr<MediaSwf> showSwf(platform::Record& options);
+    std::shared_ptr<MediaSwf> hideSwf(platform::Record& options);
+    // The video medium, or null (traced) when the store lacks it. Its
+    // display comes with the video media.
+    std::shared_ptr<MediaVideo> showVideo(platform::Record& options);
+    bool hasLabel(const platform::MovieClipPtr& clip, const std::string& name) const;
+    std::optional<platform::FrameLabel> getFrameLabelByName(const platform::MovieClipPtr& clip,
+                                                            const std::string& name) const;
+    std::optional<platform::FrameLabel> getFrameLabel(const platform::MovieClipPtr& clip, int frame) const;
+    void playSequence(const platform::Record&) {}
+    // Plays `mc` from `labelPlay` to the frame before the next label, stops
+    // there and calls `callback`; `onNewLabel` hears each label entered.
+    void playMovie(const platform::Record& options);
 
     // The stage of the root host object, set as start-up begins.
     std::weak_ptr<platform::Stage> stage;
@@ -162,6 +222,9 @@ public:
 private:
     void init();
     std::string mediaIdFor(const char* prefix, const std::string& code) const;
+    // The record's id, built from its `code` (written back) when it has one.
+    std::string idFromCode(platform::Record& options, const char* prefix) const;
+    std::shared_ptr<platform::Sprite> layer(const std::string& name) const;
 
     // Sounds
     static constexpr std::int32_t MIN_ZAP_INTERVAL = 1600;
