@@ -115,6 +115,20 @@ TEST_F(Noises, TheMusicLoopsAndTheHostSettingIsApplied) {
     EXPECT_EQ(musicVolume(), 1);
 }
 
+TEST_F(SoundModule, AMusicStartedWhileTheHostsMusicIsOffIsSilentAndTheSettingFollows) {
+    auto hostObject = std::make_shared<enginetest::TestApp>();
+    hostObject->setConfig(std::make_shared<engine::Config>());
+    hostObject->config()->musicOn = false;
+    start(soundtest::defaultResources(), false, hostObject);
+    ASSERT_TRUE(config().musicOn); // every new engine starts with its music on
+    Record music{{"code", "MU"}};
+    engine().playMusic(music);
+    EXPECT_EQ(music.get("loops"), Value(99999));
+    EXPECT_TRUE(config().MusiqueFond->isPlaying());
+    EXPECT_EQ(musicVolume(), 0);
+    EXPECT_FALSE(config().musicOn);
+}
+
 TEST_F(Noises, PlayMusicWithoutRequestOrMusicIsTraced) {
     engine().playMusic();
     EXPECT_TRUE(traces.contains("ERREUR, MusiqueFond est null"));

@@ -67,7 +67,9 @@ protected:
     std::shared_ptr<enginetest::Started> started;
 
     // Writes the module and starts its engine; the engine is ready afterwards.
-    void start(const std::vector<SoundResource>& resources = defaultResources(), bool capture = false) {
+    // `hostObject`: the object the capsule's host facade wraps (default: the capsule itself).
+    void start(const std::vector<SoundResource>& resources = defaultResources(), bool capture = false,
+               engine::ApplicationObjectPtr hostObject = nullptr) {
         if (capture)
             engine::audioEngine().setCaptureHook(
                 [this](const float* s, std::size_t frames) { mixed.insert(mixed.end(), s, s + frames * 2); });
@@ -88,7 +90,7 @@ protected:
         audiotest::writeBytes(module / "localConfig.xml", R"(<xml src="XML_REC122_01.xml"/>)");
 
         app = std::make_shared<TalkingApp>();
-        app->setHost(std::make_shared<engine::HostContainer>(app));
+        app->setHost(std::make_shared<engine::HostContainer>(hostObject ? hostObject : app));
         rt.stage()->addChild(app);
         started = enginetest::startEngine(enginetest::rootContext(app, "DATA/REC122/REC122_01/"));
         ASSERT_EQ(started->readyCalls, 1) << testing::PrintToString(started->errors);
