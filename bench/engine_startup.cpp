@@ -2,6 +2,8 @@
 // movies are preloaded. Measures the parse and registration of the data file,
 // and the whole start-up to the ready callback with preload budgets of 0 and
 // 10 ms (counter "frames": how many frames it took).
+#include "EngineBenchSupport.h"
+
 #include "engine/Context.h"
 #include "engine/Engine.h"
 #include "engine/HostContainer.h"
@@ -24,15 +26,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPreloadedMovies = 100;
+using enginebench::BenchHost;
+using enginebench::QuietTrace;
 
-class BenchHost : public engine::ApplicationObject {
-public:
-    std::string file;
-    bool isHost() const override { return true; }
-    std::optional<std::string> configXMLPath() const override { return file; }
-    bool offersHostConfig() const override { return true; }
-};
+constexpr int kPreloadedMovies = 100;
 
 std::string dataFile(int budgetMs) {
     std::string xml = "<VerbelWeb><BackOffice><ModuleInfo id=\"KIVOLUNA153\"/></BackOffice><Resources><ResourcesZip>";
@@ -63,12 +60,6 @@ const fs::path& contentRoot() {
     }();
     return root;
 }
-
-struct QuietTrace {
-    QuietTrace() { previous = platform::Trace::getInstance().setSink([](const std::string&) {}); }
-    ~QuietTrace() { platform::Trace::getInstance().setSink(previous); }
-    platform::Trace::Sink previous;
-};
 
 void BM_ParseAndRegisterDataFile(benchmark::State& state) {
     QuietTrace quiet;

@@ -40,6 +40,8 @@ void Engine::init() {
     };
     _startup = std::make_shared<EngineInit>(ready, self<Engine>(), failed);
     _startup->start();
+    _levelCZ = _config->APP.lock();
+    _nextClickTime = clockNow();
 }
 
 void Engine::destroy() {
@@ -47,8 +49,10 @@ void Engine::destroy() {
     _startup.reset();
     _callback = nullptr;
     _onError = nullptr;
-    // The sounds of this engine are stopped here once sound media play.
-    if (_config->mediasManager) _config->mediasManager->destroy();
+    if (_config->mediasManager) {
+        stopAllSounds();
+        _config->mediasManager->destroy();
+    }
 }
 
 void Engine::logValues(const platform::List& values) {

@@ -3,20 +3,31 @@
 #include "engine/config/Config.h"
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/Media.h"
+#include "platform/MovieClip.h"
+#include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Value.h"
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
+class CommentObject;
 class EngineInit;
 class HostContainer;
 class MediaImage;
+class MediaSon;
 class MediaSwf;
+class MediaTexte;
 class MediaVideo;
+class NoiseObject;
+class TextBloc;
 
 // The one object through which a host, a module capsule or the control pad
 // reaches its engine. Made with a ready callback and a Context; start-up
@@ -76,14 +87,180 @@ public:
     // Destroys and removes the media of that id.
     void destroyMedia(const std::string& id);
 
+    // ----- Display operations: texts, images, movies, frame labels -----
+    // Option records with named, optional keys; some keys are written back
+    // (`id` from `code`, the defaults of showLM and showIB). A `code` wins
+    // over an `id`: "A_" / "I_" / "V_" + module id + "_" + code.
+
+    // A text bloc of `text`, or of the text store's text of `id` (which wins),
+    // styled from the default style, the `model`'s format, the id's group
+    // (`typeBloc`, else the id's part before "_"), the text's own style and
+    // `idStyle` ("GROUP.ID") or `style`, later ones winning. The model is
+    // `model`, else the first object under `findModelIn` whose name matches
+    // `findModelPattern` ("#ID#" standing for the escaped id; "^id$" by
+    // default): the bloc takes its place and size and it is hidden. Goes into
+    // `parent`, else the model's parent, else the "content" layer; `x`, `y`,
+    // `width`, `height` apply last. With `target` (a text field) that field
+    // is filled instead and null is returned. Neither `id` nor `text` raises
+    // GameEngineError "argument id or text should exist".
+    std::shared_ptr<TextBloc> showTextBloc(platform::Record& options);
+    // A media caption (type "LM"); without `model` the model is looked for
+    // with "^texte_#ID#" in `parent`.
+    std::shared_ptr<TextBloc> showLM(platform::Record& options);
+    // Hides and removes the bloc, or every "LM" bloc under the record's `into`.
+    void hideLM(const std::shared_ptr<TextBloc>& bloc);
+    void hideLM(const platform::Record& options);
+    // An info bubble (type "IB") in the "top" layer, placed by `reference`
+    // and `position` (12 above, 6 below) or by `x` / `y`, held inside 800 by
+    // 600. Earlier bubbles are removed first.
+    std::shared_ptr<TextBloc> showIB(platform::Record& options);
+    void hideIB();
+    // A plain text field of the text `id` in place of its model ("texte_" +
+    // id, searched in `reference` or the "content" layer, or `reference`
+    // itself). Null when the store lacks the id; nothing is shown (a warning
+    // is traced) when there is no model. Raises GameEngineError when the
+    // container to search is missing or no container.
+    std::shared_ptr<MediaTexte> showText(platform::Record& options);
+    // The text store's entry of `id`, or null; the display does not change.
+    std::shared_ptr<MediaTexte> hideText(const platform::Record& options);
+    // The image in a new holder clip on top of `parent` (else the
+    // application object), scaled up to cover the parent when larger.
+    std::shared_ptr<MediaImage> showImage(platform::Record& options);
+    std::shared_ptr<MediaImage> hideImage(platform::Record& options);
+    // A loaded movie at full volume on top of `parent` (else the application
+    // object; with `type` "menu" the application object's parent).
+    std::shared_ptr<MediaSwf> showSwf(platform::Record& options);
+    std::shared_ptr<MediaSwf> hideSwf(platform::Record& options);
+    // The video medium, or null (traced) when the store lacks it. Its
+    // display comes with the video media.
+    std::shared_ptr<MediaVideo> showVideo(platform::Record& options);
+    bool hasLabel(const platform::MovieClipPtr& clip, const std::string& name) const;
+    std::optional<platform::FrameLabel> getFrameLabelByName(const platform::MovieClipPtr& clip,
+                                                            const std::string& name) const;
+    std::optional<platform::FrameLabel> getFrameLabel(const platform::MovieClipPtr& clip, int frame) const;
+    void playSequence(const platform::Record&) {}
+    // Plays `mc` from `labelPlay` to the frame before the next label, stops
+    // there and calls `callback`; `onNewLabel` hears each label entered.
+    void playMovie(const platform::Record& options);
+
     // The stage of the root host object, set as start-up begins.
     std::weak_ptr<platform::Stage> stage;
+
+    // ---- Sounds: spoken comments, noises, background music, volumes ----
+    //
+    // A sound whose id begins with "B" is a noise (the music included); any
+    // other is a spoken comment. One comment plays at a time: it shows its
+    // subtitle, lowers the music to 0.2 and, unless its `zapBlock` is
+    // "NOZAP_NOBLOCK", lays a click catcher on top of `levelCZ` that skips it
+    // once a click comes later than MIN_ZAP_INTERVAL after its start or the
+    // last accepted skip (one clock for every engine). A sound missing from
+    // the store is traced and its callback runs at once.
+
+    // The container that receives later click catchers (a catcher already
+    // shown stays where it is). From init on: the application object.
+    void setLevelCZ(const platform::ContainerPtr& level) { _levelCZ = level; }
+
+    // Plays the comment of `code`, writing its id ("S_" + lang + "_" + module
+    // + "_" + code) into the request. Null when the module has no such sound.
+    std::shared_ptr<MediaSon> playComment(CommentObject& request);
+    // Plays the noise of `code` (id "B_" + module + "_" + code, written into
+    // the request); its callback runs at the end.
+    std::shared_ptr<MediaSon> playNoise(NoiseObject& request);
+    // Stops the stored noise of the record's `code` (overdub clones play on).
+    std::shared_ptr<MediaSon> stopNoise(platform::Record& request);
+    // The one entry for all sound playback. Keys: `id` (whole), `callback`,
+    // `loops`, `zapBlock`, `autoDetectType` (false: every id is a noise) and
+    // `overdub` (true: a clone of the noise plays beside it and leaves the
+    // store at its end).
+    std::shared_ptr<MediaSon> playSound(platform::Record& request);
+    // Stops the sound of the record's `id`; its end callback does not run.
+    std::shared_ptr<MediaSon> stopSound(const platform::Record& request);
+    // Ends the current comment silently (no end action).
+    void stopComment();
+    // Stops every comment sound of the store; the current comment stays
+    // current, silent, until a skip or stopComment ends it.
+    void stopAllComments();
+    // The current comment pauses where it is and resumes from there.
+    void pauseComment();
+    void wakeComment();
+
+    // The background music: with a request (`code`, or a whole `id` with its
+    // own `loops`), starts it, keeps it as Config.MusiqueFond and applies the
+    // host's music setting; without one, restarts the kept music.
+    void playMusic(platform::Record& request);
+    void playMusic(NoiseObject& request);
+    void playMusic();
+    void stopMusic();
+    // Replaces the music (by `code` or `id`), keeping the former one's
+    // volume. A music missing from the store leaves the current one playing.
+    void changeMusic(platform::Record& request);
+    // Music volume 0.2 under a comment, else 1; `remember` sets Config.musicOn.
+    void musicBackgroundTurnOn(bool remember = true);
+    // Music volume 0; `remember` clears Config.musicOn. Nothing when it is off.
+    void musicBackgroundTurnOff(bool remember = true);
+    void setSubtitles(bool on);
+
+    // The current comment ends silently, then every sound of the store stops.
+    void stopAllSounds();
+    // Every noise ("B_"), the music included / but the music.
+    void stopAllNoise();
+    void stopAllNoiseExceptMusic();
+    // Pauses the current comment and every playing noise but the music;
+    // wake resumes exactly those (looping noises from their start).
+    void pauseAllSoundsExceptMusic();
+    void wakeAllSoundsExceptMusic();
+    bool pausedAllSoundsExceptMusic() const { return _pausedAllSoundsExceptMusic; }
+    void setPausedAllSoundsExceptMusic(bool paused) { _pausedAllSoundsExceptMusic = paused; }
+    // Volume of everything that sounds, in every engine (1 full, 0 silence).
+    void changeGeneralVolume(double volume);
+
+    // While true, comments and the music switches leave the music's volume alone.
+    bool blockMusic = false;
 
     std::string toString() const override { return "[object Engine]"; }
 
 private:
     void init();
     std::string mediaIdFor(const char* prefix, const std::string& code) const;
+    // The record's id, built from its `code` (written back) when it has one.
+    std::string idFromCode(platform::Record& options, const char* prefix) const;
+    std::shared_ptr<platform::Sprite> layer(const std::string& name) const;
+
+    // Sounds
+    static constexpr std::int32_t MIN_ZAP_INTERVAL = 1600;
+    // The clock time a click on a catcher must pass to skip the comment.
+    static std::int32_t _nextClickTime;
+    static std::int32_t clockNow();
+    std::shared_ptr<MediaSon> soundOf(const std::string& id) const;
+    std::vector<std::shared_ptr<MediaSon>> soundsOfStore() const;
+    void startComment(const std::shared_ptr<MediaSon>& sound, const platform::Record& request);
+    std::shared_ptr<MediaSon> startNoise(const std::shared_ptr<MediaSon>& sound, const platform::Record& request);
+    // The end of the current comment: by itself, or skipped by a click.
+    void sound_complete(const std::shared_ptr<MediaSon>& sound);
+    void onCatcherClick();
+    void removeCatcher();
+    void listenToCommentEnd(const std::shared_ptr<MediaSon>& sound);
+    void stopListeningToCommentEnd();
+    // Whether the current comment is a mascot comment (traced when it is).
+    bool testSpecialComment() const;
+    void mascot(bool talking) const;
+    // The music counts as on: not blocked, the setting on, a music kept.
+    bool musicIsOn() const;
+    void setMusicVolume(double volume) const;
+    void showSubtitle(const std::string& soundId) const;
+    void hideSubtitle() const;
+    void setSubtitleBandVisible(bool on) const;
+
+    std::shared_ptr<MediaSon> _commentPlaying;
+    std::shared_ptr<platform::Sprite> cz;
+    std::function<void()> _actionFinComment;
+    double _commentPausePosition = std::nan("");
+    bool _pausedAllSoundsExceptMusic = false;
+    std::vector<std::shared_ptr<MediaSon>> listeNoisePlaying;
+    // Weak: the application object owns this engine.
+    std::weak_ptr<platform::DisplayObjectContainer> _levelCZ;
+    platform::EventHandler _commentEndHandler;
+    std::weak_ptr<MediaSon> _commentListened;
 
     ReadyCallback _callback;
     ErrorCallback _onError;

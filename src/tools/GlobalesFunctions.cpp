@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 
 namespace tools {
 
@@ -244,15 +245,35 @@ GlobalesFunctions::DisplayList GlobalesFunctions::getChildrenRecursive(const Dis
 }
 
 GlobalesFunctions::DisplayList GlobalesFunctions::getChildrenByNameRecursive(const DisplayObjectPtr& root,
-                                                                             std::string_view fragment,
+                                                                             const std::regex& pattern,
                                                                              bool firstOnly, int recursivityLevel) {
-    std::string wanted(fragment);
     return getChildrenRecursive(
         root,
-        [wanted](const DisplayObjectPtr& o, const platform::Record&) {
-            return o->name().find(wanted) != std::string::npos;
-        },
+        [&pattern](const DisplayObjectPtr& o, const platform::Record&) { return std::regex_search(o->name(), pattern); },
         {}, firstOnly, recursivityLevel);
+}
+
+GlobalesFunctions::DisplayList GlobalesFunctions::getChildrenByNameRecursive(const DisplayObjectPtr& root,
+                                                                             std::string_view pattern,
+                                                                             bool firstOnly, int recursivityLevel) {
+    std::regex compiled;
+    try {
+        compiled = std::regex(pattern.begin(), pattern.end(), std::regex::ECMAScript);
+    } catch (const std::regex_error& e) {
+        throw std::invalid_argument("bad name pattern \"" + std::string(pattern) + "\": " + e.what());
+    }
+    return getChildrenByNameRecursive(root, compiled, firstOnly, recursivityLevel);
+}
+
+std::string GlobalesFunctions::escapePattern(std::string_view text) {
+    static constexpr std::string_view special = "\\^$.|?*+()[]{}";
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) {
+        if (special.find(c) != std::string_view::npos) out += '\\';
+        out += c;
+    }
+    return out;
 }
 
 } // namespace tools

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,10 +96,18 @@ public:
     static DisplayList getChildrenRecursive(const platform::DisplayObjectPtr& root, const Condition& condition,
                                             const platform::Record& params = {}, bool firstOnly = false,
                                             int recursivityLevel = 0);
-    // Objects whose instance name contains `fragment`. Names built from data
-    // are matched as plain text, never as a pattern.
-    static DisplayList getChildrenByNameRecursive(const platform::DisplayObjectPtr& root, std::string_view fragment,
+    // Objects whose instance name holds a match of the pattern (ECMAScript
+    // syntax; unanchored unless the pattern anchors itself, as in "^texte_").
+    // Every part of a pattern that comes from data (an id, a name) goes
+    // through escapePattern first, so data never acts as a pattern.
+    static DisplayList getChildrenByNameRecursive(const platform::DisplayObjectPtr& root, const std::regex& pattern,
                                                   bool firstOnly = false, int recursivityLevel = 0);
+    // The text read as a pattern; a text that is no pattern throws
+    // std::invalid_argument naming it.
+    static DisplayList getChildrenByNameRecursive(const platform::DisplayObjectPtr& root, std::string_view pattern,
+                                                  bool firstOnly = false, int recursivityLevel = 0);
+    // The text with every pattern character escaped: it matches itself only.
+    static std::string escapePattern(std::string_view text);
     // Objects that are a T or derive from it.
     template <class T>
     static DisplayList getChildrenByTypeRecursive(const platform::DisplayObjectPtr& root, bool firstOnly = false,

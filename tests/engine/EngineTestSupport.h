@@ -107,3 +107,11 @@ inline std::shared_ptr<Started> startEngine(const engine::ContextPtr& context, i
 }
 
 } // namespace enginetest
+
+namespace enginetest {
+
+inline const std::string kTextsRoot = std::string(FIXTURES_DIR) + "/engine/texts";
+// The title page of the texts fixture: styles, fonts, texts and subtitles.
+inline const std::string kTextsModule = "DATA/REC122/REC122_00/";
+
+} // namespace enginetest

@@ -184,11 +184,30 @@ TEST_F(DisplayTreeSearch, DepthBudget) {
     EXPECT_EQ(names(GlobalesFunctions::getChildrenByNameRecursive(root, "IB00", true, 0)), std::vector<std::string>{"texte_IB00"});
 }
 
-TEST_F(DisplayTreeSearch, NamesAreMatchedAsPlainText) {
-    named("a.b", root);
-    named("axb", root);
-    EXPECT_EQ(names(GlobalesFunctions::getChildrenByNameRecursive(root, "a.b")), std::vector<std::string>{"a.b"});
-    EXPECT_TRUE(GlobalesFunctions::getChildrenByNameRecursive(root, "^root$").empty());
+TEST_F(DisplayTreeSearch, NamesAreMatchedByPatternsWithDataEscaped) {
+    EXPECT_EQ(names(GlobalesFunctions::getChildrenByNameRecursive(root, "^texte_")),
+              (std::vector<std::string>{"texte_TE00", "texte_LM00", "texte_IB00"}));
+    EXPECT_EQ(names(GlobalesFunctions::getChildrenByNameRecursive(root, "^root$")), std::vector<std::string>{"root"});
+    EXPECT_TRUE(GlobalesFunctions::getChildrenByNameRecursive(root, "^TE00").empty()) << "anchored at the start";
+    EXPECT_THROW(GlobalesFunctions::getChildrenByNameRecursive(root, "texte_("), std::invalid_argument);
+
+    // Ids from data, escaped into "^texte_" + id: each finds its own models only.
+    for (const char* name : {"texte_a.b", "texte_axb", "texte_a*", "texte_(x", "texte_id$", "texte_id$2"})
+        named(name, root);
+    struct Case { const char* id; std::vector<std::string> found; };
+    const Case cases[] = {
+        {"a.b", {"texte_a.b"}},
+        {"a*", {"texte_a*"}},
+        {"(x", {"texte_(x"}},
+        {"id$", {"texte_id$", "texte_id$2"}},
+        {"[z]|.", {}},
+        {"a", {"texte_a.b", "texte_axb", "texte_a*"}},
+    };
+    for (const auto& c : cases) {
+        const std::string pattern = "^texte_" + GlobalesFunctions::escapePattern(c.id);
+        EXPECT_EQ(names(GlobalesFunctions::getChildrenByNameRecursive(root, pattern)), c.found) << c.id;
+    }
+    EXPECT_EQ(GlobalesFunctions::escapePattern("a.b*(c)$^|?+[]{}\\"), "a\\.b\\*\\(c\\)\\$\\^\\|\\?\\+\\[\\]\\{\\}\\\\");
 }
 
 TEST_F(DisplayTreeSearch, ByTypeAndByName) {

@@ -52,6 +52,11 @@ public:
     virtual bool subtitlesOn() const { return _subtitlesOn; }
     virtual void setSubtitlesOn(bool on) { _subtitlesOn = on; }
 
+    // The mascot speaks while a mascot comment plays (chapter capsules);
+    // other application objects ignore both.
+    virtual void talk() {}
+    virtual void talkEnd() {}
+
     const char* className() const override { return "ApplicationObject"; }
 
 private:

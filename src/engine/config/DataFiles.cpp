@@ -94,6 +94,14 @@ std::string moduleIdOf(const pugi::xml_document& doc) {
 
 pugi::xml_node hostConfigElement(const pugi::xml_document& doc) { return doc.select_node("/*/Module/Config").node(); }
 
+pugi::xml_node stylesTextesElement(const pugi::xml_document& doc) {
+    return doc.document_element().child("Module").child("StylesTextes");
+}
+
+pugi::xml_node languageElement(const pugi::xml_document& doc, const std::string& lang) {
+    return doc.document_element().child("Module").child(lang.c_str());
+}
+
 std::vector<pugi::xml_node> mediaResources(const pugi::xml_document& doc) {
     std::vector<pugi::xml_node> out;
     for (const pugi::xpath_node& n : doc.select_nodes("/*/Resources/ResourcesZip/Resource")) out.push_back(n.node());

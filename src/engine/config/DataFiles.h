@@ -53,6 +53,10 @@ std::string dataFilePath(const ModuleFolder& folder, const pugi::xml_document* p
 std::string moduleIdOf(const pugi::xml_document& doc);
 // Module/Config, a null node when missing.
 pugi::xml_node hostConfigElement(const pugi::xml_document& doc);
+// Module/StylesTextes, a null node when missing.
+pugi::xml_node stylesTextesElement(const pugi::xml_document& doc);
+// The language block: the child of Module named by the language code ("FR").
+pugi::xml_node languageElement(const pugi::xml_document& doc, const std::string& lang);
 // The media of a data file: Resource elements directly under
 // Resources/ResourcesZip, in document order.
 std::vector<pugi::xml_node> mediaResources(const pugi::xml_document& doc);

@@ -12,6 +12,9 @@
 #include "engine/init/commands/LoadStyles.h"
 #include "engine/init/commands/LoadTextes.h"
 #include "engine/managers/MediasManager.h"
+#include "engine/managers/StyleManager.h"
+#include "engine/managers/TexteManager.h"
+#include "engine/text/Subtitles.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 
@@ -140,7 +143,7 @@ void EngineInit::onConfigXMLLoadedCallback() {
 
 void EngineInit::loadStyles() {
     stepTrace("LoadStyles");
-    // The style store is built here once it exists.
+    _config->styleManager = std::make_shared<StyleManager>();
     auto command = std::make_shared<LoadStyles>();
     std::weak_ptr<EngineInit> weak = self<EngineInit>();
     command->execute(
@@ -152,18 +155,22 @@ void EngineInit::loadStyles() {
 
 void EngineInit::loadFonts() {
     stepTrace("LoadFonts");
-    auto command = std::make_shared<LoadFonts>();
+    // Held while it reads its files, one per turn of the frame loop.
+    _fonts = std::make_shared<LoadFonts>();
     std::weak_ptr<EngineInit> weak = self<EngineInit>();
-    command->execute(
+    _fonts->execute(
         [weak] {
-            if (auto init = weak.lock()) init->guarded([&] { init->loadTextes(); });
+            auto init = weak.lock();
+            if (!init) return;
+            init->_fonts.reset();
+            init->guarded([&] { init->loadTextes(); });
         },
         _config);
 }
 
 void EngineInit::loadTextes() {
     stepTrace("LoadTextes");
-    // The text store is built here once it exists.
+    _config->texteManager = std::make_shared<TexteManager>();
     textes = std::make_shared<LoadTextes>();
     std::weak_ptr<EngineInit> weak = self<EngineInit>();
     _textesHandler = textes->on(platform::Event::COMPLETE, [weak](platform::Event&) {
@@ -232,12 +239,15 @@ void EngineInit::createLayers() {
     _config->layers["top"]->setMouseEnabled(false);
 
     stepTrace("setSubtitles");
-    // The subtitle band is built here and added to the "subtitles" layer,
-    // visible when _config->subtitlesOn, once it exists.
+    _config->subtitlesBloc = std::make_shared<Subtitles>(_engine.lock());
+    _config->subtitlesBloc->addToParent(_config->layers["subtitles"]);
+    _config->subtitlesBloc->setVisible(_config->subtitlesOn);
 
     stepTrace("check");
     platform::trace("########## CHECK ##########");
     platform::trace("--- Texts :");
+    for (const auto& entry : _config->texteManager->medias())
+        platform::trace(entry->id, "=", entry->text ? platform::Value(*entry->text) : platform::Value::null());
 
     platform::trace("########## ENGINE INITIALISED ##########");
     stepTrace("finish");

@@ -12,6 +12,7 @@ namespace engine {
 class Config;
 class Engine;
 class LoadConfigXML;
+class LoadFonts;
 class LoadMedias;
 class LoadTextes;
 struct DataFileResult;
@@ -20,7 +21,8 @@ struct DataFileResult;
 // reads the configuration document (the application object's configXMLPath,
 // else the module folder's pointer file and the data file it names), the host
 // settings, then runs the load commands for styles, fonts, texts and media,
-// builds the six layers and calls the ready callback once.
+// builds the six layers and the subtitle band, lists the texts and calls the
+// ready callback once.
 //
 // A configuration document that is missing or not well-formed stops start-up
 // with GameEngineError: it is traced, reported (platform::reportError) and
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<Config> _config;
     double startTimerTime = 0;
     std::shared_ptr<LoadConfigXML> _reader;
+    std::shared_ptr<LoadFonts> _fonts;
     std::shared_ptr<LoadTextes> textes;
     std::shared_ptr<LoadMedias> medias;
     platform::EventHandler _textesHandler, _mediasHandler;

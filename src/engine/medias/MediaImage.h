@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/medias/Media.h"
+#include "platform/DisplayObject.h"
 
 namespace engine {
 
@@ -8,6 +9,8 @@ namespace engine {
 class MediaImage : public Media {
 public:
     std::string path;
+    // The picture once loaded; null before.
+    platform::DisplayObjectPtr image;
 
     void init(MediaCallback callback = nullptr) override;
     std::string toString() const override { return "[object MediaImage]"; }

@@ -2,12 +2,128 @@
 
 #include "platform/Trace.h"
 
+#include <cmath>
+
 namespace engine {
 
-void MediaSon::init(MediaCallback) {
-    const std::string message = "sound media cannot be loaded yet";
-    platform::trace("The sound could not be loaded: ", message, path);
-    postLoadError(message + ": " + path);
+using platform::Event;
+
+void MediaSon::init(MediaCallback callback) {
+    platform::trace("initMediaSon", id);
+    if (_soundPlayer && _soundPlayer->loaded()) {
+        isReady = true;
+        if (callback) callback();
+        return;
+    }
+    if (callback) _callbacks.push_back(std::move(callback));
+    if (_soundPlayer) return; // the running load calls every waiting callback
+    _soundPlayer = SoundPlayer::load(path);
+    std::weak_ptr<MediaSon> weak = self<MediaSon>();
+    _soundPlayer->on(Event::COMPLETE, [weak](Event&) {
+        if (auto media = weak.lock()) media->onLoaded();
+    });
+    _soundPlayer->on(platform::ErrorEvent::IO_ERROR, [weak](Event& e) {
+        auto media = weak.lock();
+        if (!media) return;
+        media->_callbacks.clear();
+        auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+        platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, error ? error->text() : media->path);
+        media->dispatchEvent(failed);
+    });
+}
+
+void MediaSon::onLoaded() {
+    platform::trace("soundPlayerInitialized", id);
+    isReady = true;
+    auto callbacks = std::move(_callbacks);
+    _callbacks.clear();
+    for (auto& cb : callbacks) cb();
+}
+
+std::shared_ptr<MediaSon> MediaSon::clone() const {
+    auto copy = std::make_shared<MediaSon>();
+    copy->id = id;
+    copy->type = type;
+    copy->isReady = isReady;
+    copy->data = data;
+    copy->sizeEstimated = sizeEstimated;
+    copy->path = path;
+    if (_soundPlayer) copy->_soundPlayer = _soundPlayer->clone();
+    return copy;
+}
+
+void MediaSon::listenToEnd(bool on) {
+    if (_endHandler) _soundPlayer->removeEventListener(Event::SOUND_COMPLETE, _endHandler);
+    _endHandler = nullptr;
+    if (!on) return;
+    std::weak_ptr<MediaSon> weak = self<MediaSon>();
+    _endHandler = _soundPlayer->on(Event::SOUND_COMPLETE, [weak](Event&) {
+        if (auto media = weak.lock()) media->onPlayEnd();
+    });
+}
+
+void MediaSon::play(double start, int loops, MediaCallback endCallback) {
+    _callbackPlay = std::move(endCallback);
+    _loops = loops;
+    _startTime = static_cast<std::int32_t>(std::trunc(start));
+    if (!_soundPlayer) {
+        platform::trace("MediaSon.play:", id, "was never loaded; the play ends at once");
+        _soundPlayer = std::make_shared<SoundPlayer>();
+    }
+    listenToEnd(true);
+    _soundPlayer->play(_startTime, _loops);
+    _isPlaying = true;
+}
+
+void MediaSon::onPlayEnd() {
+    auto keep = self<MediaSon>(); // a listener or the callback may let go of this medium
+    listenToEnd(false);
+    _wasPlaying = false;
+    _isPlaying = false;
+    Event end(Event::SOUND_COMPLETE);
+    dispatchEvent(end);
+    // Kept: a play paused and resumed calls it at its end.
+    if (auto callback = _callbackPlay) callback();
+}
+
+void MediaSon::stop() {
+    if (!_soundPlayer) return;
+    listenToEnd(false);
+    _callbacks.clear();
+    _soundPlayer->stop();
+    _isPlaying = false;
+}
+
+void MediaSon::pause() {
+    if (!_soundPlayer) return;
+    _position = _soundPlayer->positionTime();
+    stop();
+    _wasPlaying = true;
+}
+
+void MediaSon::resume() {
+    if (!_soundPlayer) return;
+    if (_loops != 0) _soundPlayer->play(_startTime, _loops);
+    else _soundPlayer->play(_position, 0);
+    _isPlaying = true;
+    listenToEnd(true);
+}
+
+double MediaSon::volume() const { return _soundPlayer ? _soundPlayer->volume() : 1; }
+
+void MediaSon::setVolume(double volume) {
+    if (_soundPlayer) _soundPlayer->setVolume(volume);
+}
+
+double MediaSon::position() const { return _soundPlayer ? _soundPlayer->positionTime() : 0; }
+
+void MediaSon::destroy() {
+    stop();
+    if (_soundPlayer) {
+        _soundPlayer->destroy();
+        _soundPlayer.reset();
+    }
+    isReady = false;
 }
 
 } // namespace engine

@@ -139,6 +139,8 @@ void MediaSwf::sizeEstimate(std::function<void(double)> callback) {
     if (callback) callback(size);
 }
 
+void MediaSwf::play(double, int, MediaCallback) {}
+
 void MediaSwf::stop() {
     if (auto root = platform::as<MovieClip>(swf)) root->stop();
 }

@@ -39,6 +39,9 @@ public:
     const std::shared_ptr<platform::MovieLoader>& loader() const { return _loader; }
     // Stops the root clip on its current frame.
     void stop();
+    // The play signature of sound media; a movie plays through its display
+    // instead, so this does nothing and calls nothing back.
+    void play(double start = 0, int loops = 0, MediaCallback callback = nullptr);
 
     // The content path of the movie file: `path`, with the movie extension
     // added when its last segment has none.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace enginetest;
 using engine::Config;
 using engine::LoadMedias;
@@ -178,8 +180,11 @@ TEST_F(MediaStep, AFailedPreloadIsTracedWithItsFileAndCountedAsDone) {
     frame();
     EXPECT_TRUE(completed);
     EXPECT_EQ(config->loadedBytes, 100);
-    EXPECT_TRUE(traces.contains("media S1 could not be loaded - sound media cannot be loaded yet: "
-                                "DATA/REC122/REC122_02/missing1.mp3"));
+    const auto lines = traces.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("media S1 could not be loaded - ") != std::string::npos &&
+               line.find("DATA/REC122/REC122_02/missing1.mp3") != std::string::npos;
+    })) << testing::PrintToString(lines);
     EXPECT_FALSE(media(1)->isReady);
     EXPECT_EQ(config->mediasManager->medias().size(), 3u);
 }

@@ -1,10 +1,88 @@
 #include "engine/init/commands/LoadFonts.h"
 
+#include "engine/config/Config.h"
+#include "engine/config/DataFiles.h"
+#include "engine/managers/StyleManager.h"
+#include "engine/text/TextServices.h"
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+#include "platform/render/FontDescription.h"
+
 namespace engine {
 
-void LoadFonts::execute(Callback callback, const std::shared_ptr<Config>&) {
+std::string LoadFonts::cleanFontName(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (kept) out += c;
+    }
+    return out;
+}
+
+std::string LoadFonts::fontFilePath(std::string_view modulePath, std::string_view fontName) {
+    return joinEnginePath(modulePath, "fonts/" + cleanFontName(fontName) + std::string(kFontExtension));
+}
+
+void LoadFonts::execute(Callback callback, const std::shared_ptr<Config>& config) {
     _callback = std::move(callback);
-    if (_callback) _callback();
+    _config = config;
+    platform::trace("FONTES");
+    fonts_list = config->styleManager ? config->styleManager->fonts() : std::vector<std::string>{};
+    fontIndex = -1;
+    next();
+}
+
+void LoadFonts::next() {
+    ++fontIndex;
+    if (fontIndex >= static_cast<int>(fonts_list.size())) {
+        auto callback = std::move(_callback);
+        _callback = nullptr;
+        _config.reset();
+        if (callback) callback();
+        return;
+    }
+    const std::string name = fonts_list[static_cast<size_t>(fontIndex)];
+    platform::trace(cleanFontName(name));
+    // One file at a time, each read on a later turn of the frame loop.
+    std::weak_ptr<LoadFonts> weak = self<LoadFonts>();
+    platform::Runtime::instance().post([weak, name] {
+        auto command = weak.lock();
+        if (!command || !command->_config) return;
+        std::string error;
+        if (command->loadFont(name, error)) {
+            platform::trace("completeHandler: " + platform::Event(platform::Event::COMPLETE).toString());
+        } else {
+            platform::trace("ioErrorHandler: " +
+                            platform::ErrorEvent(platform::ErrorEvent::IO_ERROR, error).toString());
+        }
+        command->next();
+    });
+}
+
+bool LoadFonts::loadFont(const std::string& fontName, std::string& error) const {
+    const std::string path = fontFilePath(_config->modulePath, fontName);
+    try {
+        auto& files = platform::Runtime::instance().files();
+        if (!files.exists(path)) {
+            error = "font file not found: \"" + path + "\"";
+            return false;
+        }
+        if (files.size(path) > kMaxFontFileBytes) {
+            error = "font file \"" + path + "\" is larger than " + std::to_string(kMaxFontFileBytes) + " bytes";
+            return false;
+        }
+        platform::FontDescription description = platform::parseFontDescription(files.readText(path), path);
+        // The file found under a font's name serves that name.
+        description.name = fontName;
+        if (!fontRegistry().registerFont(description)) {
+            error = "font file \"" + path + "\": family \"" + description.family + "\" is not installed";
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
 }
 
 } // namespace engine

@@ -1,10 +1,85 @@
 #include "engine/init/commands/LoadStyles.h"
 
+#include "engine/config/Config.h"
+#include "engine/config/DataFiles.h"
+#include "engine/errors/GameEngineError.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
 namespace engine {
 
-void LoadStyles::execute(Callback callback, const std::shared_ptr<Config>&) {
+namespace {
+
+// Surrounding blanks ignored; empty gives 0; anything else that is no number
+// gives not-a-number.
+double styleNumber(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return 0;
+    const std::string s(text);
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE) return std::numeric_limits<double>::quiet_NaN();
+    return v;
+}
+
+void setBoth(StyleRecord& r, const char* camel, const char* hyphen, const platform::Value& v) {
+    r.set(camel, v);
+    r.set(hyphen, v);
+}
+
+} // namespace
+
+StyleRecord LoadStyles::readStyle(const pugi::xml_node& style) {
+    StyleRecord r;
+    for (pugi::xml_node child : style.children()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string_view name = child.name();
+        const std::string text = child.text().get();
+        const bool on = text == "1";
+        if (name == "police") setBoth(r, "fontFamily", "font-family", text);
+        else if (name == "corps") setBoth(r, "fontSize", "font-size", styleNumber(text));
+        else if (name == "justify") setBoth(r, "textAlign", "text-align", text);
+        else if (name == "bold") { if (on) setBoth(r, "fontWeight", "font-weight", "bold"); }
+        else if (name == "italic") { if (on) setBoth(r, "fontStyle", "font-style", "italic"); }
+        else if (name == "underline") { if (on) setBoth(r, "textDecoration", "text-decoration", "underline"); }
+        else if (name == "couleurT") r.set("color", text);
+        else if (name == "couleurF") setBoth(r, "backgroundColor", "background-color", text);
+        else if (name == "opaciteF") setBoth(r, "backgroundOpacity", "background-opacity", styleNumber(text));
+        else r.set(name, text);
+    }
+    return r;
+}
+
+StyleGroups LoadStyles::readStyleGroups(const pugi::xml_node& stylesTextes) {
+    StyleGroups groups;
+    size_t count = 0;
+    for (pugi::xml_node groupElement : stylesTextes.children()) {
+        if (groupElement.type() != pugi::node_element) continue;
+        const std::string_view name = groupElement.name();
+        const std::string code(name.size() >= 2 ? name.substr(name.size() - 2) : name);
+        StyleGroup& group = groups[code];
+        group.clear();
+        for (pugi::xml_node style : groupElement.children()) {
+            if (style.type() != pugi::node_element) continue;
+            if (++count > kMaxStyles)
+                throw GameEngineError("the data file holds more than " + std::to_string(kMaxStyles) +
+                                      " text styles (Module/StylesTextes)");
+            group[style.attribute("id").value()] = readStyle(style);
+        }
+    }
+    return groups;
+}
+
+void LoadStyles::execute(Callback callback, const std::shared_ptr<Config>& config) {
     _callback = std::move(callback);
-    if (_callback) _callback();
+    StyleGroups groups;
+    if (config->XmlConfig) groups = readStyleGroups(stylesTextesElement(*config->XmlConfig));
+    config->styleManager->addAndInitStyles(std::move(groups), _callback);
 }
 
 } // namespace engine

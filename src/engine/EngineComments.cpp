@@ -1,0 +1,198 @@
+// The Engine's spoken comments: start, end, skip by click, stop, pause.
+#include "engine/Engine.h"
+
+#include "engine/config/Members.h"
+#include "engine/managers/MediasManager.h"
+#include "engine/medias/MediaSon.h"
+#include "engine/text/Subtitles.h"
+#include "engine/typeargument/CommentObject.h"
+#include "platform/InputEvents.h"
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+#include "tools/GlobalesFunctions.h"
+
+#include <array>
+#include <string_view>
+
+namespace engine {
+
+using platform::Record;
+using platform::Value;
+
+std::int32_t Engine::_nextClickTime = 0;
+
+namespace {
+
+// The comment's code in traces: the id's "_"-separated parts from the fifth on.
+std::string commentCode(const std::string& id) {
+    size_t at = 0;
+    for (int part = 0; part < 4; ++part) {
+        at = id.find('_', at);
+        if (at == std::string::npos) return "";
+        ++at;
+    }
+    return id.substr(at);
+}
+
+bool isMascotId(const std::string& id) {
+    static constexpr std::array<std::string_view, 6> kMascot = {"BI", "BZ", "ZE", "ZO", "SZ", "ZA"};
+    const auto last = id.rfind('_');
+    const std::string_view tail = last == std::string::npos ? std::string_view(id) : std::string_view(id).substr(last + 1);
+    for (auto m : kMascot)
+        if (tail == m) return true;
+    return false;
+}
+
+} // namespace
+
+std::int32_t Engine::clockNow() { return static_cast<std::int32_t>(platform::Runtime::instance().getTimer()); }
+
+std::shared_ptr<MediaSon> Engine::playComment(CommentObject& request) {
+    platform::trace("playComment " + request.code.value_or(""));
+    request.id = _config->commentName() + request.code.value_or("");
+    Record record = request.toRecord();
+    return playSound(record);
+}
+
+void Engine::startComment(const std::shared_ptr<MediaSon>& sound, const Record& request) {
+    stopComment();
+    _commentPlaying = sound;
+    _commentPausePosition = std::nan("");
+    showSubtitle(sound->id);
+    if (testSpecialComment()) mascot(true);
+
+    if (request.get("zapBlock") != Value(CommentObject::NOZAP_NOBLOCK)) {
+        cz = std::make_shared<platform::Sprite>();
+        auto area = tools::GlobalesFunctions::createRectangle({.color = 0x00FF00, .alpha = 0});
+        area->setVisible(true);
+        cz->addChild(area);
+        _nextClickTime = clockNow() + MIN_ZAP_INTERVAL;
+        std::weak_ptr<Engine> weak = self<Engine>();
+        cz->on(platform::MouseEvent::CLICK, [weak](platform::Event&) {
+            if (auto engine = weak.lock()) engine->onCatcherClick();
+        });
+        if (auto level = _levelCZ.lock()) level->addChild(cz);
+        else platform::trace("playComment: no container for the click catcher of", sound->id);
+        cz->setVisible(true);
+    }
+    if (musicIsOn()) setMusicVolume(0.2);
+    listenToCommentEnd(sound);
+    const Value callback = request.get("callback");
+    _actionFinComment = callback.isFunction() ? std::function<void()>([callback] { callback.call(); }) : nullptr;
+    sound->play(0, toInt32Member(request.get("loops")));
+}
+
+void Engine::listenToCommentEnd(const std::shared_ptr<MediaSon>& sound) {
+    stopListeningToCommentEnd();
+    std::weak_ptr<Engine> weak = self<Engine>();
+    std::weak_ptr<MediaSon> weakSound = sound;
+    _commentEndHandler = sound->on(platform::Event::SOUND_COMPLETE, [weak, weakSound](platform::Event&) {
+        auto engine = weak.lock();
+        auto ended = weakSound.lock();
+        if (engine && ended) engine->sound_complete(ended);
+    });
+    _commentListened = sound;
+}
+
+void Engine::stopListeningToCommentEnd() {
+    if (auto sound = _commentListened.lock(); sound && _commentEndHandler)
+        sound->removeEventListener(platform::Event::SOUND_COMPLETE, _commentEndHandler);
+    _commentEndHandler = nullptr;
+    _commentListened.reset();
+}
+
+void Engine::onCatcherClick() {
+    const std::int32_t t = clockNow();
+    // A click too early is ignored and not remembered.
+    if (t <= _nextClickTime) return;
+    _nextClickTime = t + MIN_ZAP_INTERVAL;
+    // (No collection to ask for here: memory is released as references go.)
+    sound_complete(nullptr);
+}
+
+void Engine::sound_complete(const std::shared_ptr<MediaSon>& ended) {
+    auto keep = self<Engine>(); // the end action may let go of this engine
+    const auto sound = ended ? ended : _commentPlaying;
+    if (!sound) return;
+    platform::trace("finComment", commentCode(sound->id));
+    stopListeningToCommentEnd();
+    sound->stop();
+    hideSubtitle();
+    if (testSpecialComment()) mascot(false);
+    _commentPlaying.reset();
+    _commentPausePosition = std::nan("");
+    if (musicIsOn()) setMusicVolume(1);
+    removeCatcher();
+    // Last, and once: it may start the next comment at once.
+    if (auto action = std::exchange(_actionFinComment, nullptr)) action();
+}
+
+void Engine::removeCatcher() {
+    if (!cz) return;
+    if (auto parent = cz->parent()) parent->removeChild(cz);
+    cz.reset();
+}
+
+void Engine::stopComment() {
+    if (!_commentPlaying) return;
+    removeCatcher();
+    platform::trace("stopComment", commentCode(_commentPlaying->id));
+    if (testSpecialComment()) mascot(false);
+    hideSubtitle();
+    stopListeningToCommentEnd();
+    _commentPlaying->stop();
+    _commentPlaying.reset();
+    _commentPausePosition = std::nan("");
+    _actionFinComment = nullptr;
+    if (musicIsOn()) setMusicVolume(1);
+}
+
+void Engine::stopAllComments() {
+    platform::trace("stopAllComments");
+    for (const auto& sound : soundsOfStore())
+        if (sound->id.rfind("B_", 0) != 0) sound->stop();
+}
+
+void Engine::pauseComment() {
+    if (!_commentPlaying) return;
+    stopListeningToCommentEnd();
+    _commentPausePosition = _commentPlaying->position();
+    platform::trace("_commentPausePosition", _commentPausePosition);
+    _commentPlaying->stop();
+}
+
+void Engine::wakeComment() {
+    // Only a comment that pauseComment paused: one started since plays on.
+    if (!_commentPlaying || std::isnan(_commentPausePosition)) return;
+    platform::trace("_commentPausePosition", _commentPausePosition);
+    _commentPlaying->play(_commentPausePosition, 0);
+    _commentPausePosition = std::nan("");
+    listenToCommentEnd(_commentPlaying);
+}
+
+bool Engine::testSpecialComment() const {
+    if (!_commentPlaying || !isMascotId(_commentPlaying->id)) return false;
+    platform::trace("comment MASCOTTE detecté");
+    return true;
+}
+
+void Engine::mascot(bool talking) const {
+    auto app = _config->APP.lock();
+    if (!app) return;
+    if (talking) app->talk();
+    else app->talkEnd();
+}
+
+void Engine::showSubtitle(const std::string& soundId) const {
+    if (_config->subtitlesBloc) _config->subtitlesBloc->showByCommentID(soundId);
+}
+
+void Engine::hideSubtitle() const {
+    if (_config->subtitlesBloc) _config->subtitlesBloc->hide();
+}
+
+void Engine::setSubtitleBandVisible(bool on) const {
+    if (_config->subtitlesBloc) _config->subtitlesBloc->setVisible(on);
+}
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/medias/SoundPlayer.h"
+
+#include "platform/Trace.h"
+
+namespace engine {
+
+using platform::Event;
+
+SoundPlayer::SoundPlayer() : _snd(std::make_shared<platform::Sound>()) {}
+
+std::shared_ptr<SoundPlayer> SoundPlayer::load(const std::string& file) {
+    auto player = std::make_shared<SoundPlayer>();
+    player->_soundUrl = file;
+    player->watchLoad();
+    player->_snd->load(file);
+    return player;
+}
+
+void SoundPlayer::watchLoad() {
+    std::weak_ptr<SoundPlayer> weak = self<SoundPlayer>();
+    _snd->on(Event::COMPLETE, [weak](Event&) {
+        if (auto player = weak.lock()) {
+            Event loaded(Event::COMPLETE);
+            player->dispatchEvent(loaded);
+        }
+    });
+    _snd->on(platform::ErrorEvent::IO_ERROR, [weak](Event& e) {
+        auto player = weak.lock();
+        if (!player) return;
+        auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+        const std::string message = error ? error->text() : e.type();
+        platform::trace("The sound could not be loaded: " + message, player->_soundUrl);
+        // Passed on so that whoever waits for the load is not left hanging.
+        platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, message);
+        player->dispatchEvent(failed);
+    });
+}
+
+std::shared_ptr<SoundPlayer> SoundPlayer::clone() const {
+    auto copy = std::make_shared<SoundPlayer>();
+    copy->_soundUrl = _soundUrl;
+    copy->_snd = _snd;
+    return copy;
+}
+
+void SoundPlayer::play(double startMs, int loops) {
+    stop();
+    if (!_snd) return; // destroyed
+    _volume = 1;
+    _channel = _snd->play(startMs, loops, platform::SoundTransform{_volume, 0});
+    std::weak_ptr<SoundPlayer> weak = self<SoundPlayer>();
+    _endHandler = _channel->on(Event::SOUND_COMPLETE, [weak](Event&) {
+        if (auto player = weak.lock()) player->onChannelEnd();
+    });
+}
+
+void SoundPlayer::onChannelEnd() {
+    if (_channel && _endHandler) _channel->removeEventListener(Event::SOUND_COMPLETE, _endHandler);
+    _endHandler = nullptr;
+    Event end(Event::SOUND_COMPLETE);
+    dispatchEvent(end);
+}
+
+void SoundPlayer::stop() {
+    if (!_channel) return;
+    if (_endHandler) _channel->removeEventListener(Event::SOUND_COMPLETE, _endHandler);
+    _endHandler = nullptr;
+    _channel->stop();
+}
+
+void SoundPlayer::setVolume(double volume) {
+    _volume = volume;
+    if (_channel) _channel->setSoundTransform(platform::SoundTransform{volume, 0});
+}
+
+double SoundPlayer::positionTime() const { return _channel ? _channel->position() : 0; }
+
+void SoundPlayer::destroy() {
+    stop();
+    _channel.reset();
+    _snd.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// Where the engine's text code reaches the font registry and the render
+// service. The one place to change when they move into the runtime.
+#include "platform/RenderService.h"
+#include "platform/render/FontRegistry.h"
+
+#include <memory>
+
+namespace engine {
+
+platform::FontRegistry& fontRegistry();
+std::shared_ptr<platform::RenderService> renderService();
+
+} // namespace engine

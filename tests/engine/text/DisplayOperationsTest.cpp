@@ -1,0 +1,274 @@
+#include "engine/EngineTestSupport.h"
+
+#include "engine/managers/MediasManager.h"
+#include "engine/managers/TexteManager.h"
+#include "engine/medias/MediaImage.h"
+#include "engine/medias/MediaSwf.h"
+#include "engine/medias/MediaTexte.h"
+#include "engine/text/SimpleTextBloc.h"
+#include "platform/Bitmap.h"
+#include "platform/TextField.h"
+#include "platform/Trace.h"
+#include "platform/render/CairoRenderService.h"
+#include "tools/GlobalesFunctions.h"
+
+#include <gtest/gtest.h>
+
+using namespace enginetest;
+using engine::TextBloc;
+using platform::Record;
+using platform::Value;
+
+namespace {
+
+std::shared_ptr<platform::Sprite> box(const std::string& name, double x, double y, double w, double h) {
+    tools::RectangleOptions r;
+    r.w = w;
+    r.h = h;
+    auto s = tools::GlobalesFunctions::createRectangle(r);
+    s->setVisible(true);
+    s->setName(name);
+    s->setX(x);
+    s->setY(y);
+    return s;
+}
+
+class DisplayOperations : public ::testing::Test {
+protected:
+    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
+    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer();
+    platform::TraceCapture traces;
+    std::shared_ptr<TestApp> app = makeLoneCapsule();
+    std::shared_ptr<Started> started;
+    engine::Engine* engine = nullptr;
+
+    void SetUp() override {
+        started = startEngine(rootContext(app, kTextsModule));
+        ASSERT_EQ(started->readyCalls, 1);
+        engine = started->engine.get();
+    }
+    std::shared_ptr<platform::Sprite> layer(const char* name) const { return engine->config()->layers.at(name); }
+};
+
+} // namespace
+
+TEST_F(DisplayOperations, ATextBlocNeedsAnIdOrAText) {
+    Record none;
+    try {
+        engine->showTextBloc(none);
+        FAIL() << "no error";
+    } catch (const engine::GameEngineError& e) {
+        EXPECT_STREQ(e.what(), "argument id or text should exist");
+    }
+
+    Record unknown{{"id", "NOPE"}};
+    auto bloc = engine->showTextBloc(unknown);
+    ASSERT_TRUE(bloc);
+    EXPECT_EQ(bloc->text(), "");
+    EXPECT_TRUE(traces.contains("WARNING : text with id : NOPE doesn't exists"));
+    EXPECT_EQ(bloc->parent(), layer("content")) << "the default parent";
+    EXPECT_EQ(bloc->type, "NOPE") << "the id's group";
+    EXPECT_FALSE(bloc->mouseEnabled());
+}
+
+TEST_F(DisplayOperations, TheStyleChainGivesTheTextsOwnLookAndLineBreaks) {
+    Record byId{{"id", "LM00"}, {"x", 12}, {"y", 34}};
+    auto bloc = std::dynamic_pointer_cast<engine::SimpleTextBloc>(engine->showTextBloc(byId));
+    ASSERT_TRUE(bloc);
+    EXPECT_EQ(bloc->text(), "Le poney\nau pré") << "\"§\" becomes a line break";
+    EXPECT_EQ(bloc->id, "LM00");
+    EXPECT_EQ(bloc->type, "LM00") << "the id's part before its first \"_\"";
+    EXPECT_DOUBLE_EQ(bloc->x(), 12);
+    EXPECT_DOUBLE_EQ(bloc->y(), 34);
+    const auto format = bloc->textField()->textFormat();
+    EXPECT_EQ(format.font, "KidPrintMT") << "the text's own style over the group's";
+    EXPECT_EQ(format.size, 28);
+    EXPECT_EQ(format.bold, true) << "bold from the data file takes effect";
+    EXPECT_EQ(format.color, 0xFFFFFEu) << "the group's colour";
+    EXPECT_EQ(format.align, "center");
+
+    // An explicit style wins; a target field is filled with "§" kept.
+    Record named{{"id", "LM01"}, {"idStyle", "LM.LM02"}};
+    auto italic = std::dynamic_pointer_cast<engine::SimpleTextBloc>(engine->showTextBloc(named));
+    EXPECT_EQ(italic->textField()->textFormat().italic, true);
+    EXPECT_EQ(italic->textField()->textFormat().underline, true);
+    EXPECT_DOUBLE_EQ(italic->style().get("backgroundOpacity").asNumber(), 50);
+
+    auto field = std::make_shared<platform::TextField>();
+    layer("menu")->addChild(field);
+    Record target{{"id", "LM00"}, {"target", Value(field)}};
+    EXPECT_EQ(engine->showTextBloc(target), nullptr);
+    EXPECT_EQ(field->text(), "Le poney§au pré");
+    EXPECT_EQ(field->defaultTextFormat().font, "KidPrintMT");
+}
+
+TEST_F(DisplayOperations, ACaptionTakesTheFirstModelThatItsPatternFinds) {
+    auto scene = std::make_shared<platform::Sprite>();
+    layer("content")->addChild(scene);
+    auto group = std::make_shared<platform::Sprite>();
+    group->setName("group");
+    scene->addChild(group);
+    auto bis = box("texte_LM01_01", 100, 100, 200, 50);
+    group->addChild(bis);
+    auto own = box("texte_LM01", 400, 400, 300, 80);
+    scene->addChild(own);
+
+    Record options{{"id", "LM01"}, {"parent", Value(scene)}};
+    auto bloc = engine->showLM(options);
+    ASSERT_TRUE(bloc);
+    // The default pattern has no end anchor: the first match in search order wins.
+    EXPECT_EQ(options.get("findModelPattern"), Value("^texte_#ID#"));
+    EXPECT_EQ(options.get("typeBloc"), Value("LM"));
+    EXPECT_FALSE(bis->visible()) << "the model is hidden";
+    EXPECT_TRUE(own->visible());
+    EXPECT_EQ(bloc->parent(), scene) << "`parent` given";
+    EXPECT_EQ(bloc->type, "LM");
+    EXPECT_EQ(bloc->text(), "Légende un");
+    // Centred on the model, wrapped at its width.
+    EXPECT_NEAR(bloc->x() + bloc->width() / 2, 200, 0.5);
+    EXPECT_NEAR(bloc->y() + bloc->height() / 2, 125, 0.5);
+    EXPECT_LE(bloc->width(), 200.5);
+
+    // With a model: its parent by default.
+    Record withModel{{"id", "LM01"}, {"model", Value(own)}};
+    auto second = engine->showLM(withModel);
+    EXPECT_EQ(second->parent(), scene);
+    EXPECT_FALSE(own->visible());
+
+    Record nothing;
+    engine->hideLM(nothing);
+    EXPECT_TRUE(bloc->visible());
+    Record into{{"into", Value(scene)}};
+    engine->hideLM(into);
+    EXPECT_FALSE(bloc->visible());
+    EXPECT_EQ(bloc->parent(), nullptr);
+    EXPECT_EQ(second->parent(), nullptr);
+}
+
+TEST_F(DisplayOperations, InfoBubblesStayInsideTheStoryArea) {
+    auto reference = box("ref", 300, 2, 100, 30);
+    layer("content")->addChild(reference);
+
+    Record above{{"id", "IB00"}, {"reference", Value(reference)}, {"position", 12}};
+    auto bubble = engine->showIB(above);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->parent(), layer("top"));
+    EXPECT_EQ(bubble->type, "IB");
+    EXPECT_DOUBLE_EQ(bubble->y(), 0) << "above the top edge: moved down to 0";
+    EXPECT_NEAR(bubble->x() + bubble->width() / 2, 350, 0.5);
+
+    Record below{{"id", "IB00"}, {"reference", Value(reference)}, {"position", 6}};
+    auto second = engine->showIB(below);
+    EXPECT_EQ(bubble->parent(), nullptr) << "an earlier bubble is removed";
+    EXPECT_DOUBLE_EQ(second->y(), 2 + 30 + 5);
+
+    struct Case { double x, y; double expectedX, expectedY; };
+    for (const Case c : {Case{790, 590, -1, -1}, Case{-50, -20, 0, 0}, Case{400, 300, -2, 300}}) {
+        Record at{{"text", "Une bulle d'aide"}, {"x", c.x}, {"y", c.y}};
+        auto b = engine->showIB(at);
+        const double w = b->width(), h = b->height();
+        EXPECT_DOUBLE_EQ(b->x(), c.expectedX == -1 ? 800 - w : c.expectedX == -2 ? 400 - w / 2 : c.expectedX);
+        EXPECT_DOUBLE_EQ(b->y(), c.expectedY == -1 ? 600 - h : c.expectedY);
+        EXPECT_GE(b->x(), 0);
+        EXPECT_LE(b->x() + w, 800);
+        EXPECT_LE(b->y() + h, 600);
+    }
+    engine->hideIB();
+    EXPECT_EQ(layer("top")->numChildren(), 0);
+    engine->hideIB();
+}
+
+TEST_F(DisplayOperations, APlainTextTakesItsModelsPlace) {
+    auto scene = std::make_shared<platform::Sprite>();
+    layer("content")->addChild(scene);
+    auto model = std::make_shared<platform::TextField>();
+    model->setName("texte_TE00");
+    model->setX(40);
+    model->setY(50);
+    scene->addChild(model);
+
+    Record options{{"id", "TE00"}};
+    auto entry = engine->showText(options);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->id, "TE00");
+    ASSERT_EQ(scene->numChildren(), 2);
+    auto field = platform::as<platform::TextField>(scene->getChildAt(1));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "Le galop");
+    EXPECT_EQ(field->textFormat().font, "Comic Sans MS");
+    EXPECT_EQ(field->textFormat().size, 24);
+    EXPECT_DOUBLE_EQ(field->x(), 40) << "left-aligned: at the model's place";
+    EXPECT_DOUBLE_EQ(field->y(), 50);
+
+    Record notAContainer{{"id", "TE00"}, {"reference", Value(std::make_shared<platform::TextField>())}};
+    EXPECT_THROW(engine->showText(notAContainer), engine::GameEngineError);
+    Record hidden{{"id", "TE00"}};
+    EXPECT_EQ(engine->hideText(hidden), entry);
+}
+
+TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
+    Record menu{{"code", "MENU"}, {"type", "menu"}, {"parent", Value(layer("content"))}};
+    auto movie = engine->showSwf(menu);
+    ASSERT_TRUE(movie && movie->swf);
+    EXPECT_EQ(menu.get("id"), Value("A_REC122_00_MENU"));
+    EXPECT_EQ(movie->swf->parent(), app->parent()) << "type \"menu\": the application object's parent";
+    EXPECT_DOUBLE_EQ(movie->swf->soundTransform().volume, 1);
+    Record hide{{"code", "MENU"}};
+    engine->hideSwf(hide);
+    EXPECT_EQ(movie->swf->parent(), nullptr);
+    engine->hideSwf(hide);
+
+    auto image = std::dynamic_pointer_cast<engine::MediaImage>(engine->config()->mediasManager->getMedias("I_REC122_00_FOND"));
+    ASSERT_TRUE(image);
+    image->image = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(1000, 300, false, 0xFF00FF00));
+    auto parent = box("frame", 0, 0, 800, 600);
+    app->addChild(parent);
+    Record show{{"code", "FOND"}, {"parent", Value(parent)}};
+    EXPECT_EQ(engine->showImage(show), image);
+    auto holder = image->image->parent();
+    ASSERT_TRUE(holder);
+    EXPECT_DOUBLE_EQ(holder->scaleX(), 2) << "the larger ratio: the image covers the parent";
+    EXPECT_DOUBLE_EQ(holder->scaleY(), 2);
+    Record hideImage{{"code", "FOND"}};
+    engine->hideImage(hideImage);
+    EXPECT_EQ(image->image->parent(), nullptr);
+    EXPECT_EQ(holder->parent(), parent) << "the holder stays, empty";
+
+    Record video{{"code", "NOPE"}};
+    EXPECT_EQ(engine->showVideo(video), nullptr);
+    EXPECT_TRUE(traces.contains("ERREUR video inexistant : V_REC122_00_NOPE"));
+}
+
+TEST_F(DisplayOperations, PlayMovieRunsFromALabelToTheFrameBeforeTheNext) {
+    auto def = std::make_shared<platform::TimelineDef>();
+    def->totalFrames = 30;
+    def->labels = {{"A", 10}, {"B", 20}};
+    auto clip = platform::MovieClip::create(def);
+    clip->setName("clip");
+    layer("content")->addChild(clip);
+
+    EXPECT_TRUE(engine->hasLabel(clip, "B"));
+    EXPECT_EQ(engine->getFrameLabelByName(clip, "B")->frame, 20);
+    EXPECT_EQ(engine->getFrameLabel(clip, 10)->name, "A");
+    EXPECT_FALSE(engine->getFrameLabel(clip, 11));
+
+    std::vector<std::string> labels;
+    int calls = 0;
+    Record options{{"mc", Value(clip)},
+                   {"labelPlay", "A"},
+                   {"callback", platform::Function([&](const platform::List&) { ++calls; return Value(); })},
+                   {"onNewLabel", platform::Function([&](const platform::List& a) {
+                        labels.push_back(a.at(0).asRecord().get("label").toText());
+                        return Value();
+                    })}};
+    engine->playMovie(options);
+    rt.runFrames(15);
+    EXPECT_EQ(labels, std::vector<std::string>{"A"});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(clip->currentFrame(), 19);
+    EXPECT_FALSE(clip->isPlaying());
+
+    Record missing{{"mc", Value(clip)}, {"labelPlay", "Z"}};
+    engine->playMovie(missing);
+    EXPECT_TRUE(traces.contains("Label Z doesn't exists in clip"));
+}
