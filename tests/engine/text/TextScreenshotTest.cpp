@@ -1,6 +1,7 @@
 #include "engine/EngineTestSupport.h"
 
 #include "engine/text/Subtitles.h"
+#include "engine/typeargument/CommentObject.h"
 #include "engine/text/TextBloc.h"
 #include "platform/render/RenderTestSupport.h"
 #include "tools/GlobalesFunctions.h"
@@ -106,8 +107,11 @@ TEST_F(TextScreenshots, TheSubtitleBandShowsTheCommentsTextInsideIt) {
     platform::StageCanvas canvas(800, 600, 0x88AA66);
     auto band = engine->config()->subtitlesBloc;
     band->setVisible(true);
-    // What a comment's start does with the band.
-    band->showByCommentID("S_FR_REC122_00_00");
+    // A spoken comment of the module, half-way through: its subtitle is on.
+    engine::CommentObject comment;
+    comment.code = "00";
+    ASSERT_TRUE(engine->playComment(comment));
+    rt.advanceBy(700);
     canvas.render(*rt.stage());
 
     const int top = int(band->background()->y());
@@ -120,5 +124,10 @@ TEST_F(TextScreenshots, TheSubtitleBandShowsTheCommentsTextInsideIt) {
     EXPECT_GT(countPixels(canvas, 100, top, 800, 600, [](std::uint32_t p) { return !darkerThan(p, 0xF0); }), 300);
     EXPECT_EQ(countPixels(canvas, 0, 0, 800, top, [](std::uint32_t p) { return !darkerThan(p, 0xF0); }), 0);
     EXPECT_TRUE(matchesReference(canvas, "engine_subtitles.png"));
+    // The comment's end takes the subtitle away.
+    rt.advanceBy(1500);
+    platform::StageCanvas after(800, 600, 0x88AA66);
+    after.render(*rt.stage());
+    EXPECT_EQ(after.pixel(5, 595), 0xFF88AA66u);
     if (const char* dir = std::getenv("SCREENSHOT_DIR")) canvas.writePng(std::string(dir) + "/engine_subtitles.png");
 }
