@@ -98,13 +98,16 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (child->onStage()) notifyStage(child, Event::REMOVED_FROM_STAGE);
     child->_removing = false;
     auto it = std::find(_children.begin(), _children.end(), child);
+    std::shared_ptr<Stage> leftStage;
     if (it != _children.end()) {
+        if (child->onStage()) leftStage = child->stage();
         noteChanging(*child);
         _children.erase(it);
         if (auto* rt = Runtime::current()) rt->noteChildRemoved(); // `child` is still held here
     }
     // A handler may have moved the child to another parent already.
     if (child->_parentIdentity == this) child->setParent(nullptr);
+    if (leftStage) leftStage->noteLeavingStage(*child);
     return child;
 }
 
