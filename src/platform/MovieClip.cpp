@@ -82,13 +82,6 @@ void MovieClip::goTo(int frame, bool play) {
     enterFrame(frame);
 }
 
-void MovieClip::takeAdvanceStep(unsigned long long phase) {
-    _advancedIn = phase;
-    if (_movedByGoto)
-        _movedByGoto = false;
-    else
-        guardedCall("advance", [this] { advanceFrame(); });
-}
 
 void MovieClip::nextFrame() { gotoAndStop(std::min(_currentFrame + 1, totalFrames())); }
 void MovieClip::prevFrame() { gotoAndStop(std::max(_currentFrame - 1, 1)); }

@@ -52,7 +52,13 @@ public:
     bool movedByGoto() const { return _movedByGoto; }
     // The clip's step in the advance phase `phase` (see Runtime::advancePhase):
     // one frame forward, unless a go-to moved it since the last tick.
-    void takeAdvanceStep(unsigned long long phase);
+    void takeAdvanceStep(unsigned long long phase) {
+        _advancedIn = phase;
+        if (_movedByGoto)
+            _movedByGoto = false;
+        else
+            guardedCall("advance", [this] { advanceFrame(); });
+    }
     bool hasPendingActions() const { return _actionsPending; }
     // Whether the timeline has an action written on the current frame.
     bool hasActionsOnCurrentFrame() const;
