@@ -82,7 +82,6 @@ void MovieClip::goTo(int frame, bool play) {
     enterFrame(frame);
 }
 
-
 void MovieClip::nextFrame() { gotoAndStop(std::min(_currentFrame + 1, totalFrames())); }
 void MovieClip::prevFrame() { gotoAndStop(std::max(_currentFrame - 1, 1)); }
 

@@ -97,7 +97,7 @@ private:
     // button showing its over frame), so the object under it is looked for
     // again, a few times at most, until it holds still. Returns that object.
     DisplayObjectPtr settleOver(double x, double y, KeyModifiers mods);
-    // One round of it; false when the object under the pointer is unchanged.
+    // One round of it; false when what the pointer is in has not changed.
     bool updateOver(double x, double y, KeyModifiers mods);
     void dispatchResize();
 
@@ -109,11 +109,11 @@ private:
     std::string _align;
     std::weak_ptr<DisplayObject> _focus;
     // What the pointer has entered, the object under it first, up to the
-    // stage, as it was when entered: an object taken off the display under the pointer still
-    // counts as entered until the pointer is seen to leave it.
+    // stage, as it was when entered: an object taken off the display under
+    // the pointer still counts as entered until the pointer is seen to leave it.
     std::vector<std::weak_ptr<DisplayObject>> _entered;
-    bool _pointerSeen = false;
-    KeyModifiers _mods;
+    bool _pointerSeen = false; // the pointer's place is known
+    KeyModifiers _mods;        // as last given with the pointer
     std::weak_ptr<DisplayObject> _pressed;
     double _mouseX = 0, _mouseY = 0;
     bool _buttonDown = false;

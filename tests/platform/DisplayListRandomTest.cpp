@@ -89,7 +89,8 @@ private:
         if (chance(10)) {
             const char* type = chance(50) ? Event::ADDED : Event::REMOVED;
             o->on(type, [this, name = o->name(), type](Event& e) {
-                handler('H', name + " heard " + type + " of " + std::static_pointer_cast<DisplayObject>(e.target())->name());
+                auto target = std::static_pointer_cast<DisplayObject>(e.target());
+                handler('H', name + " heard " + type + " of " + target->name());
             });
         }
         return o;
@@ -175,8 +176,8 @@ private:
     }
     void putInto(const ContainerPtr& c, const DisplayObjectPtr& o) {
         // An object cannot go into itself or below itself.
-        if (o.get() == c.get() || (o->asContainer() && std::static_pointer_cast<DisplayObjectContainer>(o)->contains(c)))
-            return;
+        if (o.get() == c.get()) return;
+        if (o->asContainer() && std::static_pointer_cast<DisplayObjectContainer>(o)->contains(c)) return;
         _log.add("put " + o->name() + " into " + describe(*c));
         c->addChildAt(o, pick(c->numChildren() + (o->isChildOf(c.get()) ? 0 : 1)));
     }

@@ -130,8 +130,8 @@ TEST_F(HitTest, AnInvisibleAncestorHidesAsAnInvisibleObjectDoes) {
         for (bool shapeFlag : {false, true})
             for (bool ignoreVisibility : {false, true})
                 EXPECT_EQ(s->hitTestPoint(15, 15, shapeFlag, ignoreVisibility), ignoreVisibility)
-                    << (hidden == s ? "itself" : hidden == inner ? "its parent" : "its grandparent") << " hidden, shape "
-                    << shapeFlag << " ignore " << ignoreVisibility;
+                    << (hidden == s ? "itself" : hidden == inner ? "its parent" : "its grandparent")
+                    << " hidden, shape " << shapeFlag << " ignore " << ignoreVisibility;
         EXPECT_EQ(stage()->pointerTarget(15, 15), stage()); // the pointer follows the same rule
     }
 }

@@ -149,7 +149,9 @@ namespace {
 // A button clip whose frame 1 shows the face "up" and frame 2 the face "over",
 // each a sprite of its own that takes the pointer.
 MovieClipPtr twoFaceButton() {
-    auto face = [](const char* name) { return [name]() -> DisplayObjectPtr { return rectSprite(0, 0, 100, 100, name); }; };
+    auto face = [](const char* name) {
+        return [name]() -> DisplayObjectPtr { return rectSprite(0, 0, 100, 100, name); };
+    };
     auto button = Timeline(2).place("up", 1, 1, face("up")).place("over", 2, 2, face("over")).clip();
     button->setName("button");
     button->stop();
