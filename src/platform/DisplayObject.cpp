@@ -112,11 +112,14 @@ bool DisplayObject::hitTestLocal(Point local, bool shapeFlag, bool ignoreVisibil
 }
 
 bool DisplayObject::hitTestPoint(double gx, double gy, bool shapeFlag, bool ignoreVisibility) const {
-    if (!shapeFlag) {
-        // Bounds test: the point against the bounds in root space.
-        Rect b = getBounds(nullptr);
-        return b.contains(gx, gy) && (ignoreVisibility || _visible);
+    if (!ignoreVisibility) {
+        // Hidden with an ancestor as much as on its own. Up the parents
+        // without taking references: a parent that is set is alive.
+        for (const DisplayObject* o = this; o; o = o->_parentIdentity)
+            if (!o->_visible) return false;
     }
+    // Bounds test: the point against the bounds in root space.
+    if (!shapeFlag) return getBounds(nullptr).contains(gx, gy);
     Point local = globalToLocal({gx, gy});
     return hitTestLocal(local, true, ignoreVisibility);
 }

@@ -85,8 +85,9 @@ public:
     Point globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
 
     // Hit test of a point in global (root) coordinates. With `shapeFlag` the
-    // drawn shapes are tested, else the bounds. Invisible objects miss unless
-    // `ignoreVisibility` is set; alpha plays no part.
+    // drawn shapes are tested, else the bounds. An invisible object, or one
+    // with an invisible ancestor, misses unless `ignoreVisibility` is set;
+    // alpha plays no part.
     bool hitTestPoint(double gx, double gy, bool shapeFlag = false, bool ignoreVisibility = false) const;
     bool hitTestObject(const DisplayObject& other) const;
 

@@ -98,13 +98,17 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index) {
     if (child->onStage()) notifyStage(child, Event::REMOVED_FROM_STAGE);
     child->_removing = false;
     auto it = std::find(_children.begin(), _children.end(), child);
+    bool leavesStage = false;
     if (it != _children.end()) {
+        leavesStage = child->onStage();
         noteChanging(*child);
         _children.erase(it);
         if (auto* rt = Runtime::current()) rt->noteChildRemoved(); // `child` is still held here
     }
     // A handler may have moved the child to another parent already.
     if (child->_parentIdentity == this) child->setParent(nullptr);
+    if (leavesStage)
+        if (auto* rt = Runtime::current()) rt->stage()->noteLeavingStage(*child); // the stage it was on
     return child;
 }
 

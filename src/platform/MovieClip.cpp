@@ -48,12 +48,13 @@ std::string MovieClip::currentFrameLabel() const {
 }
 
 std::string MovieClip::currentLabel() const {
-    std::string found;
+    // Labels come in ascending frames; of two on one frame, the first counts.
+    const FrameLabel* found = nullptr;
     for (const auto& l : currentLabels()) {
         if (l.frame > _currentFrame) break;
-        found = l.name;
+        if (!found || found->frame != l.frame) found = &l;
     }
-    return found;
+    return found ? found->name : "";
 }
 
 std::optional<int> MovieClip::frameOfLabel(const std::string& label) const {
@@ -67,18 +68,18 @@ int MovieClip::resolveFrame(const FrameRef& frame) const {
     throw std::invalid_argument("frame label \"" + label + "\" not found in " + toString());
 }
 
-void MovieClip::gotoAndStop(const FrameRef& frame) {
-    int f = resolveFrame(frame);
-    _playing = false;
-    _movedByGoto = true;
-    enterFrame(f);
-}
+void MovieClip::gotoAndStop(const FrameRef& frame) { goTo(resolveFrame(frame), false); }
 
-void MovieClip::gotoAndPlay(const FrameRef& frame) {
-    int f = resolveFrame(frame);
-    _playing = true;
-    _movedByGoto = true;
-    enterFrame(f);
+void MovieClip::gotoAndPlay(const FrameRef& frame) { goTo(resolveFrame(frame), true); }
+
+void MovieClip::goTo(int frame, bool play) {
+    _playing = play;
+    // A go-to made in the advance phase after this clip took its step there
+    // is shown by this tick's notification already: the clip moves on at the
+    // next tick. Made at any other time, it holds the clip for one advance.
+    const Runtime* rt = Runtime::current();
+    _movedByGoto = !(rt && rt->advancePhase() != 0 && rt->advancePhase() == _advancedIn);
+    enterFrame(frame);
 }
 
 void MovieClip::nextFrame() { gotoAndStop(std::min(_currentFrame + 1, totalFrames())); }
@@ -96,6 +97,7 @@ void MovieClip::advanceFrame() {
 }
 
 void MovieClip::enterFrame(int frame) {
+    ++_frameEntries;
     _constructed = true;
     _currentFrame = frame;
     _actionsPending = true;
@@ -113,7 +115,8 @@ void MovieClip::runFrameActions() {
     if (!_actionsPending) return;
     _actionsPending = false;
     if (!_def) return;
-    int frame = _currentFrame;
+    const int frame = _currentFrame;
+    const auto entries = _frameEntries;
     for (const auto& [f, action] : _def->actions) {
         if (f != frame) continue;
         FrameRef target = action.label.empty() ? FrameRef(action.frame) : FrameRef(action.label);
@@ -123,8 +126,9 @@ void MovieClip::runFrameActions() {
         case FrameAction::Kind::GotoAndPlay: gotoAndPlay(target); break;
         case FrameAction::Kind::GotoAndStop: gotoAndStop(target); break;
         }
-        // An action that moved the playhead ends this frame's script.
-        if (_currentFrame != frame) break;
+        // A go-to ends this frame's script, even one to this very frame
+        // (and so does a go-to made by the code it ran).
+        if (_frameEntries != entries) break;
     }
 }
 
@@ -163,6 +167,10 @@ void MovieClip::applyKey(PlacedChild& pc, const Placement& p, int frame) {
 void MovieClip::constructFrame() {
     if (!_def) return;
     const int frame = _currentFrame;
+    // Handlers of the children added or removed here (and the factories) may
+    // send this clip to another frame: that go-to built its frame, and this
+    // construction stops.
+    const auto entries = _frameEntries;
     for (size_t i = 0; i < _def->placements.size(); ++i) {
         const Placement& p = _def->placements[i];
         PlacedChild& pc = _placed[i];
@@ -172,12 +180,14 @@ void MovieClip::constructFrame() {
                 auto child = std::move(pc.child);
                 pc = {};
                 if (child->isChildOf(this)) removeChild(child);
+                if (_frameEntries != entries) return;
             }
             continue;
         }
         if (!pc.child) {
             if (!p.create) continue;
             auto child = p.create();
+            if (_frameEntries != entries) return;
             if (!child) continue;
             child->setName(p.instanceName);
             pc.child = child;
@@ -193,6 +203,7 @@ void MovieClip::constructFrame() {
                     index = std::max(index, getChildIndex(_placed[j].child) + 1);
             }
             addChildAt(child, std::min(index, numChildren()));
+            if (_frameEntries != entries) return;
         } else if (pc.child->isChildOf(this)) {
             applyKey(pc, p, frame);
         }

@@ -22,9 +22,10 @@ public:
     int currentFrame() const { return _currentFrame; }
     int totalFrames() const { return _def ? _def->totalFrames : 1; }
     const std::vector<FrameLabel>& currentLabels() const;
-    // The label written exactly on the current frame, or "".
+    // The label written exactly on the current frame, or "" (of two, the first).
     std::string currentFrameLabel() const;
-    // The last label at or before the current frame, or "".
+    // The label of the last labelled frame at or before the current one, or ""
+    // (of two on that frame, the first).
     std::string currentLabel() const;
     std::optional<int> frameOfLabel(const std::string& label) const;
     bool isPlaying() const { return _playing; }
@@ -49,13 +50,22 @@ public:
     void advanceFrame();
     void runFrameActions();
     bool movedByGoto() const { return _movedByGoto; }
-    void clearMovedByGoto() { _movedByGoto = false; }
+    // The clip's step in the advance phase `phase` (see Runtime::advancePhase):
+    // one frame forward, unless a go-to moved it since the last tick.
+    void takeAdvanceStep(unsigned long long phase) {
+        _advancedIn = phase;
+        if (_movedByGoto)
+            _movedByGoto = false;
+        else
+            guardedCall("advance", [this] { advanceFrame(); });
+    }
     bool hasPendingActions() const { return _actionsPending; }
     // Whether the timeline has an action written on the current frame.
     bool hasActionsOnCurrentFrame() const;
 
 private:
     int resolveFrame(const FrameRef& frame) const;
+    void goTo(int frame, bool play);
     void enterFrame(int frame);
     void constructFrame();
     struct PlacedChild {
@@ -70,6 +80,8 @@ private:
     bool _movedByGoto = false;
     bool _actionsPending = false;
     bool _constructed = false;
+    unsigned _frameEntries = 0;          // frames entered so far, to tell a go-to made meanwhile
+    unsigned long long _advancedIn = 0; // the advance phase that last reached the clip
     std::vector<PlacedChild> _placed; // one per placement
 };
 

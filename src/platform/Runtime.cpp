@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -329,12 +330,15 @@ void Runtime::advanceClips() {
     // Parents go first and their children are read after the parent moved:
     // children it removed are not advanced, children it made are new (flagged
     // as moved) and stay on frame 1 for this tick.
-    auto advance = [](MovieClip& clip) {
-        if (clip.movedByGoto())
-            clip.clearMovedByGoto();
-        else
-            guardedCall("advance", [&clip] { clip.advanceFrame(); });
-    };
+    // Named by the tick's number, so that a tick a handler runs inside this
+    // phase has a phase of its own.
+    const auto phase = static_cast<unsigned long long>(_frameCount);
+    struct Restore {
+        unsigned long long& slot;
+        unsigned long long outer;
+        ~Restore() { slot = outer; }
+    } restore{_advancePhase, std::exchange(_advancePhase, phase)};
+    auto advance = [phase](MovieClip& clip) { clip.takeAdvanceStep(phase); };
     Borrowed<DisplayObjectPtr> stack(_walkBuffer);
     if (!_clipsCached) {
         visitContainers(_stage, stack.v, [&](const DisplayObjectPtr& o) {
@@ -420,7 +424,8 @@ void Runtime::tick() {
     advanceClips();               // 2. playing clips advance
     notifyFrameConstructed();     // 3. frame-constructed
     runFrameActions();            // 4. frame actions
-    if (_renderHook) guardedCall("render", _renderHook); // 5. render
+    guardedCall("pointer", [&stage] { stage->recheckPointer(); }); // 5. what lies under the pointer
+    if (_renderHook) guardedCall("render", _renderHook); // 6. render
 }
 
 } // namespace platform

@@ -53,6 +53,8 @@ public:
     double now() const { return _now; }
     int getTimer() const { return static_cast<int>(_now); }
     long long frameCount() const { return _frameCount; }
+    // The advance phase under way (a number no other phase had), or 0.
+    unsigned long long advancePhase() const { return _advancePhase; }
     double frameInterval() const { return 1000.0 / _stage->frameRate(); }
 
     // Queues work to run on the frame loop's thread before the next timer or
@@ -77,7 +79,9 @@ public:
     //  3. frame-constructed to every object on display, in tree order, with
     //     the listener lists taken as one snapshot before the phase;
     //  4. the frame actions written in movies (a stop, a go-to);
-    //  5. the render hook.
+    //  5. the object under a pointer that did not move is found again, with
+    //     the roll-outs and roll-overs due (the tree may have changed under it);
+    //  6. the render hook.
     void tick();
 
     // Called after every tick to draw (the window backend, or screenshots).
@@ -196,6 +200,7 @@ private:
     bool _clipsCached = false;
     bool _targetsCached = false;
     AdvanceWalk* _advanceWalks = nullptr; // innermost first
+    unsigned long long _advancePhase = 0;
     std::vector<MovieClip*> _advanceBuffer;
     std::vector<EventDispatcher*> _targetBuffer;
     HeldOnRemoval* _heldOnRemoval = nullptr; // innermost first (a handler may run a nested tick)

@@ -63,57 +63,77 @@ std::shared_ptr<DisplayObject> Stage::pointerTarget(double x, double y) {
     return t ? t : std::static_pointer_cast<DisplayObject>(shared_from_this());
 }
 
-void Stage::updateOver(double x, double y, KeyModifiers mods) {
+bool Stage::updateOver(double x, double y, KeyModifiers mods) {
     _mouseX = x;
     _mouseY = y;
+    _mods = mods;
+    _pointerSeen = true;
     DisplayObjectPtr now = pointerTarget(x, y);
-    DisplayObjectPtr old = _over.lock();
-    if (now == old) return;
-    _over = now;
-
-    auto oldChain = old ? chainOf(old) : std::vector<DisplayObjectPtr>{};
     auto newChain = chainOf(now);
+    auto sameAsEntered = [&] {
+        if (newChain.size() != _entered.size()) return false;
+        for (size_t i = 0; i < newChain.size(); ++i)
+            if (_entered[i].lock() != newChain[i]) return false;
+        return true;
+    };
+    if (sameAsEntered()) return false;
+    // Left and entered are told apart by the chain as it was entered, not as
+    // it stands now: a child replaced under the pointer has no parent left,
+    // but its ancestors were entered and are still.
+    std::vector<DisplayObjectPtr> oldChain;
+    for (const auto& w : _entered)
+        if (auto o = w.lock()) oldChain.push_back(o);
+    DisplayObjectPtr old = objectUnderPointer();
+    _entered.assign(newChain.begin(), newChain.end());
     auto inChain = [](const std::vector<DisplayObjectPtr>& chain, const DisplayObjectPtr& o) {
         return std::find(chain.begin(), chain.end(), o) != chain.end();
     };
 
-    if (old) {
+    if (old && old != now) {
         MouseEvent out(MouseEvent::MOUSE_OUT, true, x, y, _buttonDown, mods, now);
         old->dispatchEvent(out);
-        // Roll-out for every object left, innermost first; moving among an
-        // object's own children leaves it still entered.
-        for (const auto& o : oldChain) {
-            if (inChain(newChain, o)) break;
-            MouseEvent e(MouseEvent::ROLL_OUT, false, x, y, _buttonDown, mods, now);
-            o->dispatchEvent(e);
-        }
     }
-    MouseEvent over(MouseEvent::MOUSE_OVER, true, x, y, _buttonDown, mods, old);
-    now->dispatchEvent(over);
+    // Roll-out for every object left, innermost first; moving among an
+    // object's own children leaves it still entered.
+    for (const auto& o : oldChain) {
+        if (inChain(newChain, o)) continue;
+        MouseEvent e(MouseEvent::ROLL_OUT, false, x, y, _buttonDown, mods, now);
+        o->dispatchEvent(e);
+    }
+    if (old != now) {
+        MouseEvent over(MouseEvent::MOUSE_OVER, true, x, y, _buttonDown, mods, old);
+        now->dispatchEvent(over);
+    }
     // Roll-over for every object entered, outermost first.
-    std::vector<DisplayObjectPtr> entered;
-    for (const auto& o : newChain) {
-        if (inChain(oldChain, o)) break;
-        entered.push_back(o);
-    }
-    for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it) {
+        if (inChain(oldChain, *it)) continue;
         MouseEvent e(MouseEvent::ROLL_OVER, false, x, y, _buttonDown, mods, old);
         (*it)->dispatchEvent(e);
     }
+    return true;
+}
+
+DisplayObjectPtr Stage::settleOver(double x, double y, KeyModifiers mods) {
+    // Bounded: roll handlers that change the tree at every roll cannot hold the input.
+    for (int round = 0; round < 4 && updateOver(x, y, mods); ++round) {
+    }
+    return objectUnderPointer();
+}
+
+void Stage::recheckPointer() {
+    if (_pointerSeen) settleOver(_mouseX, _mouseY, _mods);
 }
 
 void Stage::pointerMove(double x, double y, KeyModifiers mods) {
-    updateOver(x, y, mods);
-    if (auto t = _over.lock()) {
+    if (auto t = settleOver(x, y, mods)) {
         MouseEvent e(MouseEvent::MOUSE_MOVE, true, x, y, _buttonDown, mods);
         t->dispatchEvent(e);
     }
 }
 
 void Stage::pointerPress(double x, double y, KeyModifiers mods) {
-    updateOver(x, y, mods);
+    DisplayObjectPtr t = settleOver(x, y, mods);
     _buttonDown = true;
-    DisplayObjectPtr t = _over.lock();
     if (!t) return;
     _pressed = t;
     if (auto tf = std::dynamic_pointer_cast<TextField>(t); tf && tf->type() == TextField::Type::Input)
@@ -123,9 +143,8 @@ void Stage::pointerPress(double x, double y, KeyModifiers mods) {
 }
 
 void Stage::pointerRelease(double x, double y, KeyModifiers mods) {
-    updateOver(x, y, mods);
+    DisplayObjectPtr t = settleOver(x, y, mods);
     _buttonDown = false;
-    DisplayObjectPtr t = _over.lock();
     DisplayObjectPtr pressed = _pressed.lock();
     _pressed.reset();
     if (!t) return;
@@ -136,6 +155,15 @@ void Stage::pointerRelease(double x, double y, KeyModifiers mods) {
         MouseEvent click(MouseEvent::CLICK, true, x, y, false, mods);
         t->dispatchEvent(click);
     }
+}
+
+void Stage::noteLeavingStage(const DisplayObject& o) {
+    auto f = _focus.lock();
+    for (DisplayObjectPtr p = f; p; p = p->parent())
+        if (p.get() == &o) {
+            _focus.reset();
+            return;
+        }
 }
 
 bool Stage::keyPress(unsigned keyCode, unsigned charCode, KeyModifiers mods) {
@@ -167,7 +195,7 @@ void Stage::activate(bool active) {
 }
 
 bool Stage::wantsHandCursor() const {
-    for (auto o = _over.lock(); o; o = o->parent()) {
+    for (auto o = objectUnderPointer(); o; o = o->parent()) {
         if (auto s = std::dynamic_pointer_cast<Sprite>(o); s && s->buttonMode() && s->mouseEnabled())
             return s->useHandCursor();
     }

@@ -50,6 +50,8 @@ public:
     void setAlign(const std::string& a) { _align = a; dispatchResize(); }
     std::shared_ptr<DisplayObject> focus() const { return _focus.lock(); }
     void setFocus(const std::shared_ptr<DisplayObject>& f) { _focus = f; }
+    // Called as `o` leaves the display: the focus goes if it was `o` or below it.
+    void noteLeavingStage(const DisplayObject& o);
 
     double mouseX() const { return _mouseX; }
     double mouseY() const { return _mouseY; }
@@ -69,9 +71,16 @@ public:
 
     // The object under the pointer that takes it (the stage when none).
     std::shared_ptr<DisplayObject> pointerTarget(double x, double y);
-    std::shared_ptr<DisplayObject> objectUnderPointer() const { return _over.lock(); }
+    std::shared_ptr<DisplayObject> objectUnderPointer() const {
+        return _entered.empty() ? nullptr : _entered.front().lock();
+    }
     // True when the pointer rests over a sprite in button mode with the hand cursor.
     bool wantsHandCursor() const;
+    // Finds again what lies under a pointer that has not moved (the tree may
+    // have changed under it) and sends the roll-outs and roll-overs due. The
+    // frame loop calls it once a frame; nothing happens before the first
+    // pointer input.
+    void recheckPointer();
 
     // What the back key does when no listener prevents it (the backend sets it).
     void setBackKeyDefault(std::function<void()> action) { _backDefault = std::move(action); }
@@ -83,7 +92,13 @@ public:
     const Stage* asStage() const override { return this; }
 
 private:
-    void updateOver(double x, double y, KeyModifiers mods);
+    // Moves the pointer to (x, y) and sends the roll events of what it left and
+    // entered. Those handlers may change the tree under the pointer (a
+    // button showing its over frame), so the object under it is looked for
+    // again, a few times at most, until it holds still. Returns that object.
+    DisplayObjectPtr settleOver(double x, double y, KeyModifiers mods);
+    // One round of it; false when what the pointer is in has not changed.
+    bool updateOver(double x, double y, KeyModifiers mods);
     void dispatchResize();
 
     double _frameRate = 24;
@@ -93,7 +108,12 @@ private:
     std::string _scaleMode = StageScaleMode::SHOW_ALL;
     std::string _align;
     std::weak_ptr<DisplayObject> _focus;
-    std::weak_ptr<DisplayObject> _over;
+    // What the pointer has entered, the object under it first, up to the
+    // stage, as it was when entered: an object taken off the display under
+    // the pointer still counts as entered until the pointer is seen to leave it.
+    std::vector<std::weak_ptr<DisplayObject>> _entered;
+    bool _pointerSeen = false; // the pointer's place is known
+    KeyModifiers _mods;        // as last given with the pointer
     std::weak_ptr<DisplayObject> _pressed;
     double _mouseX = 0, _mouseY = 0;
     bool _buttonDown = false;

@@ -116,3 +116,22 @@ TEST_F(HitTest, PointerTargetingHonoursThePointerFlags) {
         EXPECT_EQ(t == stage() ? std::string("stage") : t->name(), tc.target);
     }
 }
+
+TEST_F(HitTest, AnInvisibleAncestorHidesAsAnInvisibleObjectDoes) {
+    // stage > outer > inner > s, one of the three hidden.
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto s = rectSprite(10, 10, 20, 20);
+    stage()->addChild(outer);
+    outer->addChild(inner);
+    inner->addChild(s);
+    for (const auto& hidden : {s, inner, outer}) {
+        for (const auto& o : {s, inner, outer}) o->setVisible(o != hidden);
+        for (bool shapeFlag : {false, true})
+            for (bool ignoreVisibility : {false, true})
+                EXPECT_EQ(s->hitTestPoint(15, 15, shapeFlag, ignoreVisibility), ignoreVisibility)
+                    << (hidden == s ? "itself" : hidden == inner ? "its parent" : "its grandparent")
+                    << " hidden, shape " << shapeFlag << " ignore " << ignoreVisibility;
+        EXPECT_EQ(stage()->pointerTarget(15, 15), stage()); // the pointer follows the same rule
+    }
+}

@@ -144,3 +144,138 @@ TEST_F(Input, TheBackKeyDefaultRunsUnlessPrevented) {
     EXPECT_TRUE(stage()->keyPress(Keyboard::BACK));
     EXPECT_EQ(backs, 2);
 }
+
+namespace {
+// A button clip whose frame 1 shows the face "up" and frame 2 the face "over",
+// each a sprite of its own that takes the pointer.
+MovieClipPtr twoFaceButton() {
+    auto face = [](const char* name) {
+        return [name]() -> DisplayObjectPtr { return rectSprite(0, 0, 100, 100, name); };
+    };
+    auto button = Timeline(2).place("up", 1, 1, face("up")).place("over", 2, 2, face("over")).clip();
+    button->setName("button");
+    button->stop();
+    return button;
+}
+
+std::string nameOf(const std::shared_ptr<EventDispatcher>& d) {
+    auto o = std::dynamic_pointer_cast<DisplayObject>(d);
+    return o ? (o->asStage() ? "stage" : o->name()) : "?";
+}
+} // namespace
+
+TEST_F(Input, ARollOverThatChangesTheFaceUnderThePointerLeavesThePressAndClickToTheNewFace) {
+    auto button = twoFaceButton();
+    stage()->addChild(button);
+    std::weak_ptr<MovieClip> weak = button;
+    button->on(MouseEvent::ROLL_OVER, [weak](Event&) { weak.lock()->gotoAndStop(2); });
+    button->on(MouseEvent::ROLL_OUT, [weak](Event&) { weak.lock()->gotoAndStop(1); });
+    for (const char* type : {MouseEvent::ROLL_OVER, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
+        button->on(type, [this](Event& e) { log.add(e.type() + "@" + nameOf(e.target())); });
+    int stageRollOvers = 0;
+    stage()->on(MouseEvent::ROLL_OVER, [&](Event&) { ++stageRollOvers; });
+    stage()->pointerMove(300, 300);
+    for (bool tap : {true, false}) {
+        SCOPED_TRACE(tap ? "a tap on a touch screen" : "a mouse moved in, then pressed");
+        log.clear();
+        if (!tap) stage()->pointerMove(50, 50);
+        stage()->pointerPress(50, 50);
+        stage()->pointerRelease(50, 50);
+        EXPECT_EQ(log.joined(), "rollOver@button | mouseDown@over | mouseUp@over | click@over");
+        stage()->pointerMove(300, 300);
+        EXPECT_EQ(button->currentFrame(), 1);
+    }
+    EXPECT_EQ(stageRollOvers, 1);
+}
+
+TEST_F(Input, AFrameChangeUnderThePointerRollsOnlyTheReplacedFace) {
+    // Seen at the next move, or at the next frame with the pointer still.
+    for (bool move : {true, false}) {
+        SCOPED_TRACE(move ? "then a move" : "then a frame");
+        stage()->removeChildren();
+        auto button = twoFaceButton();
+        stage()->addChild(button);
+        stage()->pointerMove(300, 300);
+        stage()->pointerMove(50, 50);
+        log.clear();
+        auto listen = [this](const DisplayObjectPtr& o) {
+            for (const char* type : {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT})
+                o->on(type, [this, name = nameOf(o)](Event& e) { log.add(name + " " + e.type()); });
+        };
+        listen(stage());
+        listen(button);
+        auto up = button->getChildByName("up"); // kept, to hear its roll-out once replaced
+        listen(up);
+        button->gotoAndStop(2);
+        listen(button->getChildByName("over"));
+        if (move)
+            stage()->pointerMove(51, 51);
+        else
+            rt.runFrames(1);
+        EXPECT_EQ(log.joined(), "up rollOut | over rollOver");
+        EXPECT_EQ(stage()->objectUnderPointer(), button->getChildByName("over"));
+        stage()->removeAllEventListeners();
+    }
+}
+
+TEST_F(Input, TheObjectUnderAStillPointerIsFoundAgainEachFrame) {
+    auto a = rectSprite(0, 0, 100, 100, "a");
+    auto cover = rectSprite(0, 0, 100, 100, "cover");
+    a->setButtonMode(true);
+    for (const auto& o : {a, cover}) logEvents(o, {MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT});
+    stage()->addChild(a);
+    stage()->pointerMove(50, 50);
+    EXPECT_TRUE(stage()->wantsHandCursor());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* rolls;
+        const char* under;
+        bool hand;
+    };
+    const Step steps[] = {
+        {"covered", [&] { stage()->addChild(cover); }, "a rollOut | cover rollOver", "cover", false},
+        {"uncovered", [&] { stage()->removeChild(cover); }, "cover rollOut | a rollOver", "a", true},
+        {"removed", [&] { stage()->removeChild(a); }, "a rollOut", "stage", false},
+        {"nothing changed", [] {}, "", "stage", false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        log.clear();
+        s.change();
+        rt.runFrames(1);
+        EXPECT_EQ(log.joined(), s.rolls);
+        EXPECT_EQ(nameOf(stage()->objectUnderPointer()), s.under);
+        EXPECT_EQ(stage()->wantsHandCursor(), s.hand);
+    }
+}
+
+TEST_F(Input, TheFocusGoesWhenTheFocusedObjectLeavesTheStage) {
+    auto box = std::make_shared<Sprite>();
+    auto field = rectSprite(0, 0, 10, 10, "field");
+    auto other = rectSprite(20, 0, 10, 10, "other");
+    auto loose = std::make_shared<Sprite>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"taken off its parent", [&] { box->removeChild(field); }, false},
+        {"its container taken off", [&] { stage()->removeChild(box); }, false},
+        {"moved to a parent off display", [&] { loose->addChild(field); }, false},
+        {"another object taken off", [&] { stage()->removeChild(other); }, true},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        stage()->removeChildren();
+        stage()->addChild(box);
+        stage()->addChild(other);
+        box->addChild(field);
+        stage()->setFocus(field);
+        tc.change();
+        EXPECT_EQ(stage()->focus(), tc.keeps ? field : nullptr);
+        box->addChild(field); // back on display: the focus stays as it was left
+        EXPECT_EQ(stage()->focus(), tc.keeps ? field : nullptr);
+    }
+}

@@ -9,9 +9,11 @@ class MovieClipTest : public RuntimeTest {};
 } // namespace
 
 TEST_F(MovieClipTest, LabelQueries) {
-    auto clip = Timeline(8).label("intro", 2).label("loop", 5).label("end", 8).clip();
+    // Two labels on frame 5: the first is the frame's label.
+    auto clip = Timeline(8).label("intro", 2).label("loop", 5).label("again", 5).label("end", 8).clip();
     EXPECT_EQ(clip->currentLabels(),
-              (std::vector<FrameLabel>{{"intro", 2}, {"loop", 5}, {"end", 8}}));
+              (std::vector<FrameLabel>{{"intro", 2}, {"loop", 5}, {"again", 5}, {"end", 8}}));
+    EXPECT_EQ(clip->frameOfLabel("again"), 5);
     EXPECT_EQ(clip->frameOfLabel("loop"), 5);
     EXPECT_EQ(clip->frameOfLabel("missing"), std::nullopt);
     struct Case {
@@ -220,6 +222,65 @@ TEST_F(MovieClipTest, KeyFramePropertiesAndTweens) {
     EXPECT_DOUBLE_EQ(kid->x(), 33);
     clip->gotoAndStop(7);
     EXPECT_DOUBLE_EQ(kid->x(), -20);
+}
+
+TEST_F(MovieClipTest, AGoToInAChildsHandlerDuringAGoToLeavesTheChildrenOfItsOwnFrame) {
+    // Frame 1 shows a, frame 2 b, frame 3 c; d spans 2 and 3. The clip goes
+    // to 2, and a handler of a child that go-to adds or removes sends it on to 3.
+    struct Case {
+        const char* child;
+        const char* event;
+    };
+    for (const auto& tc : {Case{"b", Event::ADDED}, Case{"a", Event::REMOVED}, Case{"b", Event::ADDED_TO_STAGE},
+                           Case{"a", Event::REMOVED_FROM_STAGE}}) {
+        SCOPED_TRACE(std::string(tc.child) + " " + tc.event);
+        std::weak_ptr<MovieClip> weak;
+        auto make = [&](const char* name) {
+            return [&, name]() -> DisplayObjectPtr {
+                auto kid = std::make_shared<Sprite>();
+                if (std::string(name) == tc.child)
+                    kid->on(tc.event, [&weak](Event&) {
+                        if (auto c = weak.lock(); c && c->currentFrame() == 2) c->gotoAndStop(3);
+                    });
+                return kid;
+            };
+        };
+        auto clip = Timeline(3)
+                        .place("a", 1, 1, make("a"), {}, 1)
+                        .place("b", 2, 2, make("b"), {}, 2)
+                        .place("c", 3, 3, make("c"), {}, 3)
+                        .place("d", 2, 3, make("d"), {}, 4)
+                        .clip();
+        weak = clip;
+        stage()->addChild(clip);
+        clip->gotoAndStop(2);
+        EXPECT_EQ(clip->currentFrame(), 3);
+        std::string names;
+        for (const auto& c : clip->children()) names += c->name() + " ";
+        EXPECT_EQ(names, "c d ");
+        stage()->removeChild(clip);
+    }
+}
+
+TEST_F(MovieClipTest, AGoToInAFrameScriptEndsIt) {
+    // The go-to comes first on frame 2 and a stop after it.
+    struct Case {
+        FrameAction::Kind kind;
+        int target;
+        int frame;
+        bool playing;
+    };
+    for (const auto& tc : {Case{FrameAction::Kind::GotoAndPlay, 2, 2, true}, // to its own frame, again each tick
+                           Case{FrameAction::Kind::GotoAndPlay, 4, 4, true},
+                           Case{FrameAction::Kind::GotoAndStop, 4, 4, false}}) {
+        SCOPED_TRACE("to " + std::to_string(tc.target));
+        auto clip = Timeline(6).action(2, tc.kind, tc.target).stopAt(2).clip();
+        stage()->addChild(clip);
+        rt.runFrames(3);
+        EXPECT_EQ(clip->currentFrame(), tc.frame);
+        EXPECT_EQ(clip->isPlaying(), tc.playing);
+        stage()->removeChild(clip);
+    }
 }
 
 TEST_F(MovieClipTest, AFrameActionToAMissingLabelIsReportedAndTheClipGoesOn) {

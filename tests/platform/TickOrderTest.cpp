@@ -65,6 +65,30 @@ TEST_F(TickOrder, AGoToShowsItsTargetAtTheNextNotification) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 5, 6, 1, 3, 3, 4, 5}));
 }
 
+TEST_F(TickOrder, AGoToMadeDuringTheAdvancePhaseIsShownOnce) {
+    // `placer` places a kid on frame 2 whose making sends `jumper` to frame 6,
+    // in the advance phase: before or after `jumper` took its step there.
+    for (bool jumperFirst : {true, false}) {
+        SCOPED_TRACE(jumperFirst ? "jumper already advanced" : "jumper not yet reached");
+        stage()->removeChildren();
+        auto jumper = Timeline(10).clip();
+        std::weak_ptr<MovieClip> weak = jumper;
+        auto placer = Timeline(10)
+                          .place("kid", 2, 10,
+                                 [weak]() -> DisplayObjectPtr {
+                                     weak.lock()->gotoAndPlay(6);
+                                     return std::make_shared<Sprite>();
+                                 })
+                          .clip();
+        stage()->addChild(jumperFirst ? jumper : placer);
+        stage()->addChild(jumperFirst ? placer : jumper);
+        std::vector<int> seen;
+        jumper->on(Event::FRAME_CONSTRUCTED, [&seen, weak](Event&) { seen.push_back(weak.lock()->currentFrame()); });
+        rt.runFrames(4);
+        EXPECT_EQ(seen, (std::vector<int>{1, 6, 7, 8}));
+    }
+}
+
 TEST_F(TickOrder, FrameConstructedTakesOneListenerSnapshotPerTick) {
     auto a = Timeline(2).clip();
     auto b = Timeline(2).clip();

@@ -99,6 +99,23 @@ TEST_F(Timers, TimersAndFramesInterleaveInTimeOrder) {
                             "r done@80 | frame@83");
 }
 
+TEST_F(Timers, TimersDueAtTheSameTimeFireInTheOrderTheyWereScheduled) {
+    // All due at 100: the two started at 0 first, then `late` (started at
+    // 40), then the second round of `r` (scheduled as its first fired, at 50).
+    auto second = timer("second", 100, 1);
+    auto first = timer("first", 100, 1);
+    auto late = timer("late", 60, 1);
+    auto r = timer("r", 50, 2);
+    first->start();
+    r->start();
+    second->start();
+    rt.advanceBy(40);
+    late->start();
+    rt.advanceBy(100);
+    EXPECT_EQ(log.joined(), "r@50 | first@100 | first done@100 | second@100 | second done@100 | late@100 | "
+                            "late done@100 | r@100 | r done@100");
+}
+
 TEST_F(Timers, ARunningTimerIsKeptAliveByTheRuntime) {
     int fired = 0;
     {
