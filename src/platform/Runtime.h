@@ -55,6 +55,14 @@ public:
     long long frameCount() const { return _frameCount; }
     double frameInterval() const { return 1000.0 / _stage->frameRate(); }
 
+    // The clock that time budgets read (milliseconds, on the scale of now()).
+    // Headless it is now(): virtual, standing still while a frame runs, so a
+    // headless run does the same work per frame on any machine. The window
+    // backend sets a source that reads real time at each call.
+    double readClock() const { return _clockSource ? _clockSource() : _now; }
+    // Null: back to now().
+    void setClockSource(std::function<double()> source) { _clockSource = std::move(source); }
+
     // Queues work to run on the frame loop's thread before the next timer or
     // frame. Safe to call from any thread (the audio thread posts sound ends).
     void post(std::function<void()> completion);
@@ -205,6 +213,7 @@ private:
     std::vector<std::pair<int, std::function<void(double)>>> _clockListeners;
     int _nextClockListener = 1;
     std::function<void()> _renderHook;
+    std::function<double()> _clockSource;
     Runtime* _previous = nullptr;
 };
 

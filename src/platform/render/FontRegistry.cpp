@@ -98,6 +98,12 @@ bool FontRegistry::registerFont(const FontDescription& description) {
     return registerFont(description.name);
 }
 
+std::vector<std::string> FontRegistry::describedFonts() const {
+    std::vector<std::string> out;
+    for (const auto& [name, description] : _descriptions) out.push_back(name);
+    return out;
+}
+
 std::vector<std::string> FontRegistry::registeredFonts() const {
     std::vector<std::string> out;
     for (const auto& [name, family] : _registered) out.push_back(name);

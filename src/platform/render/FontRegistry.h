@@ -30,6 +30,7 @@ public:
     int loadDescriptions(const ContentFiles& files, const std::string& folder = "fonts");
     void addDescription(const FontDescription& description);
     bool hasDescription(const std::string& name) const { return _descriptions.count(name) != 0; }
+    std::vector<std::string> describedFonts() const;
 
     // Makes a font usable by its name: through its description, or directly
     // when the name is itself an installed family. False (and a trace line)

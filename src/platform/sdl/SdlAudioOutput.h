@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -34,8 +35,8 @@ private:
 };
 
 // Switches the running runtime's sound from the headless sink to the SDL
-// audio device. When no device opens, traces why, keeps the headless sink
-// and returns false.
-bool useSdlAudioOutput();
+// audio device. When no device opens, puts the reason in `why` (traces it
+// when `why` is null), keeps the headless sink and returns false.
+bool useSdlAudioOutput(std::string* why = nullptr);
 
 } // namespace platform
