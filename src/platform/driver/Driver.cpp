@@ -17,19 +17,20 @@ namespace {
 // movies describe, registered as they come.
 class ContentFonts {
 public:
-    explicit ContentFonts(Runtime& runtime) {
-        auto& registry = FontRegistry::instance();
+    explicit ContentFonts(Runtime& runtime) : _fonts(FontRegistry::of(runtime)), _movieFonts(MovieFonts::of(runtime)) {
+        FontRegistry& registry = *_fonts;
         registry.loadDescriptions(runtime.files(), "fonts");
         for (const auto& name : registry.describedFonts()) registry.registerFont(name);
     }
     void registerMovieFonts() {
-        auto& movieFonts = MovieFonts::instance();
-        if (movieFonts.generation() == _seen) return;
-        _seen = movieFonts.generation();
-        for (const auto& f : movieFonts.all()) FontRegistry::instance().registerFont({f.name, f.family, ""});
+        if (_movieFonts->generation() == _seen) return;
+        _seen = _movieFonts->generation();
+        for (const auto& f : _movieFonts->all()) _fonts->registerFont({f.name, f.family, ""});
     }
 
 private:
+    std::shared_ptr<FontRegistry> _fonts;
+    std::shared_ptr<MovieFonts> _movieFonts;
     std::uint64_t _seen = 0;
 };
 
@@ -63,7 +64,7 @@ int runProgram(Program& program, int argc, char** argv) {
         InputScript input = options.input ? InputScript::read(*options.input) : InputScript();
 
         Runtime runtime(runtimeOptions);
-        installRenderer();
+        installRenderer(runtime);
         ContentFonts fonts(runtime);
         program.load(runtime, options);
         fonts.registerMovieFonts();
@@ -95,7 +96,7 @@ int runProgram(Program& program, int argc, char** argv) {
         });
         backend.reset();
         std::cout.flush();
-        if (options.screenshot) writeScreenshot(*runtime.stage(), *options.screenshot);
+        if (options.screenshot) writeScreenshot(runtime, *options.screenshot);
         return 0;
     } catch (const UsageError& e) {
         std::cerr << usage.name << ": " << e.what() << "\n"

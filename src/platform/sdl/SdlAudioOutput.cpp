@@ -55,8 +55,8 @@ void SdlAudioOutput::callback(void* self, Uint8* stream, int length) {
     std::memcpy(stream, out->_block.data(), frames * kMixChannels * sizeof(float));
 }
 
-bool useSdlAudioOutput(std::string* why) {
-    auto engine = AudioEngine::current();
+bool useSdlAudioOutput(Runtime& runtime, std::string* why) {
+    auto engine = AudioEngine::of(runtime);
     try {
         engine->setOutput(std::make_unique<SdlAudioOutput>(engine->sharedMixer()));
         return true;

@@ -190,7 +190,7 @@ void SdlWindow::present() {
     const StagePtr& stage = _runtime.stage();
     int sw = stage->stageWidth(), sh = stage->stageHeight();
     if (!_canvas || _canvas->width() != sw || _canvas->height() != sh) {
-        _canvas.emplace(sw, sh);
+        _canvas.emplace(_runtime, sw, sh);
         if (_texture) SDL_DestroyTexture(_texture);
         // cairo's ARGB32 is SDL's ARGB8888: one native-endian word per pixel.
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);

@@ -9,16 +9,18 @@ namespace platform {
 namespace {
 class SdlWindowBackend : public Backend {
 public:
-    SdlWindowBackend(Runtime& runtime, const std::string& title) : _window(runtime, WindowOptions{title}) {
-        useSdlAudioOutput(&_silentBecause);
+    SdlWindowBackend(Runtime& runtime, const std::string& title)
+        : _runtime(runtime), _window(runtime, WindowOptions{title}) {
+        useSdlAudioOutput(runtime, &_silentBecause);
     }
     // The sound goes back to the null sink with the window.
-    ~SdlWindowBackend() override { AudioEngine::current()->setOutput(nullptr); }
+    ~SdlWindowBackend() override { AudioEngine::of(_runtime)->setOutput(nullptr); }
     std::string name() const override { return "window"; }
     bool playUntil(double ms) override { return _window.playUntil(ms); }
     std::string silentBecause() const override { return _silentBecause; }
 
 private:
+    Runtime& _runtime;
     SdlWindow _window;
     std::string _silentBecause;
 };
