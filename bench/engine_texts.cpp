@@ -80,7 +80,7 @@ BENCHMARK(BM_LoadStylesAndTextes)->Unit(benchmark::kMillisecond);
 void BM_ShowAndHide100TextBlocs(benchmark::State& state) {
     QuietTrace quiet;
     platform::Runtime rt({contentRoot(), 800, 600, 24});
-    auto renderer = platform::installRenderer();
+    auto renderer = platform::installRenderer(rt);
     auto app = std::make_shared<BenchHost>();
     app->file = "config.xml";
     app->setHost(std::make_shared<engine::HostContainer>(app));

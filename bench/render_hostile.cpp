@@ -23,7 +23,7 @@ std::string repeat(const std::string& s, int n) {
 // Setting the text and drawing the field: conversion, pango's parse and layout.
 void BM_HostileHtmlInATextField(benchmark::State& state, const std::string& html) {
     Runtime rt({FIXTURES_DIR, 800, 600, 24});
-    StageCanvas canvas(800, 600);
+    StageCanvas canvas(rt, 800, 600);
     auto field = std::make_shared<TextField>();
     rt.stage()->addChild(field);
     TraceCapture quiet;

@@ -1,9 +1,10 @@
 #pragma once
+#include "platform/Runtime.h"
 #include "platform/audio/AudioEngine.h"
 
 namespace engine {
 
 // The audio engine of the running runtime: the one place the engine reaches it.
-inline platform::AudioEngine& audioEngine() { return *platform::AudioEngine::current(); }
+inline platform::AudioEngine& audioEngine() { return *platform::AudioEngine::of(platform::Runtime::instance()); }
 
 } // namespace engine

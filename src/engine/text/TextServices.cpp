@@ -1,9 +1,11 @@
 #include "engine/text/TextServices.h"
 
+#include "platform/Runtime.h"
+
 namespace engine {
 
-platform::FontRegistry& fontRegistry() { return platform::FontRegistry::instance(); }
+platform::FontRegistry& fontRegistry() { return *platform::FontRegistry::of(platform::Runtime::instance()); }
 
-std::shared_ptr<platform::RenderService> renderService() { return platform::RenderService::get(); }
+std::shared_ptr<platform::RenderService> renderService() { return platform::RenderService::ofRunningRuntime(); }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/render/GraphicsPainter.h"
 
 #include <cairo.h>
 
@@ -82,7 +83,7 @@ struct Renderer::Pass {
     bool maskMode = false;
 };
 
-Renderer::Renderer() = default;
+Renderer::Renderer(std::shared_ptr<FontRegistry> fonts) : _text(std::move(fonts)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& toDevice, const RenderOptions& options) {
@@ -205,7 +206,7 @@ void Renderer::drawContent(Pass& pass, const DisplayObject& o, const Matrix& m, 
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
     if (graphics) {
-        graphics->paint(cr, alpha);
+        paintGraphics(cr, *graphics, alpha);
     } else if (bitmap) {
         const auto& data = bitmap->bitmapData();
         if (!data || data->isDisposed()) return;

@@ -36,7 +36,7 @@ std::shared_ptr<platform::Sprite> box(const std::string& name, double x, double 
 class DisplayOperations : public ::testing::Test {
 protected:
     platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer();
+    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
     platform::TraceCapture traces;
     std::shared_ptr<TestApp> app = makeLoneCapsule();
     std::shared_ptr<Started> started;

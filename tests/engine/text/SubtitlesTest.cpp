@@ -15,7 +15,7 @@ protected:
     platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
     platform::TraceCapture traces;
     // Text is measured by the renderer, as where the band is drawn.
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer();
+    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
     std::shared_ptr<Started> started;
     engine::SubtitlesPtr band;
 

@@ -16,7 +16,7 @@ namespace {
 class TextBlocs : public ::testing::Test {
 protected:
     platform::Runtime rt{{FIXTURES_DIR, 800, 600, 24}};
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer();
+    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
 
     static StyleRecord style(std::initializer_list<std::pair<std::string, Value>> over) {
         StyleRecord s = engine::TextFormatModels::getDefaultTextStyle();

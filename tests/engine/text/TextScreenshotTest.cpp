@@ -46,7 +46,7 @@ protected:
 } // namespace
 
 TEST_F(TextScreenshots, TextBlocsLaidOutFromAModelAndFromStyles) {
-    platform::StageCanvas canvas(800, 600);
+    platform::StageCanvas canvas(rt, 800, 600);
     auto scene = std::make_shared<platform::Sprite>();
     layer("content")->addChild(scene);
     tools::RectangleOptions r;
@@ -104,7 +104,7 @@ TEST_F(TextScreenshots, TextBlocsLaidOutFromAModelAndFromStyles) {
 }
 
 TEST_F(TextScreenshots, TheSubtitleBandShowsTheCommentsTextInsideIt) {
-    platform::StageCanvas canvas(800, 600, 0x88AA66);
+    platform::StageCanvas canvas(rt, 800, 600, 0x88AA66);
     auto band = engine->config()->subtitlesBloc;
     band->setVisible(true);
     // A spoken comment of the module, half-way through: its subtitle is on.
@@ -126,7 +126,7 @@ TEST_F(TextScreenshots, TheSubtitleBandShowsTheCommentsTextInsideIt) {
     EXPECT_TRUE(matchesReference(canvas, "engine_subtitles.png"));
     // The comment's end takes the subtitle away.
     rt.advanceBy(1500);
-    platform::StageCanvas after(800, 600, 0x88AA66);
+    platform::StageCanvas after(rt, 800, 600, 0x88AA66);
     after.render(*rt.stage());
     EXPECT_EQ(after.pixel(5, 595), 0xFF88AA66u);
     if (const char* dir = std::getenv("SCREENSHOT_DIR")) canvas.writePng(std::string(dir) + "/engine_subtitles.png");
