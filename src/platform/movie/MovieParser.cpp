@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -24,8 +25,75 @@ namespace {
 constexpr int kMaxNesting = 64;
 // Depths stay well inside int, so "one above the highest" cannot overflow.
 constexpr int kMaxDepth = 1000000;
+// Display objects that one instance of a symbol may build, counting the
+// placements multiplied along every path: symbols that place each other a
+// few times over a few levels would otherwise ask for millions.
+constexpr std::uint64_t kMaxDisplayObjects = 100000;
+// Drawing commands over all those objects (each instance has its own copy).
+constexpr std::uint64_t kMaxDrawingCommands = 1000000;
+// A shape's drawing list, and the points of one polygon or path: past these
+// the renderer takes a good part of a second per frame for one shape.
+constexpr std::size_t kMaxShapeCommands = 4000;
+constexpr std::size_t kMaxPathVertices = 1000;
+
+// What one instance builds, saturating rather than overflowing.
+struct Cost {
+    std::uint64_t objects = 0;
+    std::uint64_t commands = 0;
+    static std::uint64_t sum(std::uint64_t a, std::uint64_t b) {
+        constexpr std::uint64_t cap = std::uint64_t(1) << 62;
+        return std::min(cap, a + b);
+    }
+    Cost& operator+=(const Cost& o) {
+        objects = sum(objects, o.objects);
+        commands = sum(commands, o.commands);
+        return *this;
+    }
+};
+
+// The most that placements with frame ranges build on any one frame: each
+// measure's peak over the frames, a bound on what a clip holds at once.
+struct RangedCost {
+    int from, to;
+    Cost cost;
+};
+Cost peakCost(const std::vector<RangedCost>& placed) {
+    // +cost where a range begins, -cost after it ends; sorted by frame with
+    // the ends first, so ranges that only touch do not add up.
+    struct Step {
+        long long frame;
+        bool end;
+        const Cost* cost;
+    };
+    std::vector<Step> steps;
+    steps.reserve(placed.size() * 2);
+    for (const auto& p : placed) {
+        steps.push_back({p.from, false, &p.cost});
+        steps.push_back({static_cast<long long>(p.to) + 1, true, &p.cost});
+    }
+    std::sort(steps.begin(), steps.end(),
+              [](const Step& a, const Step& b) { return a.frame != b.frame ? a.frame < b.frame : a.end > b.end; });
+    Cost now, peak;
+    for (const auto& s : steps) {
+        if (s.end) {
+            now.objects -= s.cost->objects;
+            now.commands -= s.cost->commands;
+        } else {
+            now += *s.cost;
+            peak.objects = std::max(peak.objects, now.objects);
+            peak.commands = std::max(peak.commands, now.commands);
+        }
+    }
+    return peak;
+}
 
 using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+
+// A placed symbol: how to make it and what each instance builds.
+struct Resolved {
+    Factory create;
+    Cost cost;
+};
 
 bool isDrawing(std::string_view n) {
     return n == "rect" || n == "roundRect" || n == "ellipse" || n == "circle" || n == "polygon" || n == "path";
@@ -79,17 +147,22 @@ private:
         pugi::xml_node node;
         int line = 0;
         MovieSymbolPtr built;
+        Cost cost; // of one instance, once built
         bool building = false;
     };
 
     void collectLibrary(const Element& library);
     MovieSymbolPtr build(Entry& entry);
-    void parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s);
-    TimelineDefPtr parseTimeline(const Element& owner, int frames, Graphics& g);
-    std::vector<Placement> parseStaticChildren(const Element& owner, Graphics& g);
-    Placement parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth,
-                                     std::map<int, std::vector<std::pair<int, int>>>& used);
-    Factory resolve(const std::string& symbol, const Element& at);
+    // Each returns what one instance of the symbol builds besides itself.
+    Cost parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s);
+    TimelineDefPtr parseTimeline(const Element& owner, int frames, Graphics& g, Cost& children);
+    std::vector<Placement> parseStaticChildren(const Element& owner, Graphics& g, Cost& children);
+    // Frame ranges already taken, by depth: first frame to last frame.
+    using DepthRanges = std::map<int, std::map<int, int>>;
+    Placement parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used, Cost& cost);
+    Resolved resolve(const std::string& symbol, const Element& at);
+    // Refuses a symbol (or the root) whose instance would build too much.
+    void checkCost(const Cost& cost, const std::string& what, int line) const;
     PlacementProps readProps(const Element& e) const;
     void parseDrawing(pugi::xml_node node, Graphics& g);
     void parseText(pugi::xml_node node, MovieSymbol& s);
@@ -103,6 +176,7 @@ private:
     std::shared_ptr<MovieDocument> _doc;
     std::map<std::string, Entry, std::less<>> _entries;
     std::vector<std::string> _order;
+    std::set<std::string, std::less<>> _fontNames;
     int _nesting = 0;
 };
 
@@ -136,15 +210,18 @@ MovieDocumentPtr Parser::run() {
 
     Element root(_src, rootNode, {"frames"});
     auto symbol = std::make_shared<MovieSymbol>();
+    Cost cost;
     if (root.has("frames")) {
         int frames = root.requiredInteger("frames");
         if (frames < 1) root.fail("<root> needs at least one frame");
         symbol->kind = MovieSymbol::Kind::Clip;
-        symbol->timeline = parseTimeline(root, frames, symbol->graphics);
+        symbol->timeline = parseTimeline(root, frames, symbol->graphics, cost);
     } else {
         symbol->kind = MovieSymbol::Kind::Sprite;
-        symbol->children = parseStaticChildren(root, symbol->graphics);
+        symbol->children = parseStaticChildren(root, symbol->graphics, cost);
     }
+    cost += Cost{1, symbol->graphics.commands().size()};
+    checkCost(cost, "the root", root.line());
     _doc->root = symbol;
     for (const auto& id : _order) {
         const MovieSymbolPtr& s = _entries.at(id).built;
@@ -184,23 +261,36 @@ MovieSymbolPtr Parser::build(Entry& entry) {
     auto s = std::make_shared<MovieSymbol>();
     s->id = entry.node.attribute("id").value();
     s->className = entry.node.attribute("class").value();
-    parseSymbol(entry.node.name(), entry.node, *s);
+    Cost cost = parseSymbol(entry.node.name(), entry.node, *s);
+    cost += Cost{1, s->graphics.commands().size()};
+    checkCost(cost, "symbol \"" + s->id + "\"", entry.line);
+    entry.cost = cost;
     entry.building = false;
     entry.built = s;
     --_nesting;
     return s;
 }
 
-void Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s) {
+void Parser::checkCost(const Cost& cost, const std::string& what, int line) const {
+    if (cost.objects > kMaxDisplayObjects)
+        _src.fail(line, what + " would build " + std::to_string(cost.objects) + " display objects, more than the " +
+                            std::to_string(kMaxDisplayObjects) + " a movie may build");
+    if (cost.commands > kMaxDrawingCommands)
+        _src.fail(line, what + " would build " + std::to_string(cost.commands) + " drawing commands, more than the " +
+                            std::to_string(kMaxDrawingCommands) + " a movie may build");
+}
+
+Cost Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s) {
+    Cost children;
     if (kind == "clip") {
         Element e(_src, node, {"id", "class", "frames"});
         int frames = e.integer("frames", 1);
         if (frames < 1) e.fail("clip \"" + s.id + "\" needs at least one frame");
         s.kind = MovieSymbol::Kind::Clip;
-        s.timeline = parseTimeline(e, frames, s.graphics);
+        s.timeline = parseTimeline(e, frames, s.graphics, children);
     } else if (kind == "sprite") {
         s.kind = MovieSymbol::Kind::Sprite;
-        s.children = parseStaticChildren(Element(_src, node, {"id", "class"}), s.graphics);
+        s.children = parseStaticChildren(Element(_src, node, {"id", "class"}), s.graphics, children);
     } else if (kind == "shape") {
         Element e(_src, node, {"id", "class"});
         s.kind = MovieSymbol::Kind::Shape;
@@ -214,6 +304,7 @@ void Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymb
     } else {
         parseText(node, s);
     }
+    return children;
 }
 
 PlacementProps Parser::readProps(const Element& e) const {
@@ -229,21 +320,25 @@ PlacementProps Parser::readProps(const Element& e) const {
     return p;
 }
 
-Factory Parser::resolve(const std::string& symbol, const Element& at) {
+Resolved Parser::resolve(const std::string& symbol, const Element& at) {
     if (auto it = _entries.find(symbol); it != _entries.end()) {
         if (it->second.building) at.fail("symbol \"" + symbol + "\" contains itself");
         MovieSymbolPtr s = build(it->second);
-        return [s] { return s->instantiate(); };
+        return {[s] { return s->instantiate(); }, it->second.cost};
     }
-    if (_classes.has(symbol)) return registryFactory(symbol);
+    // A class of an earlier movie was checked when that movie loaded; one
+    // of code builds what its code builds.
+    if (_classes.has(symbol)) return {registryFactory(symbol), Cost{1, 0}};
     at.fail("unknown symbol \"" + symbol + "\": not in the library and not a defined class");
 }
 
-TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics& g) {
+TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics& g, Cost& children) {
     auto def = std::make_shared<TimelineDef>();
     def->totalFrames = frames;
     std::vector<std::pair<int, std::string>> gotoLabels; // line, label
-    std::map<int, std::vector<std::pair<int, int>>> depths;
+    std::map<std::string, int, std::less<>> labelFrames;
+    DepthRanges depths;
+    std::vector<RangedCost> placed;
     int nextDepth = 1;
     const std::string where = "<" + owner.name() + ">";
     auto inRange = [&](const Element& e, const char* attr, int frame) {
@@ -260,7 +355,7 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
             std::string name = e.requiredText("name");
             int frame = e.requiredInteger("frame");
             inRange(e, "frame", frame);
-            if (def->frameOfLabel(name)) e.fail("label \"" + name + "\" is given twice");
+            if (!labelFrames.emplace(name, frame).second) e.fail("label \"" + name + "\" is given twice");
             def->labels.push_back({name, frame});
         } else if (n == "stop" || n == "play") {
             Element e(_src, child, {"frame"});
@@ -283,21 +378,24 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
             }
             def->actions.push_back({frame, a});
         } else if (n == "place") {
-            def->placements.push_back(parseTimelinePlacement(child, frames, nextDepth, depths));
+            Cost cost;
+            def->placements.push_back(parseTimelinePlacement(child, frames, nextDepth, depths, cost));
+            placed.push_back({def->placements.back().firstFrame, def->placements.back().lastFrame, cost});
         } else {
             _src.fail(child, "unknown element <" + n + "> in " + where);
         }
     }
     // Labels may be written after the actions that go to them.
     for (const auto& [line, label] : gotoLabels)
-        if (!def->frameOfLabel(label)) _src.fail(line, "go-to an unknown label \"" + label + "\"");
+        if (!labelFrames.contains(label)) _src.fail(line, "go-to an unknown label \"" + label + "\"");
     std::stable_sort(def->labels.begin(), def->labels.end(),
                      [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    children = peakCost(placed);
     return def;
 }
 
-Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth,
-                                         std::map<int, std::vector<std::pair<int, int>>>& used) {
+Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used,
+                                         Cost& cost) {
     Element e(_src, node,
               {"name", "symbol", "depth", "from", "to", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween"});
     Placement p;
@@ -308,11 +406,13 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
         e.fail("frames " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) +
                " of <place> do not lie within 1.." + std::to_string(frames));
     p.depth = readDepth(e, nextDepth);
-    for (auto [from, to] : used[p.depth])
-        if (from <= p.lastFrame && p.firstFrame <= to)
-            e.fail("depth " + std::to_string(p.depth) + " is already taken on frames " + std::to_string(from) + ".." +
-                   std::to_string(to));
-    used[p.depth].emplace_back(p.firstFrame, p.lastFrame);
+    // The ranges of a depth do not overlap, so only the last one that starts
+    // by this range's end can overlap it.
+    auto& ranges = used[p.depth];
+    if (auto it = ranges.upper_bound(p.lastFrame); it != ranges.begin() && std::prev(it)->second >= p.firstFrame)
+        e.fail("depth " + std::to_string(p.depth) + " is already taken on frames " + std::to_string(std::prev(it)->first) +
+               ".." + std::to_string(std::prev(it)->second));
+    ranges.emplace(p.firstFrame, p.lastFrame);
     p.keys.push_back({p.firstFrame, readProps(e), e.flag("tween", false)});
     for (auto child : e.children()) {
         if (std::string_view(child.name()) != "key")
@@ -324,11 +424,13 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
                    " and no later than frame " + std::to_string(p.lastFrame));
         p.keys.push_back({frame, readProps(k), k.flag("tween", false)});
     }
-    p.create = resolve(e.requiredText("symbol"), e);
+    Resolved r = resolve(e.requiredText("symbol"), e);
+    p.create = std::move(r.create);
+    cost = r.cost;
     return p;
 }
 
-std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphics& g) {
+std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphics& g, Cost& cost) {
     std::vector<Placement> children;
     std::map<int, int> depthLines;
     int nextDepth = 1;
@@ -352,7 +454,9 @@ std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphic
         if (auto [it, fresh] = depthLines.emplace(p.depth, e.line()); !fresh)
             e.fail("depth " + std::to_string(p.depth) + " is already taken (line " + std::to_string(it->second) + ")");
         p.keys.push_back({1, readProps(e), false});
-        p.create = resolve(e.requiredText("symbol"), e);
+        Resolved r = resolve(e.requiredText("symbol"), e);
+        p.create = std::move(r.create);
+        cost += r.cost;
         children.push_back(std::move(p));
     }
     std::stable_sort(children.begin(), children.end(), [](const Placement& a, const Placement& b) { return a.depth < b.depth; });
@@ -412,6 +516,8 @@ void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
         std::vector<double> v;
         std::string word;
         while (in >> word) {
+            if (v.size() >= 2 * kMaxPathVertices)
+                e.fail("<polygon> has more than " + std::to_string(kMaxPathVertices) + " points");
             double d = 0;
             auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), d);
             if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(d))
@@ -423,7 +529,10 @@ void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
         for (std::size_t i = 2; i < v.size(); i += 2) add(Op::LineTo, {v[i], v[i + 1]});
         add(Op::LineTo, {v[0], v[1]});
     } else { // path
-        for (auto step : e.children()) {
+        const auto steps = e.children();
+        if (steps.size() > kMaxPathVertices)
+            e.fail("<path> has " + std::to_string(steps.size()) + " steps, more than " + std::to_string(kMaxPathVertices));
+        for (auto step : steps) {
             std::string s = step.name();
             if (s == "moveTo" || s == "lineTo") {
                 Element p(_src, step, {"x", "y"});
@@ -439,6 +548,9 @@ void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
         if (path.empty()) e.fail("<path> has no steps");
     }
 
+    // The styles and the end of the fill come to three more commands.
+    if (g.commands().size() + path.size() + 3 > kMaxShapeCommands)
+        e.fail("the drawing has more than " + std::to_string(kMaxShapeCommands) + " commands");
     if (stroke) g.lineStyle(strokeWidth, *stroke, strokeAlpha);
     else g.lineStyle();
     if (fill) g.beginFill(*fill, fillAlpha);
@@ -491,6 +603,11 @@ void Parser::parseText(pugi::xml_node node, MovieSymbol& s) {
             t.font = f.text("font");
             t.size = f.number("size");
             if (t.size && *t.size <= 0) f.fail("size must be above 0");
+            if (t.size && *t.size > TextFormat::kMaxSize) {
+                trace(_src.path() + ":" + std::to_string(f.line()) + ": size", *t.size, "of <format> is larger than",
+                      TextFormat::kMaxSize, "and is taken as", TextFormat::kMaxSize);
+                t.size = TextFormat::kMaxSize;
+            }
             t.color = f.color("color");
             t.bold = f.flag("bold");
             t.italic = f.flag("italic");
@@ -539,8 +656,7 @@ void Parser::parseBitmap(pugi::xml_node node, MovieSymbol& s) {
 void Parser::parseFont(pugi::xml_node node) {
     Element e(_src, node, {"name", "family"});
     MovieFont f{e.requiredText("name"), e.requiredText("family")};
-    for (const auto& other : _doc->fonts)
-        if (other.name == f.name) e.fail("font \"" + f.name + "\" is described twice");
+    if (!_fontNames.insert(f.name).second) e.fail("font \"" + f.name + "\" is described twice");
     _doc->fonts.push_back(std::move(f));
 }
 

@@ -1,6 +1,9 @@
 #include "MovieTestSupport.h"
 
+#include "platform/Trace.h"
 #include "platform/movie/MovieParser.h"
+
+#include <functional>
 
 using namespace movietest;
 
@@ -75,6 +78,98 @@ TEST_F(MovieParserTest, BadDataNamesTheFileTheLineAndTheProblem) {
             EXPECT_NE(message.find(tc.problem), std::string::npos) << message;
         }
     }
+}
+
+// Symbols "N0".."N<levels-1>", each placing the next `fanOut` times; the
+// last places the shape "A".
+std::string fanOutChain(int levels, int fanOut) {
+    std::string chain;
+    for (int i = 0; i < levels; ++i) {
+        chain += "<sprite id=\"N" + std::to_string(i) + "\">";
+        for (int k = 0; k < fanOut; ++k)
+            chain += "<place symbol=\"" + (i + 1 < levels ? "N" + std::to_string(i + 1) : std::string("A")) + "\"/>";
+        chain += "</sprite>";
+    }
+    return chain;
+}
+
+std::string repeated(int n, const std::function<std::string(int)>& item) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += item(i);
+    return out;
+}
+
+TEST_F(MovieParserTest, HostileSizesAreRefusedBeforeAnythingIsBuilt) {
+    const std::string rect = "<rect width=\"1\" height=\"1\" fill=\"#000000\"/>"; // four commands
+    const std::string points = repeated(1001, [](int i) { return std::to_string(i) + ",0 "; });
+    const std::string steps =
+        "<moveTo x=\"0\" y=\"0\"/>" + repeated(1000, [](int i) { return "<lineTo x=\"" + std::to_string(i) + "\" y=\"1\"/>"; });
+    const std::string bigShape = "<shape id=\"Big\">" + repeated(999, [&](int) { return rect; }) + "</shape>";
+    struct Case {
+        std::string xml;
+        int line;
+        std::string problem;
+    };
+    const Case cases[] = {
+        // Four placements over eleven levels: a 1.3 KB file asking for millions.
+        {movie(fanOutChain(11, 4)), 4, "symbol \"N2\" would build 349525 display objects, more than the 100000"},
+        {movie(fanOutChain(8, 4), "<place symbol=\"N0\"/><place symbol=\"N0\"/>"), 6,
+         "the root would build 174763 display objects"},
+        {movie(bigShape + "<sprite id=\"S\">" + repeated(300, [](int) { return "<place symbol=\"Big\"/>"; }) + "</sprite>"),
+         4, "symbol \"S\" would build 1198800 drawing commands, more than the 1000000"},
+        {movie("<shape id=\"P\"><polygon points=\"" + points + "\" fill=\"#000000\"/></shape>"), 4,
+         "<polygon> has more than 1000 points"},
+        {movie("<shape id=\"P\"><path fill=\"#000000\">" + steps + "</path></shape>"), 4,
+         "<path> has 1001 steps, more than 1000"},
+        {movie("<shape id=\"P\">" + repeated(1001, [&](int) { return rect; }) + "</shape>"), 4,
+         "the drawing has more than 4000 commands"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.xml.substr(0, 200));
+        try {
+            parse(tc.xml);
+            ADD_FAILURE() << "accepted";
+        } catch (const MovieFormatError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("case.movie:" + std::to_string(tc.line) + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(tc.problem), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(MovieParserTest, BudgetsCountWhatIsBuiltAtOnce) {
+    // 87,381 objects fit; placements on frames of their own do not add up,
+    // while ranges that overlap do.
+    EXPECT_NO_THROW(parse(movie(fanOutChain(8, 4))));
+    const std::string heavy = fanOutChain(8, 4);
+    EXPECT_NO_THROW(parse(movie(heavy, "<place symbol=\"N0\" to=\"2\"/><place symbol=\"N0\" from=\"3\"/>")));
+    EXPECT_THROW(parse(movie(heavy, "<place symbol=\"N0\" to=\"3\"/><place symbol=\"N0\" from=\"3\"/>")),
+                 MovieFormatError);
+
+    // Many labels, placements sharing one depth, and fonts are checked
+    // without comparing each with all the others.
+    const int n = 40000;
+    auto doc = parse("<movie>" + repeated(2000, [](int i) {
+                         return "<font name=\"F" + std::to_string(i) + "\" family=\"DejaVu Sans\"/>";
+                     }) +
+                     "<library><shape id=\"A\"><rect width=\"1\" height=\"1\" fill=\"#000000\"/></shape></library>"
+                     "<root frames=\"" + std::to_string(n) + "\">" +
+                     repeated(n, [](int i) {
+                         const std::string f = std::to_string(i + 1);
+                         return "<label name=\"L" + f + "\" frame=\"" + f + "\"/><place symbol=\"A\" depth=\"1\" from=\"" + f +
+                                "\" to=\"" + f + "\"/><gotoAndPlay frame=\"" + f + "\" toLabel=\"L" + f + "\"/>";
+                     }) +
+                     "</root></movie>");
+    EXPECT_EQ(doc->root->timeline->labels.size(), std::size_t(n));
+    EXPECT_EQ(doc->root->timeline->placements.size(), std::size_t(n));
+    EXPECT_EQ(doc->fonts.size(), 2000u);
+}
+
+TEST_F(MovieParserTest, AHugeFormatSizeIsClampedWithATrace) {
+    TraceCapture traces;
+    auto doc = parse(movie("<text id=\"T\"><format size=\"1000000\"/></text>"));
+    EXPECT_EQ(doc->library.at("T")->text->format.size, TextFormat::kMaxSize);
+    EXPECT_TRUE(traces.contains("case.movie:4: size 1000000 of <format> is larger than 1000")) << traces.lines().size();
 }
 
 TEST_F(MovieParserTest, DepthsAndFrameRangesMayShareWhenTheyDoNotOverlap) {
