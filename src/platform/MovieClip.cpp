@@ -130,11 +130,11 @@ void MovieClip::runFrameActions() {
 
 void MovieClip::applyKey(PlacedChild& pc, const Placement& p, int frame) {
     DisplayObject& child = *pc.child;
-    // The key in effect, and the next one for a tween.
-    int k = -1;
-    for (size_t i = 0; i < p.keys.size(); ++i)
-        if (p.keys[i].frame <= frame) k = static_cast<int>(i);
-    if (k < 0) return;
+    // The key in effect (the last at or before the frame), and the next one for a tween.
+    auto after = std::upper_bound(p.keys.begin(), p.keys.end(), frame,
+                                  [](int f, const PlacementKey& key) { return f < key.frame; });
+    if (after == p.keys.begin()) return;
+    const int k = static_cast<int>(after - p.keys.begin()) - 1;
     const PlacementKey& key = p.keys[k];
     bool tweening = key.tween && k + 1 < static_cast<int>(p.keys.size());
     // Untweened keys are applied once, so code may move a placed child.
@@ -160,41 +160,111 @@ void MovieClip::applyKey(PlacedChild& pc, const Placement& p, int frame) {
     if (pp.visible) child.setVisible(*pp.visible);
 }
 
+int MovieClip::indexFrom(const DisplayObject* child, int from) const {
+    const auto& kids = children();
+    const int n = numChildren();
+    from = std::clamp(from, 0, n);
+    for (int i = from; i < n; ++i)
+        if (kids[i].get() == child) return i;
+    for (int i = 0; i < from; ++i)
+        if (kids[i].get() == child) return i;
+    return -1;
+}
+
 void MovieClip::constructFrame() {
     if (!_def) return;
     const int frame = _currentFrame;
+    std::vector<std::size_t> entering;
+    std::vector<DisplayObjectPtr> leaving;
     for (size_t i = 0; i < _def->placements.size(); ++i) {
         const Placement& p = _def->placements[i];
         PlacedChild& pc = _placed[i];
         bool inRange = frame >= p.firstFrame && frame <= p.lastFrame;
         if (!inRange) {
             if (pc.child) {
-                auto child = std::move(pc.child);
+                if (pc.child->isChildOf(this)) leaving.push_back(pc.child);
                 pc = {};
-                if (child->isChildOf(this)) removeChild(child);
             }
-            continue;
-        }
-        if (!pc.child) {
-            if (!p.create) continue;
-            auto child = p.create();
-            if (!child) continue;
-            child->setName(p.instanceName);
-            pc.child = child;
-            pc.appliedKey = -1;
-            applyKey(pc, p, frame);
-            // Stack by depth among the timeline's own children; code-added
-            // children stay above.
-            int index = 0;
-            for (size_t j = 0; j < _placed.size(); ++j) {
-                if (j == i || !_placed[j].child) continue;
-                if (!_placed[j].child->isChildOf(this)) continue;
-                if (_def->placements[j].depth < p.depth)
-                    index = std::max(index, getChildIndex(_placed[j].child) + 1);
-            }
-            addChildAt(child, std::min(index, numChildren()));
+        } else if (!pc.child) {
+            if (p.create) entering.push_back(i);
         } else if (pc.child->isChildOf(this)) {
             applyKey(pc, p, frame);
+        }
+    }
+    removeLeaving(leaving);
+    if (!entering.empty()) addEntering(entering, frame);
+}
+
+void MovieClip::removeLeaving(std::vector<DisplayObjectPtr>& leaving) {
+    if (leaving.empty()) return;
+    // Highest index first, so the indices found in one pass stay right
+    // (unless a removal handler changes the list: then each is looked up).
+    std::vector<std::pair<int, DisplayObject*>> order;
+    order.reserve(leaving.size());
+    for (const auto& c : leaving) order.emplace_back(0, c.get());
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto& kids = children();
+    for (int i = 0; i < numChildren(); ++i) {
+        auto it = std::lower_bound(order.begin(), order.end(), kids[i].get(),
+                                   [](const auto& a, const DisplayObject* c) { return a.second < c; });
+        if (it != order.end() && it->second == kids[i].get()) it->first = i;
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto [index, child] : order) {
+        if (!child->isChildOf(this)) continue;
+        if (index >= numChildren() || children()[index].get() != child) index = indexFrom(child, 0);
+        removeChildAt(index);
+    }
+}
+
+void MovieClip::addEntering(std::vector<std::size_t>& entering, int frame) {
+    // Made in file order, then stacked by rising depth: each goes just above
+    // the timeline child of the next lower depth, so that code-added
+    // children stay above. Looking for that child from where the last one
+    // went keeps the whole frame linear while the list is in depth order.
+    std::vector<std::pair<int, DisplayObject*>> present; // depth, child
+    for (size_t j = 0; j < _placed.size(); ++j)
+        if (_placed[j].child && _placed[j].child->isChildOf(this))
+            present.emplace_back(_def->placements[j].depth, _placed[j].child.get());
+    std::sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<std::size_t> made;
+    made.reserve(entering.size());
+    for (std::size_t i : entering) {
+        const Placement& p = _def->placements[i];
+        auto child = p.create();
+        if (!child) continue;
+        child->setName(p.instanceName);
+        _placed[i] = {child, -1};
+        applyKey(_placed[i], p, frame);
+        made.push_back(i);
+    }
+    std::stable_sort(made.begin(), made.end(),
+                     [&](std::size_t a, std::size_t b) { return _def->placements[a].depth < _def->placements[b].depth; });
+
+    size_t nextPresent = 0;
+    const DisplayObject* lastPut = nullptr;
+    int lastPutDepth = 0;
+    int cursor = 0; // just above the child put last
+    for (std::size_t i : made) {
+        const int depth = _def->placements[i].depth;
+        auto child = _placed[i].child;
+        if (!child) continue; // an earlier child's handler ended it
+        while (nextPresent < present.size() && present[nextPresent].first < depth) ++nextPresent;
+        const DisplayObject* below = nullptr;
+        if (nextPresent > 0) below = present[nextPresent - 1].second;
+        if (lastPut && (!below || lastPutDepth > present[nextPresent - 1].first)) below = lastPut;
+        int index = 0;
+        if (below && below->isChildOf(this)) {
+            int at = below == lastPut ? cursor - 1 : -1;
+            if (at < 0 || at >= numChildren() || children()[at].get() != below) at = indexFrom(below, cursor);
+            index = at + 1;
+        }
+        addChildAt(child, std::min(index, numChildren()));
+        if (child->isChildOf(this)) {
+            lastPut = child.get();
+            lastPutDepth = depth;
+            cursor = index < numChildren() && children()[index] == child ? index + 1 : indexFrom(child.get(), index) + 1;
         }
     }
 }

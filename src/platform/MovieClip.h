@@ -63,6 +63,10 @@ private:
         int appliedKey = -1;
     };
     void applyKey(PlacedChild& pc, const Placement& p, int frame);
+    void removeLeaving(std::vector<DisplayObjectPtr>& leaving);
+    void addEntering(std::vector<std::size_t>& entering, int frame);
+    // The index of a child, looked for from `from` on first; -1 when it is none.
+    int indexFrom(const DisplayObject* child, int from) const;
 
     TimelineDefPtr _def;
     int _currentFrame = 1;

@@ -230,3 +230,37 @@ TEST_F(MovieClipTest, AFrameActionToAMissingLabelIsReportedAndTheClipGoesOn) {
     EXPECT_TRUE(capture.contains("\"lost\""));
     EXPECT_EQ(clip->currentFrame(), 1); // 1, 2 (the action fails), 3, then round to 1
 }
+
+TEST_F(MovieClipTest, ThousandsOfPlacementsStackByDepthWhateverTheirOrderInTheFile) {
+    // 8,000 placements in scrambled depths, half of them only from frame 2:
+    // every frame is built in one pass, and the children stand in depth order
+    // below a child that code added.
+    const int n = 8000;
+    Timeline t(3);
+    for (int i = 0; i < n; ++i) {
+        const int depth = (i * 7919) % n;
+        t.place("d" + std::to_string(depth), depth % 2 ? 2 : 1, 3, [] { return std::make_shared<Shape>(); }, {}, depth);
+    }
+    auto clip = t.clip();
+    auto byCode = std::make_shared<Shape>();
+    clip->addChild(byCode);
+    auto depthsInOrder = [&] {
+        std::vector<int> depths;
+        for (const auto& c : clip->children())
+            if (c != byCode) depths.push_back(std::stoi(c->name().substr(1)));
+        return depths;
+    };
+    auto expected = [&](bool odd) {
+        std::vector<int> d;
+        for (int i = 0; i < n; ++i)
+            if (i % 2 == 0 || odd) d.push_back(i);
+        return d;
+    };
+    EXPECT_EQ(depthsInOrder(), expected(false));
+    clip->gotoAndStop(2);
+    EXPECT_EQ(depthsInOrder(), expected(true));
+    EXPECT_EQ(clip->getChildAt(clip->numChildren() - 1), byCode);
+    clip->gotoAndStop(1);
+    EXPECT_EQ(depthsInOrder(), expected(false));
+    EXPECT_EQ(clip->numChildren(), n / 2 + 1);
+}
