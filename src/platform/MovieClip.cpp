@@ -67,9 +67,14 @@ int MovieClip::resolveFrame(const FrameRef& frame) const {
     throw std::invalid_argument("frame label \"" + label + "\" not found in " + toString());
 }
 
+void MovieClip::stop() {
+    _playing = false;
+    endStreams(0);
+}
+
 void MovieClip::gotoAndStop(const FrameRef& frame) {
     int f = resolveFrame(frame);
-    _playing = false;
+    stop();
     _movedByGoto = true;
     enterFrame(f);
 }
@@ -99,14 +104,64 @@ void MovieClip::enterFrame(int frame) {
     _constructed = true;
     _currentFrame = frame;
     _actionsPending = true;
+    endStreams(frame);
     constructFrame();
 }
+
+namespace {
+// The sounds written on one frame.
+std::pair<std::vector<FrameSound>::const_iterator, std::vector<FrameSound>::const_iterator>
+soundsOn(const TimelineDef& def, int frame) {
+    struct ByFrame {
+        bool operator()(const FrameSound& s, int f) const { return s.frame < f; }
+        bool operator()(int f, const FrameSound& s) const { return f < s.frame; }
+    };
+    return std::equal_range(def.sounds.begin(), def.sounds.end(), frame, ByFrame{});
+}
+} // namespace
 
 bool MovieClip::hasActionsOnCurrentFrame() const {
     if (!_def) return false;
     for (const auto& a : _def->actions)
         if (a.first == _currentFrame) return true;
-    return false;
+    auto [first, last] = soundsOn(*_def, _currentFrame);
+    return first != last;
+}
+
+void MovieClip::startFrameSounds() {
+    auto [first, last] = soundsOn(*_def, _currentFrame);
+    if (first == last) return;
+    auto me = self<MovieClip>();
+    for (auto it = first; it != last; ++it) {
+        const FrameSound& sound = *it;
+        if (!sound.start) continue;
+        if (sound.sync == FrameSound::Sync::Event) {
+            sound.start(me);
+            continue;
+        }
+        if (!_playing) continue;
+        const auto index = static_cast<std::size_t>(it - _def->sounds.begin());
+        // Entered again (a loop or a go-to): the stream starts over.
+        std::erase_if(_streams, [index](auto& s) {
+            if (s.first != index) return false;
+            s.second->stop();
+            return true;
+        });
+        if (auto playing = sound.start(me)) _streams.emplace_back(index, std::move(playing));
+    }
+}
+
+void MovieClip::endStreams(int frame) {
+    if (_streams.empty()) return;
+    auto streams = std::move(_streams); // a stop may reach this clip again
+    _streams.clear();
+    for (auto& [index, playing] : streams) {
+        const FrameSound& s = _def->sounds[index];
+        if (frame >= s.frame && frame <= s.lastFrame)
+            _streams.emplace_back(index, std::move(playing));
+        else
+            playing->stop();
+    }
 }
 
 void MovieClip::runFrameActions() {
@@ -114,6 +169,7 @@ void MovieClip::runFrameActions() {
     _actionsPending = false;
     if (!_def) return;
     int frame = _currentFrame;
+    startFrameSounds();
     for (const auto& [f, action] : _def->actions) {
         if (f != frame) continue;
         FrameRef target = action.label.empty() ? FrameRef(action.frame) : FrameRef(action.label);
@@ -174,12 +230,13 @@ int MovieClip::indexFrom(const DisplayObject* child, int from) const {
 void MovieClip::constructFrame() {
     if (!_def) return;
     const int frame = _currentFrame;
-    std::vector<std::size_t> entering;
+    std::vector<std::size_t> entering, masked;
     std::vector<DisplayObjectPtr> leaving;
     for (size_t i = 0; i < _def->placements.size(); ++i) {
         const Placement& p = _def->placements[i];
         PlacedChild& pc = _placed[i];
         bool inRange = frame >= p.firstFrame && frame <= p.lastFrame;
+        if (inRange && p.maskedBy >= 0) masked.push_back(i);
         if (!inRange) {
             if (pc.child) {
                 if (pc.child->isChildOf(this)) leaving.push_back(pc.child);
@@ -193,6 +250,20 @@ void MovieClip::constructFrame() {
     }
     removeLeaving(leaving);
     if (!entering.empty()) addEntering(entering, frame);
+    if (!masked.empty()) applyMasks(masked);
+}
+
+void MovieClip::applyMasks(const std::vector<std::size_t>& masked) {
+    for (std::size_t i : masked) {
+        PlacedChild& pc = _placed[i];
+        if (!pc.child || !pc.child->isChildOf(this)) continue;
+        const PlacedChild& m = _placed[static_cast<std::size_t>(_def->placements[i].maskedBy)];
+        DisplayObjectPtr mask = m.child && m.child->isChildOf(this) ? m.child : nullptr;
+        // Set when it changes, so a mask that code gave stays until then.
+        if (mask == pc.appliedMask.lock()) continue;
+        pc.child->setMask(mask);
+        pc.appliedMask = mask;
+    }
 }
 
 void MovieClip::removeLeaving(std::vector<DisplayObjectPtr>& leaving) {
@@ -235,7 +306,8 @@ void MovieClip::addEntering(std::vector<std::size_t>& entering, int frame) {
         auto child = p.create();
         if (!child) continue;
         child->setName(p.instanceName);
-        _placed[i] = {child, -1};
+        if (!p.filters.empty()) child->setFilters(p.filters);
+        _placed[i] = {child, -1, {}};
         applyKey(_placed[i], p, frame);
         made.push_back(i);
     }

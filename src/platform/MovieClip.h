@@ -11,6 +11,13 @@ using FrameRef = std::variant<int, std::string>;
 
 // A sprite with a timeline: numbered frames, labels, children placed per frame
 // and a playhead. A new clip stands on frame 1 and plays.
+//
+// Sounds written on a frame start with that frame's actions (so only on
+// display): an event sound plays to its end; a stream plays while the clip
+// plays over the stream's frames, and ends when the clip stops, when the
+// playhead leaves those frames, or (through the layer that plays it) when
+// the clip leaves the display. Entering the stream's first frame again
+// starts it over.
 class MovieClip : public Sprite {
 public:
     explicit MovieClip(TimelineDefPtr timeline = nullptr);
@@ -30,7 +37,8 @@ public:
     bool isPlaying() const { return _playing; }
 
     void play() { _playing = true; }
-    void stop() { _playing = false; }
+    // Stops the playhead and the streams the clip plays.
+    void stop();
     // Go-to moves the playhead and rebuilds the children at once; the clip
     // does not advance on the next tick. An unknown label throws
     // std::invalid_argument naming it; frame numbers are clamped.
@@ -38,6 +46,11 @@ public:
     void gotoAndPlay(const FrameRef& frame);
     void nextFrame();
     void prevFrame();
+
+    // Whether the clip takes part as a button: the code that arms interactive
+    // clips reads it; pointer events reach the clip either way.
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool v) { _enabled = v; }
 
     const TimelineDefPtr& timelineDef() const { return _def; }
     const char* className() const override { return "MovieClip"; }
@@ -51,7 +64,7 @@ public:
     bool movedByGoto() const { return _movedByGoto; }
     void clearMovedByGoto() { _movedByGoto = false; }
     bool hasPendingActions() const { return _actionsPending; }
-    // Whether the timeline has an action written on the current frame.
+    // Whether the timeline has an action or a sound written on the current frame.
     bool hasActionsOnCurrentFrame() const;
 
 private:
@@ -61,7 +74,12 @@ private:
     struct PlacedChild {
         std::shared_ptr<DisplayObject> child;
         int appliedKey = -1;
+        std::weak_ptr<DisplayObject> appliedMask; // the mask the timeline set last
     };
+    void applyMasks(const std::vector<std::size_t>& masked);
+    void startFrameSounds();
+    // Ends the streams that do not play over `frame` (all of them for 0).
+    void endStreams(int frame);
     void applyKey(PlacedChild& pc, const Placement& p, int frame);
     void removeLeaving(std::vector<DisplayObjectPtr>& leaving);
     void addEntering(std::vector<std::size_t>& entering, int frame);
@@ -74,7 +92,9 @@ private:
     bool _movedByGoto = false;
     bool _actionsPending = false;
     bool _constructed = false;
+    bool _enabled = true;
     std::vector<PlacedChild> _placed; // one per placement
+    std::vector<std::pair<std::size_t, std::shared_ptr<TimelineSound>>> _streams; // by index of their FrameSound
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

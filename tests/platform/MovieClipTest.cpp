@@ -264,3 +264,74 @@ TEST_F(MovieClipTest, ThousandsOfPlacementsStackByDepthWhateverTheirOrderInTheFi
     EXPECT_EQ(depthsInOrder(), expected(false));
     EXPECT_EQ(clip->numChildren(), n / 2 + 1);
 }
+
+namespace {
+// Stands for the audio layer: logs the starts and stops of a clip's sounds.
+struct SoundLog : Log {
+    struct Playing : TimelineSound {
+        SoundLog* log;
+        std::string name;
+        bool stopped = false;
+        void stop() override {
+            if (!stopped) log->add("stop " + name);
+            stopped = true;
+        }
+    };
+    std::function<std::shared_ptr<TimelineSound>(const MovieClipPtr&)> starter(const std::string& name) {
+        return [this, name](const MovieClipPtr& clip) {
+            add("start " + name + " @" + std::to_string(clip->currentFrame()));
+            auto p = std::make_shared<Playing>();
+            p->log = this;
+            p->name = name;
+            return p;
+        };
+    }
+};
+} // namespace
+
+TEST_F(MovieClipTest, FrameSoundsStartWithTheFrameAndStreamsFollowThePlayhead) {
+    SoundLog log;
+    auto clip = Timeline(5)
+                    .sound(1, 3, FrameSound::Sync::Stream, log.starter("stream"))
+                    .sound(2, 2, FrameSound::Sync::Event, log.starter("event"))
+                    .clip();
+    rt.runFrames(2);
+    EXPECT_EQ(log.joined(), "") << "off display, nothing sounds";
+    stage()->addChild(clip);
+    struct Step {
+        std::function<void()> act;
+        std::string heard;
+    };
+    const Step steps[] = {
+        {[] {}, "start stream @1"}, // on display: the frame's sounds start with its actions
+        {[] {}, "start event @2"},
+        {[] {}, ""},
+        {[] {}, "stop stream"}, // frame 4 lies past the stream's frames
+        {[] {}, ""},
+        {[] {}, "start stream @1"}, // looped: frame 1 again
+        {[] {}, "start event @2"},
+        {[&] { clip->gotoAndPlay(1); }, "stop stream | start stream @1"}, // entered again: it starts over
+        {[&] { clip->stop(); }, "stop stream"},                           // stopping the clip ends its stream
+        {[&] { clip->play(); }, "start event @2"},                        // playing on does not bring it back
+        {[&] { clip->gotoAndStop(1); }, ""},                              // nor does a stopped clip on its frame
+        {[&] { clip->gotoAndStop(2); }, "start event @2"},                // an event sound plays on a stopped clip
+        {[&] { clip->gotoAndPlay(1); }, "start stream @1"},
+        {[&] { clip->gotoAndPlay(5); }, "stop stream"}, // a go-to past its frames ends it at once
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        log.clear();
+        s.act();
+        rt.runFrames(1);
+        EXPECT_EQ(log.joined(), s.heard) << "step " << i << ", frame " << clip->currentFrame();
+        ++i;
+    }
+}
+
+TEST_F(MovieClipTest, EnabledIsAFlagThatClipsStartWith) {
+    auto clip = Timeline(2).clip();
+    EXPECT_TRUE(clip->enabled());
+    clip->setEnabled(false);
+    EXPECT_FALSE(clip->enabled());
+    EXPECT_TRUE(clip->isPlaying());
+}
