@@ -72,6 +72,14 @@ void MovieClip::stop() {
     endStreams(0);
 }
 
+void MovieClip::stopSounds() {
+    endStreams(0);
+    auto events = std::move(_eventSounds);
+    _eventSounds.clear();
+    for (const auto& w : events)
+        if (auto playing = w.lock()) playing->stop();
+}
+
 void MovieClip::gotoAndStop(const FrameRef& frame) {
     int f = resolveFrame(frame);
     stop();
@@ -136,7 +144,8 @@ void MovieClip::startFrameSounds() {
         const FrameSound& sound = *it;
         if (!sound.start) continue;
         if (sound.sync == FrameSound::Sync::Event) {
-            sound.start(me);
+            std::erase_if(_eventSounds, [](const auto& w) { return w.expired(); });
+            if (auto playing = sound.start(me)) _eventSounds.push_back(playing);
             continue;
         }
         if (!_playing) continue;

@@ -39,6 +39,9 @@ public:
     void play() { _playing = true; }
     // Stops the playhead and the streams the clip plays.
     void stop();
+    // Ends every sound the timeline started, event sounds too (for an
+    // unload that stops the movie).
+    void stopSounds();
     // Go-to moves the playhead and rebuilds the children at once; the clip
     // does not advance on the next tick. An unknown label throws
     // std::invalid_argument naming it; frame numbers are clamped.
@@ -95,6 +98,7 @@ private:
     bool _enabled = true;
     std::vector<PlacedChild> _placed; // one per placement
     std::vector<std::pair<std::size_t, std::shared_ptr<TimelineSound>>> _streams; // by index of their FrameSound
+    std::vector<std::weak_ptr<TimelineSound>> _eventSounds; // held by the layer that plays them, until they end
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

@@ -45,7 +45,7 @@ struct Placement {
     // one while both are there, or -1.
     int maskedBy = -1;
     // Set on the instance when it is made.
-    std::vector<Filter> filters;
+    std::vector<Filter> filters{};
 };
 
 // A sound that a timeline started, as the layer that plays it sees it.

@@ -5,6 +5,8 @@
 #include "platform/ImageDecode.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
+#include "platform/movie/MovieFilters.h"
+#include "platform/movie/MovieSounds.h"
 #include "platform/movie/MovieXml.h"
 
 #include <algorithm>
@@ -35,11 +37,15 @@ constexpr std::uint64_t kMaxDrawingCommands = 1000000;
 // the renderer takes a good part of a second per frame for one shape.
 constexpr std::size_t kMaxShapeCommands = 4000;
 constexpr std::size_t kMaxPathVertices = 1000;
+// Sounds that one instance may start at once, and filters per placement.
+constexpr std::uint64_t kMaxSounds = 256;
+constexpr std::size_t kMaxFilters = 8;
 
 // What one instance builds, saturating rather than overflowing.
 struct Cost {
     std::uint64_t objects = 0;
     std::uint64_t commands = 0;
+    std::uint64_t sounds = 0;
     static std::uint64_t sum(std::uint64_t a, std::uint64_t b) {
         constexpr std::uint64_t cap = std::uint64_t(1) << 62;
         return std::min(cap, a + b);
@@ -47,6 +53,7 @@ struct Cost {
     Cost& operator+=(const Cost& o) {
         objects = sum(objects, o.objects);
         commands = sum(commands, o.commands);
+        sounds = sum(sounds, o.sounds);
         return *this;
     }
 };
@@ -78,10 +85,12 @@ Cost peakCost(const std::vector<RangedCost>& placed) {
         if (s.end) {
             now.objects -= s.cost->objects;
             now.commands -= s.cost->commands;
+            now.sounds -= s.cost->sounds;
         } else {
             now += *s.cost;
             peak.objects = std::max(peak.objects, now.objects);
             peak.commands = std::max(peak.commands, now.commands);
+            peak.sounds = std::max(peak.sounds, now.sounds);
         }
     }
     return peak;
@@ -136,7 +145,8 @@ int readDepth(const Element& e, int& nextDepth) {
 class Parser {
 public:
     Parser(std::string_view xml, const std::string& path, const ContentFiles& files, const ClassRegistry& classes)
-        : _xml(xml), _src(path, xml), _files(files), _classes(classes), _doc(std::make_shared<MovieDocument>()) {
+        : _xml(xml), _src(path, xml), _files(files), _classes(classes), _sounds(files),
+          _doc(std::make_shared<MovieDocument>()) {
         _doc->path = path;
     }
 
@@ -167,12 +177,25 @@ private:
     void parseDrawing(pugi::xml_node node, Graphics& g);
     void parseText(pugi::xml_node node, MovieSymbol& s);
     void parseBitmap(pugi::xml_node node, MovieSymbol& s);
+    FrameSound parseSound(const Element& e, int frames);
+    // A file named by an attribute, relative to the movie's folder.
+    std::string besideMovie(const Element& e, const char* attr) const;
+    // The filters among a <place>'s children, and the mask it names.
+    struct PendingMask {
+        std::size_t placement;
+        std::string name;
+        int line;
+    };
+    std::vector<Filter> readFilters(const Element& place, const std::vector<pugi::xml_node>& children) const;
+    void noteMask(pugi::xml_node place, std::size_t index, std::vector<PendingMask>& masks) const;
+    void resolveMasks(std::vector<Placement>& placements, const std::vector<PendingMask>& masks) const;
     void parseFont(pugi::xml_node node);
 
     std::string_view _xml;
     Source _src;
     const ContentFiles& _files;
     const ClassRegistry& _classes;
+    MovieSounds _sounds;
     std::shared_ptr<MovieDocument> _doc;
     std::map<std::string, Entry, std::less<>> _entries;
     std::vector<std::string> _order;
@@ -278,6 +301,9 @@ void Parser::checkCost(const Cost& cost, const std::string& what, int line) cons
     if (cost.commands > kMaxDrawingCommands)
         _src.fail(line, what + " would build " + std::to_string(cost.commands) + " drawing commands, more than the " +
                             std::to_string(kMaxDrawingCommands) + " a movie may build");
+    if (cost.sounds > kMaxSounds)
+        _src.fail(line, what + " could start " + std::to_string(cost.sounds) + " sounds at once, more than the " +
+                            std::to_string(kMaxSounds) + " a movie may start");
 }
 
 Cost Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s) {
@@ -339,6 +365,8 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
     std::map<std::string, int, std::less<>> labelFrames;
     DepthRanges depths;
     std::vector<RangedCost> placed;
+    std::vector<PendingMask> masks;
+    std::map<int, std::uint64_t> soundsOnFrame;
     int nextDepth = 1;
     const std::string where = "<" + owner.name() + ">";
     auto inRange = [&](const Element& e, const char* attr, int frame) {
@@ -377,27 +405,39 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
                 gotoLabels.emplace_back(e.line(), a.label);
             }
             def->actions.push_back({frame, a});
+        } else if (n == "sound") {
+            Element e(_src, child, {"frame", "src", "sync", "to"});
+            def->sounds.push_back(parseSound(e, frames));
+            ++soundsOnFrame[def->sounds.back().frame];
         } else if (n == "place") {
             Cost cost;
             def->placements.push_back(parseTimelinePlacement(child, frames, nextDepth, depths, cost));
             placed.push_back({def->placements.back().firstFrame, def->placements.back().lastFrame, cost});
+            noteMask(child, def->placements.size() - 1, masks);
         } else {
             _src.fail(child, "unknown element <" + n + "> in " + where);
         }
     }
+    resolveMasks(def->placements, masks);
+    std::stable_sort(def->sounds.begin(), def->sounds.end(),
+                     [](const FrameSound& a, const FrameSound& b) { return a.frame < b.frame; });
     // Labels may be written after the actions that go to them.
     for (const auto& [line, label] : gotoLabels)
         if (!labelFrames.contains(label)) _src.fail(line, "go-to an unknown label \"" + label + "\"");
     std::stable_sort(def->labels.begin(), def->labels.end(),
                      [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
     children = peakCost(placed);
+    std::uint64_t own = 0; // the most sounds one visit of a frame starts
+    for (auto [frame, count] : soundsOnFrame) own = std::max(own, count);
+    children.sounds = Cost::sum(children.sounds, own);
     return def;
 }
 
 Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used,
                                          Cost& cost) {
     Element e(_src, node,
-              {"name", "symbol", "depth", "from", "to", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween"});
+              {"name", "symbol", "depth", "from", "to", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween",
+               "mask"});
     Placement p;
     p.instanceName = e.text("name").value_or("");
     p.firstFrame = e.integer("from", 1);
@@ -414,7 +454,10 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
                ".." + std::to_string(std::prev(it)->second));
     ranges.emplace(p.firstFrame, p.lastFrame);
     p.keys.push_back({p.firstFrame, readProps(e), e.flag("tween", false)});
-    for (auto child : e.children()) {
+    const auto children = e.children();
+    p.filters = readFilters(e, children);
+    for (auto child : children) {
+        if (movie_xml::isFilter(child.name())) continue;
         if (std::string_view(child.name()) != "key")
             _src.fail(child, "unknown element <" + std::string(child.name()) + "> in <place>");
         Element k(_src, child, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween"});
@@ -432,6 +475,7 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
 
 std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphics& g, Cost& cost) {
     std::vector<Placement> children;
+    std::vector<pugi::xml_node> nodes;
     std::map<int, int> depthLines;
     int nextDepth = 1;
     for (auto child : owner.children()) {
@@ -441,14 +485,19 @@ std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphic
             continue;
         }
         if (n != "place") {
-            const char* hint = (n == "label" || n == "stop" || n == "play" || n == "gotoAndPlay" || n == "gotoAndStop")
+            const char* hint = (n == "label" || n == "stop" || n == "play" || n == "gotoAndPlay" || n == "gotoAndStop" || n == "sound")
                                    ? " (it has no frames: use a clip)"
                                    : "";
             _src.fail(child, "unknown element <" + n + "> in <" + owner.name() + ">" + hint);
         }
-        Element e(_src, child, {"name", "symbol", "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
-        if (!e.children().empty()) e.fail("<place> in <" + owner.name() + "> takes no keys: it has no frames");
+        Element e(_src, child,
+                  {"name", "symbol", "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "mask"});
+        const auto placeChildren = e.children();
+        for (auto c : placeChildren)
+            if (!movie_xml::isFilter(c.name()))
+                _src.fail(c, "<place> in <" + owner.name() + "> takes no <" + c.name() + ">: it has no frames");
         Placement p;
+        p.filters = readFilters(e, placeChildren);
         p.instanceName = e.text("name").value_or("");
         p.depth = readDepth(e, nextDepth);
         if (auto [it, fresh] = depthLines.emplace(p.depth, e.line()); !fresh)
@@ -458,9 +507,52 @@ std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphic
         p.create = std::move(r.create);
         cost += r.cost;
         children.push_back(std::move(p));
+        nodes.push_back(child);
     }
-    std::stable_sort(children.begin(), children.end(), [](const Placement& a, const Placement& b) { return a.depth < b.depth; });
-    return children;
+    // Bottom first; the masks are named once the order is settled.
+    std::vector<std::size_t> order(children.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return children[a].depth < children[b].depth; });
+    std::vector<Placement> sorted;
+    std::vector<PendingMask> masks;
+    sorted.reserve(children.size());
+    for (std::size_t i : order) {
+        sorted.push_back(std::move(children[i]));
+        noteMask(nodes[i], sorted.size() - 1, masks);
+    }
+    resolveMasks(sorted, masks);
+    return sorted;
+}
+
+std::vector<Filter> Parser::readFilters(const Element& place, const std::vector<pugi::xml_node>& children) const {
+    std::vector<Filter> filters;
+    for (auto c : children) {
+        if (!movie_xml::isFilter(c.name())) continue;
+        if (filters.size() == kMaxFilters) place.fail("<place> has more than " + std::to_string(kMaxFilters) + " filters");
+        filters.push_back(movie_xml::readFilter(_src, c));
+    }
+    return filters;
+}
+
+void Parser::noteMask(pugi::xml_node place, std::size_t index, std::vector<PendingMask>& masks) const {
+    if (auto mask = place.attribute("mask")) masks.push_back({index, mask.value(), _src.lineAt(place.offset_debug())});
+}
+
+void Parser::resolveMasks(std::vector<Placement>& placements, const std::vector<PendingMask>& masks) const {
+    if (masks.empty()) return;
+    std::map<std::string_view, std::vector<std::size_t>> byName;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (!placements[i].instanceName.empty()) byName[placements[i].instanceName].push_back(i);
+    for (const auto& m : masks) {
+        auto it = byName.find(m.name);
+        if (m.name.empty() || it == byName.end())
+            _src.fail(m.line, "mask \"" + m.name + "\" names no placement of this timeline");
+        if (it->second.size() > 1)
+            _src.fail(m.line, "mask \"" + m.name + "\" names " + std::to_string(it->second.size()) +
+                                  " placements: give the mask a name of its own");
+        if (it->second.front() == m.placement) _src.fail(m.line, "a placement cannot be its own mask");
+        placements[m.placement].maskedBy = static_cast<int>(it->second.front());
+    }
 }
 
 void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
@@ -640,17 +732,47 @@ void Parser::parseText(pugi::xml_node node, MovieSymbol& s) {
     s.text = d;
 }
 
+std::string Parser::besideMovie(const Element& e, const char* attr) const {
+    std::string src = e.requiredText(attr);
+    if (src.front() == '/' || src.front() == '\\')
+        e.fail(e.name() + " " + attr + " \"" + src + "\" must be relative to the movie's folder");
+    return folderOf(_doc->path) + src;
+}
+
 void Parser::parseBitmap(pugi::xml_node node, MovieSymbol& s) {
     Element e(_src, node, {"id", "class", "src", "smoothing"});
-    std::string src = e.requiredText("src");
-    if (src.front() == '/' || src.front() == '\\') e.fail("bitmap src \"" + src + "\" must be relative to the movie's folder");
+    const std::string path = besideMovie(e, "src");
     s.kind = MovieSymbol::Kind::Bitmap;
     s.smoothing = e.flag("smoothing", false);
     try {
-        s.bitmap = decodeImageFile(_files, folderOf(_doc->path) + src);
+        s.bitmap = decodeImageFile(_files, path);
     } catch (const std::exception& err) {
         e.fail(err.what());
     }
+}
+
+FrameSound Parser::parseSound(const Element& e, int frames) {
+    FrameSound sound;
+    sound.frame = e.requiredInteger("frame");
+    if (sound.frame < 1 || sound.frame > frames)
+        e.fail("frame " + std::to_string(sound.frame) + " of <sound> lies beyond the frames 1.." + std::to_string(frames));
+    if (e.choice("sync", {"event", "stream"}).value_or(0) == 1) sound.sync = FrameSound::Sync::Stream;
+    sound.lastFrame = sound.frame;
+    if (sound.sync == FrameSound::Sync::Stream) {
+        sound.lastFrame = e.integer("to", frames);
+        if (sound.lastFrame < sound.frame || sound.lastFrame > frames)
+            e.fail("to " + std::to_string(sound.lastFrame) + " of <sound> does not lie within " +
+                   std::to_string(sound.frame) + ".." + std::to_string(frames));
+    } else if (e.has("to")) {
+        e.fail("an event sound plays to its end: only a stream takes to");
+    }
+    const std::string path = besideMovie(e, "src");
+    try {
+        sound.start = MovieSounds::starter(_sounds.get(path), sound.sync);
+    } catch (const std::exception& err) {
+        e.fail(err.what());
+    }
+    return sound;
 }
 
 void Parser::parseFont(pugi::xml_node node) {

@@ -66,6 +66,21 @@ TEST_F(MovieParserTest, BadDataNamesTheFileTheLineAndTheProblem) {
         {movie("", "<place symbol=\"A\" depth=\"2147483647\"/>"), 7, "does not lie within"},
         {movie("", "<place symbol=\"A\" depth=\"1\" to=\"2\"/><place symbol=\"A\" depth=\"1\" from=\"2\"/>"), 7,
          "depth 1 is already taken on frames 1..2"},
+        {movie("", "<place symbol=\"A\" mask=\"hole\"/>"), 7, "mask \"hole\" names no placement of this timeline"},
+        {movie("", "<place name=\"m\" symbol=\"A\" to=\"2\"/><place name=\"m\" symbol=\"A\" from=\"3\"/>"
+                   "<place symbol=\"A\" mask=\"m\"/>"),
+         7, "mask \"m\" names 2 placements"},
+        {movie("<sprite id=\"S\"><place name=\"me\" symbol=\"A\" mask=\"me\"/></sprite>"), 4, "cannot be its own mask"},
+        {movie("", "<place symbol=\"A\"><glow blurX=\"1000\"/></place>"), 7, "blurX of <glow> must lie between 0 and 255"},
+        {movie("", "<place symbol=\"A\"><bevel shadowAlpha=\"2\"/></place>"), 7, "shadowAlpha of <bevel> must lie"},
+        {movie("", "<place symbol=\"A\"><glow/><glow/><glow/><glow/><glow/><glow/><glow/><glow/><glow/></place>"),
+         7, "more than 8 filters"},
+        {movie("", "<sound frame=\"5\" src=\"x.wav\"/>"), 7, "frame 5 of <sound> lies beyond the frames 1..4"},
+        {movie("", "<sound frame=\"1\" src=\"x.wav\" to=\"2\"/>"), 7, "only a stream takes to"},
+        {movie("", "<sound frame=\"2\" src=\"x.wav\" sync=\"stream\" to=\"1\"/>"), 7, "to 1 of <sound> does not lie"},
+        {movie("", "<sound frame=\"1\" src=\"x.wav\" sync=\"start\"/>"), 7, "is not one of event, stream"},
+        {movie("", "<sound frame=\"1\" src=\"sounds/none.wav\"/>"), 7, "\"sounds/none.wav\""},
+        {movie("<sprite id=\"S\"><sound frame=\"1\" src=\"x.wav\"/></sprite>"), 4, "(it has no frames: use a clip)"},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.xml);
@@ -225,6 +240,42 @@ TEST_F(MovieParserTest, ShapesDrawWhatTheySay) {
     EXPECT_EQ(cmds[1].alpha, 0.5);
     EXPECT_EQ((std::vector<double>{cmds[3].v[0], cmds[3].v[1], cmds[3].v[2], cmds[3].v[3]}),
               (std::vector<double>{5, 9, 10, 0}));
+}
+
+TEST_F(MovieParserTest, PlacementsTakeMasksAndFilters) {
+    // "art" is masked by "hole" on the frames both are there; the sprite's
+    // mask is named by its placement, whatever the stacking.
+    auto doc = parse(movie("<sprite id=\"S\"><place name=\"a\" symbol=\"A\" depth=\"5\" mask=\"m\"/>"
+                           "<place name=\"m\" symbol=\"A\" depth=\"2\"/></sprite>",
+                           "<place name=\"art\" symbol=\"A\" mask=\"hole\"><glow color=\"#FFFF00\" blurX=\"8\" "
+                           "strength=\"3\" inner=\"true\"/><bevel distance=\"2\" angle=\"90\" shadowAlpha=\"0.5\"/>"
+                           "<key frame=\"2\" x=\"5\"/></place>"
+                           "<place name=\"hole\" symbol=\"A\" from=\"2\" to=\"3\"/>"));
+    auto root = as<MovieClip>(doc->root->instantiate());
+    ASSERT_TRUE(root);
+    auto art = root->getChildByName("art");
+    ASSERT_TRUE(art);
+    EXPECT_FALSE(art->mask());
+    root->gotoAndStop(2);
+    EXPECT_EQ(art->mask(), root->getChildByName("hole"));
+    root->gotoAndStop(4);
+    EXPECT_FALSE(art->mask());
+    ASSERT_EQ(art->filters().size(), 2u);
+    const auto& glow = std::get<GlowFilter>(art->filters()[0]);
+    EXPECT_EQ(glow.color, 0xFFFF00u);
+    EXPECT_EQ(glow.blurX, 8);
+    EXPECT_EQ(glow.blurY, GlowFilter{}.blurY);
+    EXPECT_EQ(glow.strength, 3);
+    EXPECT_TRUE(glow.inner);
+    const auto& bevel = std::get<BevelFilter>(art->filters()[1]);
+    EXPECT_EQ(bevel.distance, 2);
+    EXPECT_EQ(bevel.angle, 90);
+    EXPECT_EQ(bevel.shadowAlpha, 0.5);
+
+    auto sprite = as<Sprite>(doc->library.at("S")->instantiate());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getChildAt(0)->name(), "m");
+    EXPECT_EQ(sprite->getChildByName("a")->mask(), sprite->getChildByName("m"));
 }
 
 TEST_F(MovieParserTest, TextFieldsTakeTheirSettingsAndMarkup) {
