@@ -302,10 +302,11 @@ void MovieClip::addEntering(std::vector<std::size_t>& entering, int frame) {
     // the timeline child of the next lower depth, so that code-added
     // children stay above. Looking for that child from where the last one
     // went keeps the whole frame linear while the list is in depth order.
-    std::vector<std::pair<int, DisplayObject*>> present; // depth, child
+    // Held: a handler of an earlier addition may drop any of them.
+    std::vector<std::pair<int, DisplayObjectPtr>> present; // depth, child
     for (size_t j = 0; j < _placed.size(); ++j)
         if (_placed[j].child && _placed[j].child->isChildOf(this))
-            present.emplace_back(_def->placements[j].depth, _placed[j].child.get());
+            present.emplace_back(_def->placements[j].depth, _placed[j].child);
     std::sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<std::size_t> made;
@@ -324,7 +325,7 @@ void MovieClip::addEntering(std::vector<std::size_t>& entering, int frame) {
                      [&](std::size_t a, std::size_t b) { return _def->placements[a].depth < _def->placements[b].depth; });
 
     size_t nextPresent = 0;
-    const DisplayObject* lastPut = nullptr;
+    DisplayObjectPtr lastPut;
     int lastPutDepth = 0;
     int cursor = 0; // just above the child put last
     for (std::size_t i : made) {
@@ -333,17 +334,17 @@ void MovieClip::addEntering(std::vector<std::size_t>& entering, int frame) {
         if (!child) continue; // an earlier child's handler ended it
         while (nextPresent < present.size() && present[nextPresent].first < depth) ++nextPresent;
         const DisplayObject* below = nullptr;
-        if (nextPresent > 0) below = present[nextPresent - 1].second;
-        if (lastPut && (!below || lastPutDepth > present[nextPresent - 1].first)) below = lastPut;
+        if (nextPresent > 0) below = present[nextPresent - 1].second.get();
+        if (lastPut && (!below || lastPutDepth > present[nextPresent - 1].first)) below = lastPut.get();
         int index = 0;
         if (below && below->isChildOf(this)) {
-            int at = below == lastPut ? cursor - 1 : -1;
+            int at = below == lastPut.get() ? cursor - 1 : -1;
             if (at < 0 || at >= numChildren() || children()[at].get() != below) at = indexFrom(below, cursor);
             index = at + 1;
         }
         addChildAt(child, std::min(index, numChildren()));
         if (child->isChildOf(this)) {
-            lastPut = child.get();
+            lastPut = child;
             lastPutDepth = depth;
             cursor = index < numChildren() && children()[index] == child ? index + 1 : indexFrom(child.get(), index) + 1;
         }
