@@ -5,6 +5,7 @@
 #include "platform/ImageDecode.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
+#include "platform/movie/MovieBudget.h"
 #include "platform/movie/MovieFilters.h"
 #include "platform/movie/MovieSounds.h"
 #include "platform/movie/MovieXml.h"
@@ -27,81 +28,18 @@ namespace {
 constexpr int kMaxNesting = 64;
 // Depths stay well inside int, so "one above the highest" cannot overflow.
 constexpr int kMaxDepth = 1000000;
-// Display objects that one instance of a symbol may build, counting the
-// placements multiplied along every path: symbols that place each other a
-// few times over a few levels would otherwise ask for millions.
-constexpr std::uint64_t kMaxDisplayObjects = 100000;
-// Drawing commands over all those objects (each instance has its own copy).
-constexpr std::uint64_t kMaxDrawingCommands = 1000000;
 // A shape's drawing list, and the points of one polygon or path: past these
 // the renderer takes a good part of a second per frame for one shape.
 constexpr std::size_t kMaxShapeCommands = 4000;
 constexpr std::size_t kMaxPathVertices = 1000;
-// Sounds that one instance may start at once, and filters per placement.
-constexpr std::uint64_t kMaxSounds = 256;
 constexpr std::size_t kMaxFilters = 8;
-
-// What one instance builds, saturating rather than overflowing.
-struct Cost {
-    std::uint64_t objects = 0;
-    std::uint64_t commands = 0;
-    std::uint64_t sounds = 0;
-    static std::uint64_t sum(std::uint64_t a, std::uint64_t b) {
-        constexpr std::uint64_t cap = std::uint64_t(1) << 62;
-        return std::min(cap, a + b);
-    }
-    Cost& operator+=(const Cost& o) {
-        objects = sum(objects, o.objects);
-        commands = sum(commands, o.commands);
-        sounds = sum(sounds, o.sounds);
-        return *this;
-    }
-};
-
-// The most that placements with frame ranges build on any one frame: each
-// measure's peak over the frames, a bound on what a clip holds at once.
-struct RangedCost {
-    int from, to;
-    Cost cost;
-};
-Cost peakCost(const std::vector<RangedCost>& placed) {
-    // +cost where a range begins, -cost after it ends; sorted by frame with
-    // the ends first, so ranges that only touch do not add up.
-    struct Step {
-        long long frame;
-        bool end;
-        const Cost* cost;
-    };
-    std::vector<Step> steps;
-    steps.reserve(placed.size() * 2);
-    for (const auto& p : placed) {
-        steps.push_back({p.from, false, &p.cost});
-        steps.push_back({static_cast<long long>(p.to) + 1, true, &p.cost});
-    }
-    std::sort(steps.begin(), steps.end(),
-              [](const Step& a, const Step& b) { return a.frame != b.frame ? a.frame < b.frame : a.end > b.end; });
-    Cost now, peak;
-    for (const auto& s : steps) {
-        if (s.end) {
-            now.objects -= s.cost->objects;
-            now.commands -= s.cost->commands;
-            now.sounds -= s.cost->sounds;
-        } else {
-            now += *s.cost;
-            peak.objects = std::max(peak.objects, now.objects);
-            peak.commands = std::max(peak.commands, now.commands);
-            peak.sounds = std::max(peak.sounds, now.sounds);
-        }
-    }
-    return peak;
-}
 
 using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
 // A placed symbol: how to make it and what each instance builds.
 struct Resolved {
     Factory create;
-    Cost cost;
+    BuildCost cost;
 };
 
 bool isDrawing(std::string_view n) {
@@ -157,22 +95,22 @@ private:
         pugi::xml_node node;
         int line = 0;
         MovieSymbolPtr built;
-        Cost cost; // of one instance, once built
+        BuildCost cost; // of one instance, once built
         bool building = false;
     };
 
     void collectLibrary(const Element& library);
     MovieSymbolPtr build(Entry& entry);
     // Each returns what one instance of the symbol builds besides itself.
-    Cost parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s);
-    TimelineDefPtr parseTimeline(const Element& owner, int frames, Graphics& g, Cost& children);
-    std::vector<Placement> parseStaticChildren(const Element& owner, Graphics& g, Cost& children);
+    BuildCost parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s);
+    TimelineDefPtr parseTimeline(const Element& owner, int frames, Graphics& g, BuildCost& children);
+    std::vector<Placement> parseStaticChildren(const Element& owner, Graphics& g, BuildCost& children);
     // Frame ranges already taken, by depth: first frame to last frame.
     using DepthRanges = std::map<int, std::map<int, int>>;
-    Placement parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used, Cost& cost);
+    Placement parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used, BuildCost& cost);
     Resolved resolve(const std::string& symbol, const Element& at);
     // Refuses a symbol (or the root) whose instance would build too much.
-    void checkCost(const Cost& cost, const std::string& what, int line) const;
+    void checkCost(const BuildCost& cost, const std::string& what, int line) const;
     PlacementProps readProps(const Element& e) const;
     void parseDrawing(pugi::xml_node node, Graphics& g);
     void parseText(pugi::xml_node node, MovieSymbol& s);
@@ -233,7 +171,7 @@ MovieDocumentPtr Parser::run() {
 
     Element root(_src, rootNode, {"frames"});
     auto symbol = std::make_shared<MovieSymbol>();
-    Cost cost;
+    BuildCost cost;
     if (root.has("frames")) {
         int frames = root.requiredInteger("frames");
         if (frames < 1) root.fail("<root> needs at least one frame");
@@ -243,7 +181,7 @@ MovieDocumentPtr Parser::run() {
         symbol->kind = MovieSymbol::Kind::Sprite;
         symbol->children = parseStaticChildren(root, symbol->graphics, cost);
     }
-    cost += Cost{1, symbol->graphics.commands().size()};
+    cost += BuildCost{1, symbol->graphics.commands().size()};
     checkCost(cost, "the root", root.line());
     _doc->root = symbol;
     for (const auto& id : _order) {
@@ -284,8 +222,8 @@ MovieSymbolPtr Parser::build(Entry& entry) {
     auto s = std::make_shared<MovieSymbol>();
     s->id = entry.node.attribute("id").value();
     s->className = entry.node.attribute("class").value();
-    Cost cost = parseSymbol(entry.node.name(), entry.node, *s);
-    cost += Cost{1, s->graphics.commands().size()};
+    BuildCost cost = parseSymbol(entry.node.name(), entry.node, *s);
+    cost += BuildCost{1, s->graphics.commands().size()};
     checkCost(cost, "symbol \"" + s->id + "\"", entry.line);
     entry.cost = cost;
     entry.building = false;
@@ -294,20 +232,12 @@ MovieSymbolPtr Parser::build(Entry& entry) {
     return s;
 }
 
-void Parser::checkCost(const Cost& cost, const std::string& what, int line) const {
-    if (cost.objects > kMaxDisplayObjects)
-        _src.fail(line, what + " would build " + std::to_string(cost.objects) + " display objects, more than the " +
-                            std::to_string(kMaxDisplayObjects) + " a movie may build");
-    if (cost.commands > kMaxDrawingCommands)
-        _src.fail(line, what + " would build " + std::to_string(cost.commands) + " drawing commands, more than the " +
-                            std::to_string(kMaxDrawingCommands) + " a movie may build");
-    if (cost.sounds > kMaxSounds)
-        _src.fail(line, what + " could start " + std::to_string(cost.sounds) + " sounds at once, more than the " +
-                            std::to_string(kMaxSounds) + " a movie may start");
+void Parser::checkCost(const BuildCost& cost, const std::string& what, int line) const {
+    if (auto problem = cost.overBudget()) _src.fail(line, what + " " + *problem);
 }
 
-Cost Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s) {
-    Cost children;
+BuildCost Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s) {
+    BuildCost children;
     if (kind == "clip") {
         Element e(_src, node, {"id", "class", "frames"});
         int frames = e.integer("frames", 1);
@@ -354,11 +284,11 @@ Resolved Parser::resolve(const std::string& symbol, const Element& at) {
     }
     // A class of an earlier movie was checked when that movie loaded; one
     // of code builds what its code builds.
-    if (_classes.has(symbol)) return {registryFactory(symbol), Cost{1, 0}};
+    if (_classes.has(symbol)) return {registryFactory(symbol), BuildCost{1, 0}};
     at.fail("unknown symbol \"" + symbol + "\": not in the library and not a defined class");
 }
 
-TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics& g, Cost& children) {
+TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics& g, BuildCost& children) {
     auto def = std::make_shared<TimelineDef>();
     def->totalFrames = frames;
     std::vector<std::pair<int, std::string>> gotoLabels; // line, label
@@ -410,7 +340,7 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
             def->sounds.push_back(parseSound(e, frames));
             ++soundsOnFrame[def->sounds.back().frame];
         } else if (n == "place") {
-            Cost cost;
+            BuildCost cost;
             def->placements.push_back(parseTimelinePlacement(child, frames, nextDepth, depths, cost));
             placed.push_back({def->placements.back().firstFrame, def->placements.back().lastFrame, cost});
             noteMask(child, def->placements.size() - 1, masks);
@@ -429,12 +359,12 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
     children = peakCost(placed);
     std::uint64_t own = 0; // the most sounds one visit of a frame starts
     for (auto [frame, count] : soundsOnFrame) own = std::max(own, count);
-    children.sounds = Cost::sum(children.sounds, own);
+    children.sounds = BuildCost::sum(children.sounds, own);
     return def;
 }
 
 Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used,
-                                         Cost& cost) {
+                                         BuildCost& cost) {
     Element e(_src, node,
               {"name", "symbol", "depth", "from", "to", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween",
                "mask"});
@@ -473,7 +403,7 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
     return p;
 }
 
-std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphics& g, Cost& cost) {
+std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphics& g, BuildCost& cost) {
     std::vector<Placement> children;
     std::vector<pugi::xml_node> nodes;
     std::map<int, int> depthLines;
