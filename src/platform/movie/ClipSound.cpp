@@ -10,10 +10,6 @@ ClipSound::ClipSound(std::weak_ptr<MovieClip> clip, bool stream, double volume)
 std::shared_ptr<ClipSound> ClipSound::start(const SoundPtr& sound, const std::shared_ptr<MovieClip>& clip, bool stream) {
     auto playing = std::make_shared<ClipSound>(clip, stream, clip->effectiveVolume());
     playing->_channel = sound->play(0, 0, SoundTransform{playing->_volume, 0});
-    std::weak_ptr<ClipSound> weak = playing;
-    playing->_channel->on(Event::SOUND_COMPLETE, [weak](Event&) {
-        if (auto p = weak.lock()) p->_done = true;
-    });
     // The listener holds the sound until it is over; it goes with the
     // runtime, so a sound never outlives the clock that drives it.
     Runtime& rt = Runtime::instance();
@@ -25,6 +21,7 @@ std::shared_ptr<ClipSound> ClipSound::start(const SoundPtr& sound, const std::sh
 }
 
 bool ClipSound::follow() {
+    if (!_channel->playing()) _done = true; // played out, or stopped by others
     if (_done) return false;
     auto clip = _clip.lock();
     if (_stream && (!clip || !clip->onStage())) {

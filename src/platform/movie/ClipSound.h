@@ -15,7 +15,6 @@ public:
     static std::shared_ptr<ClipSound> start(const SoundPtr& sound, const std::shared_ptr<MovieClip>& clip, bool stream);
 
     void stop() override;
-    bool done() const { return _done; }
 
     // Made by start().
     ClipSound(std::weak_ptr<MovieClip> clip, bool stream, double volume);
