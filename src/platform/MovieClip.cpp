@@ -293,7 +293,7 @@ void MovieClip::removeLeaving(std::vector<DisplayObjectPtr>& leaving) {
     for (auto [index, child] : order) {
         if (!child->isChildOf(this)) continue;
         if (index >= numChildren() || children()[index].get() != child) index = indexFrom(child, 0);
-        removeChildAt(index);
+        if (index >= 0) removeChildAt(index);
     }
 }
 

@@ -415,9 +415,9 @@ std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphic
             continue;
         }
         if (n != "place") {
-            const char* hint = (n == "label" || n == "stop" || n == "play" || n == "gotoAndPlay" || n == "gotoAndStop" || n == "sound")
-                                   ? " (it has no frames: use a clip)"
-                                   : "";
+            const bool timed = n == "label" || n == "stop" || n == "play" || n == "gotoAndPlay" || n == "gotoAndStop" ||
+                               n == "sound";
+            const char* hint = timed ? " (it has no frames: use a clip)" : "";
             _src.fail(child, "unknown element <" + n + "> in <" + owner.name() + ">" + hint);
         }
         Element e(_src, child,
