@@ -137,26 +137,32 @@ bool MovieClip::hasActionsOnCurrentFrame() const {
 }
 
 void MovieClip::startFrameSounds() {
+    if (_def->sounds.empty()) return;
+    std::shared_ptr<MovieClip> me;
     auto [first, last] = soundsOn(*_def, _currentFrame);
-    if (first == last) return;
-    auto me = self<MovieClip>();
     for (auto it = first; it != last; ++it) {
-        const FrameSound& sound = *it;
-        if (!sound.start) continue;
-        if (sound.sync == FrameSound::Sync::Event) {
-            std::erase_if(_eventSounds, [](const auto& w) { return w.expired(); });
-            if (auto playing = sound.start(me)) _eventSounds.push_back(playing);
-            continue;
+        if (it->sync != FrameSound::Sync::Event || !it->start) continue;
+        if (!me) me = self<MovieClip>();
+        std::erase_if(_eventSounds, [](const auto& w) { return w.expired(); });
+        if (auto playing = it->start(me, 0)) _eventSounds.push_back(playing);
+    }
+    if (!_playing) return;
+    // Streams over this frame: from the start on their first frame (over
+    // again on a loop), else from this frame's time when not playing yet.
+    const double frameMs = Runtime::current() ? Runtime::current()->frameInterval() : 0;
+    for (std::size_t index = 0; index < _def->sounds.size(); ++index) {
+        const FrameSound& sound = _def->sounds[index];
+        if (sound.frame > _currentFrame) break; // ascending frames
+        if (sound.sync != FrameSound::Sync::Stream || !sound.start || _currentFrame > sound.lastFrame) continue;
+        auto playing = std::find_if(_streams.begin(), _streams.end(), [index](const auto& s) { return s.first == index; });
+        if (playing != _streams.end()) {
+            if (_currentFrame != sound.frame && !playing->second->cutShort()) continue;
+            playing->second->stop();
+            _streams.erase(playing);
         }
-        if (!_playing) continue;
-        const auto index = static_cast<std::size_t>(it - _def->sounds.begin());
-        // Entered again (a loop or a go-to): the stream starts over.
-        std::erase_if(_streams, [index](auto& s) {
-            if (s.first != index) return false;
-            s.second->stop();
-            return true;
-        });
-        if (auto playing = sound.start(me)) _streams.emplace_back(index, std::move(playing));
+        if (!me) me = self<MovieClip>();
+        if (auto started = sound.start(me, (_currentFrame - sound.frame) * frameMs))
+            _streams.emplace_back(index, std::move(started));
     }
 }
 

@@ -13,11 +13,12 @@ using FrameRef = std::variant<int, std::string>;
 // and a playhead. A new clip stands on frame 1 and plays.
 //
 // Sounds written on a frame start with that frame's actions (so only on
-// display): an event sound plays to its end; a stream plays while the clip
-// plays over the stream's frames, and ends when the clip stops, when the
-// playhead leaves those frames, or (through the layer that plays it) when
-// the clip leaves the display. Entering the stream's first frame again
-// starts it over.
+// display): an event sound plays to its end. A stream plays while the clip
+// plays over the stream's frames: it starts from its beginning on its first
+// frame, and from the time of the frame when the clip plays on (or goes) to
+// a later one of its frames; it ends when the clip stops, when the playhead
+// leaves those frames, or (through the layer that plays it) when the clip
+// leaves the display.
 class MovieClip : public Sprite {
 public:
     explicit MovieClip(TimelineDefPtr timeline = nullptr);

@@ -53,6 +53,9 @@ class TimelineSound {
 public:
     virtual ~TimelineSound() = default;
     virtual void stop() = 0;
+    // Ended before its end by something other than the timeline (a stream
+    // whose clip left the display): the timeline may start it again.
+    virtual bool cutShort() const = 0;
 };
 
 // A sound written on a frame. An event sound plays to its end; a stream
@@ -62,8 +65,8 @@ struct FrameSound {
     int frame = 1;
     int lastFrame = 1; // a stream's frames are frame..lastFrame
     Sync sync = Sync::Event;
-    // Starts the sound for the clip; null when nothing plays.
-    std::function<std::shared_ptr<TimelineSound>(const std::shared_ptr<MovieClip>&)> start;
+    // Starts the sound for the clip, `fromMs` into it; null when nothing plays.
+    std::function<std::shared_ptr<TimelineSound>(const std::shared_ptr<MovieClip>&, double fromMs)> start;
 };
 
 // A script written on a frame.

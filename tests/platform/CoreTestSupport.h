@@ -67,7 +67,7 @@ public:
     }
     // A sound on `frame`; `start` stands for the layer that plays it.
     Timeline& sound(int frame, int lastFrame, FrameSound::Sync sync,
-                    std::function<std::shared_ptr<TimelineSound>(const MovieClipPtr&)> start) {
+                    decltype(FrameSound::start) start) {
         _def->sounds.push_back({frame, lastFrame, sync, std::move(start)});
         return *this;
     }

@@ -272,14 +272,16 @@ struct SoundLog : Log {
         SoundLog* log;
         std::string name;
         bool stopped = false;
+        bool cutShort() const override { return false; }
         void stop() override {
             if (!stopped) log->add("stop " + name);
             stopped = true;
         }
     };
-    std::function<std::shared_ptr<TimelineSound>(const MovieClipPtr&)> starter(const std::string& name) {
-        return [this, name](const MovieClipPtr& clip) {
-            add("start " + name + " @" + std::to_string(clip->currentFrame()));
+    decltype(FrameSound::start) starter(const std::string& name) {
+        return [this, name](const MovieClipPtr& clip, double fromMs) -> std::shared_ptr<TimelineSound> {
+            add("start " + name + " @" + std::to_string(clip->currentFrame()) + " from " +
+                std::to_string(std::lround(fromMs)));
             auto p = std::make_shared<Playing>();
             p->log = this;
             p->name = name;
@@ -303,19 +305,20 @@ TEST_F(MovieClipTest, FrameSoundsStartWithTheFrameAndStreamsFollowThePlayhead) {
         std::string heard;
     };
     const Step steps[] = {
-        {[] {}, "start stream @1"}, // on display: the frame's sounds start with its actions
-        {[] {}, "start event @2"},
+        {[] {}, "start stream @1 from 0"}, // on display: the frame's sounds start with its actions
+        {[] {}, "start event @2 from 0"},
         {[] {}, ""},
         {[] {}, "stop stream"}, // frame 4 lies past the stream's frames
         {[] {}, ""},
-        {[] {}, "start stream @1"}, // looped: frame 1 again
-        {[] {}, "start event @2"},
-        {[&] { clip->gotoAndPlay(1); }, "stop stream | start stream @1"}, // entered again: it starts over
-        {[&] { clip->stop(); }, "stop stream"},                           // stopping the clip ends its stream
-        {[&] { clip->play(); }, "start event @2"},                        // playing on does not bring it back
-        {[&] { clip->gotoAndStop(1); }, ""},                              // nor does a stopped clip on its frame
-        {[&] { clip->gotoAndStop(2); }, "start event @2"},                // an event sound plays on a stopped clip
-        {[&] { clip->gotoAndPlay(1); }, "start stream @1"},
+        {[] {}, "start stream @1 from 0"}, // looped: its first frame again
+        {[] {}, "start event @2 from 0"},
+        {[&] { clip->gotoAndPlay(1); }, "stop stream | start stream @1 from 0"}, // entered again: it starts over
+        {[&] { clip->stop(); }, "stop stream"},                                   // stopping the clip ends its stream
+        // Playing on over its frames brings it back from the time of the frame (at 24 frames a second).
+        {[&] { clip->play(); }, "start event @2 from 0 | start stream @2 from 42"},
+        {[&] { clip->gotoAndStop(1); }, "stop stream"},            // a stopped clip plays no stream
+        {[&] { clip->gotoAndStop(2); }, "start event @2 from 0"}, // but its event sounds
+        {[&] { clip->gotoAndPlay(3); }, "start stream @3 from 83"},
         {[&] { clip->gotoAndPlay(5); }, "stop stream"}, // a go-to past its frames ends it at once
     };
     int i = 0;

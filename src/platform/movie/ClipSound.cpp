@@ -7,9 +7,11 @@ namespace platform {
 ClipSound::ClipSound(std::weak_ptr<MovieClip> clip, bool stream, double volume)
     : _clip(std::move(clip)), _stream(stream), _volume(volume) {}
 
-std::shared_ptr<ClipSound> ClipSound::start(const SoundPtr& sound, const std::shared_ptr<MovieClip>& clip, bool stream) {
+std::shared_ptr<ClipSound> ClipSound::start(const SoundPtr& sound, const std::shared_ptr<MovieClip>& clip, bool stream,
+                                            double fromMs) {
+    if (fromMs >= sound->length()) return nullptr;
     auto playing = std::make_shared<ClipSound>(clip, stream, clip->effectiveVolume());
-    playing->_channel = sound->play(0, 0, SoundTransform{playing->_volume, 0});
+    playing->_channel = sound->play(fromMs, 0, SoundTransform{playing->_volume, 0});
     // The listener holds the sound until it is over; it goes with the
     // runtime, so a sound never outlives the clock that drives it.
     Runtime& rt = Runtime::instance();
@@ -25,6 +27,7 @@ bool ClipSound::follow() {
     if (_done) return false;
     auto clip = _clip.lock();
     if (_stream && (!clip || !clip->onStage())) {
+        _cut = true;
         stop();
         return false;
     }

@@ -296,7 +296,7 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
     DepthRanges depths;
     std::vector<RangedCost> placed;
     std::vector<PendingMask> masks;
-    std::map<int, std::uint64_t> soundsOnFrame;
+    std::vector<RangedCost> soundRanges;
     int nextDepth = 1;
     const std::string where = "<" + owner.name() + ">";
     auto inRange = [&](const Element& e, const char* attr, int frame) {
@@ -338,7 +338,7 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
         } else if (n == "sound") {
             Element e(_src, child, {"frame", "src", "sync", "to"});
             def->sounds.push_back(parseSound(e, frames));
-            ++soundsOnFrame[def->sounds.back().frame];
+            soundRanges.push_back({def->sounds.back().frame, def->sounds.back().lastFrame, BuildCost{0, 0, 1}});
         } else if (n == "place") {
             BuildCost cost;
             def->placements.push_back(parseTimelinePlacement(child, frames, nextDepth, depths, cost));
@@ -357,9 +357,8 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
     std::stable_sort(def->labels.begin(), def->labels.end(),
                      [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
     children = peakCost(placed);
-    std::uint64_t own = 0; // the most sounds one visit of a frame starts
-    for (auto [frame, count] : soundsOnFrame) own = std::max(own, count);
-    children.sounds = BuildCost::sum(children.sounds, own);
+    // The most sounds one frame may start: its event sounds and the streams over it.
+    children.sounds = BuildCost::sum(children.sounds, peakCost(soundRanges).sounds);
     return def;
 }
 

@@ -28,11 +28,11 @@ SoundPtr MovieSounds::get(const std::string& contentPath) {
     return sound;
 }
 
-std::function<std::shared_ptr<TimelineSound>(const std::shared_ptr<MovieClip>&)>
-MovieSounds::starter(SoundPtr sound, FrameSound::Sync sync) {
+decltype(FrameSound::start) MovieSounds::starter(SoundPtr sound, FrameSound::Sync sync) {
     const bool stream = sync == FrameSound::Sync::Stream;
-    return [sound = std::move(sound), stream](const std::shared_ptr<MovieClip>& clip) -> std::shared_ptr<TimelineSound> {
-        return ClipSound::start(sound, clip, stream);
+    return [sound = std::move(sound), stream](const std::shared_ptr<MovieClip>& clip,
+                                              double fromMs) -> std::shared_ptr<TimelineSound> {
+        return ClipSound::start(sound, clip, stream, fromMs);
     };
 }
 

@@ -20,8 +20,7 @@ public:
     SoundPtr get(const std::string& contentPath);
 
     // How a frame plays `sound` (see ClipSound).
-    static std::function<std::shared_ptr<TimelineSound>(const std::shared_ptr<MovieClip>&)>
-    starter(SoundPtr sound, FrameSound::Sync sync);
+    static decltype(FrameSound::start) starter(SoundPtr sound, FrameSound::Sync sync);
 
 private:
     const ContentFiles& _files;

@@ -70,14 +70,15 @@ TEST_F(MovieSoundTest, AStreamStopsWithItsClipAndWhenItLeavesTheDisplay) {
     clip("noise")->stop();
     EXPECT_EQ(levelOfFrames(1), 0.0f) << "stopped by code: silent at once";
     clip("noise")->play();
-    EXPECT_EQ(levelOfFrames(3), 0.0f) << "playing on does not bring it back";
+    EXPECT_FLOAT_EQ(levelOfFrames(2), kStreamLevel) << "playing on over its frames brings it back";
 
-    clip("noise")->gotoAndPlay(1);
-    EXPECT_FLOAT_EQ(levelOfFrames(2), kStreamLevel);
     auto root = as<MovieClip>(loader->content());
-    root->removeChild(clip("noise"));
+    auto noise = clip("noise");
+    root->removeChild(noise);
     rt.runFrames(1); // the removal is heard at the next move of the clock
     EXPECT_EQ(levelOfFrames(2), 0.0f);
+    root->addChild(noise);
+    EXPECT_FLOAT_EQ(levelOfFrames(2), kStreamLevel) << "back on display, it plays on";
 }
 
 TEST_F(MovieSoundTest, SoundsFollowTheVolumeOfTheClipAndItsAncestors) {
