@@ -1,6 +1,7 @@
 #include "platform/MovieClip.h"
 
 #include "platform/Runtime.h"
+#include "platform/Stage.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -149,7 +150,8 @@ void MovieClip::startFrameSounds() {
     if (!_playing) return;
     // Streams over this frame: from the start on their first frame (over
     // again on a loop), else from this frame's time when not playing yet.
-    const double frameMs = Runtime::current() ? Runtime::current()->frameInterval() : 0;
+    const auto onStage = stage();
+    const double frameMs = onStage && onStage->frameRate() > 0 ? 1000.0 / onStage->frameRate() : 0;
     for (std::size_t index = 0; index < _def->sounds.size(); ++index) {
         const FrameSound& sound = _def->sounds[index];
         if (sound.frame > _currentFrame) break; // ascending frames
