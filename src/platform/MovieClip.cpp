@@ -1,6 +1,7 @@
 #include "platform/MovieClip.h"
 
 #include "platform/Runtime.h"
+#include "platform/Stage.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -68,12 +69,28 @@ int MovieClip::resolveFrame(const FrameRef& frame) const {
     throw std::invalid_argument("frame label \"" + label + "\" not found in " + toString());
 }
 
+void MovieClip::stop() {
+    _playing = false;
+    endStreams(0);
+}
+
+void MovieClip::stopSounds() {
+    endStreams(0);
+    auto events = std::move(_eventSounds);
+    _eventSounds.clear();
+    for (const auto& w : events)
+        if (auto playing = w.lock()) playing->stop();
+}
+
 void MovieClip::gotoAndStop(const FrameRef& frame) { goTo(resolveFrame(frame), false); }
 
 void MovieClip::gotoAndPlay(const FrameRef& frame) { goTo(resolveFrame(frame), true); }
 
 void MovieClip::goTo(int frame, bool play) {
-    _playing = play;
+    if (play)
+        _playing = true;
+    else
+        stop();
     // A go-to made in the advance phase after this clip took its step there
     // is shown by this tick's notification already: the clip moves on at the
     // next tick. Made at any other time, it holds the clip for one advance.
@@ -101,14 +118,72 @@ void MovieClip::enterFrame(int frame) {
     _constructed = true;
     _currentFrame = frame;
     _actionsPending = true;
+    endStreams(frame);
     constructFrame();
 }
+
+namespace {
+// The sounds written on one frame.
+std::pair<std::vector<FrameSound>::const_iterator, std::vector<FrameSound>::const_iterator>
+soundsOn(const TimelineDef& def, int frame) {
+    struct ByFrame {
+        bool operator()(const FrameSound& s, int f) const { return s.frame < f; }
+        bool operator()(int f, const FrameSound& s) const { return f < s.frame; }
+    };
+    return std::equal_range(def.sounds.begin(), def.sounds.end(), frame, ByFrame{});
+}
+} // namespace
 
 bool MovieClip::hasActionsOnCurrentFrame() const {
     if (!_def) return false;
     for (const auto& a : _def->actions)
         if (a.first == _currentFrame) return true;
-    return false;
+    auto [first, last] = soundsOn(*_def, _currentFrame);
+    return first != last;
+}
+
+void MovieClip::startFrameSounds() {
+    if (_def->sounds.empty()) return;
+    std::shared_ptr<MovieClip> me;
+    auto [first, last] = soundsOn(*_def, _currentFrame);
+    for (auto it = first; it != last; ++it) {
+        if (it->sync != FrameSound::Sync::Event || !it->start) continue;
+        if (!me) me = self<MovieClip>();
+        std::erase_if(_eventSounds, [](const auto& w) { return w.expired(); });
+        if (auto playing = it->start(me, 0)) _eventSounds.push_back(playing);
+    }
+    if (!_playing) return;
+    // Streams over this frame: from the start on their first frame (over
+    // again on a loop), else from this frame's time when not playing yet.
+    const auto onStage = stage();
+    const double frameMs = onStage && onStage->frameRate() > 0 ? 1000.0 / onStage->frameRate() : 0;
+    for (std::size_t index = 0; index < _def->sounds.size(); ++index) {
+        const FrameSound& sound = _def->sounds[index];
+        if (sound.frame > _currentFrame) break; // ascending frames
+        if (sound.sync != FrameSound::Sync::Stream || !sound.start || _currentFrame > sound.lastFrame) continue;
+        auto playing = std::find_if(_streams.begin(), _streams.end(), [index](const auto& s) { return s.first == index; });
+        if (playing != _streams.end()) {
+            if (_currentFrame != sound.frame && !playing->second->cutShort()) continue;
+            playing->second->stop();
+            _streams.erase(playing);
+        }
+        if (!me) me = self<MovieClip>();
+        if (auto started = sound.start(me, (_currentFrame - sound.frame) * frameMs))
+            _streams.emplace_back(index, std::move(started));
+    }
+}
+
+void MovieClip::endStreams(int frame) {
+    if (_streams.empty()) return;
+    auto streams = std::move(_streams); // a stop may reach this clip again
+    _streams.clear();
+    for (auto& [index, playing] : streams) {
+        const FrameSound& s = _def->sounds[index];
+        if (frame >= s.frame && frame <= s.lastFrame)
+            _streams.emplace_back(index, std::move(playing));
+        else
+            playing->stop();
+    }
 }
 
 void MovieClip::runFrameActions() {
@@ -117,6 +192,7 @@ void MovieClip::runFrameActions() {
     if (!_def) return;
     const int frame = _currentFrame;
     const auto entries = _frameEntries;
+    startFrameSounds();
     for (const auto& [f, action] : _def->actions) {
         if (f != frame) continue;
         FrameRef target = action.label.empty() ? FrameRef(action.frame) : FrameRef(action.label);
@@ -134,11 +210,11 @@ void MovieClip::runFrameActions() {
 
 void MovieClip::applyKey(PlacedChild& pc, const Placement& p, int frame) {
     DisplayObject& child = *pc.child;
-    // The key in effect, and the next one for a tween.
-    int k = -1;
-    for (size_t i = 0; i < p.keys.size(); ++i)
-        if (p.keys[i].frame <= frame) k = static_cast<int>(i);
-    if (k < 0) return;
+    // The key in effect (the last at or before the frame), and the next one for a tween.
+    auto after = std::upper_bound(p.keys.begin(), p.keys.end(), frame,
+                                  [](int f, const PlacementKey& key) { return f < key.frame; });
+    if (after == p.keys.begin()) return;
+    const int k = static_cast<int>(after - p.keys.begin()) - 1;
     const PlacementKey& key = p.keys[k];
     bool tweening = key.tween && k + 1 < static_cast<int>(p.keys.size());
     // Untweened keys are applied once, so code may move a placed child.
@@ -164,6 +240,17 @@ void MovieClip::applyKey(PlacedChild& pc, const Placement& p, int frame) {
     if (pp.visible) child.setVisible(*pp.visible);
 }
 
+int MovieClip::indexFrom(const DisplayObject* child, int from) const {
+    const auto& kids = children();
+    const int n = numChildren();
+    from = std::clamp(from, 0, n);
+    for (int i = from; i < n; ++i)
+        if (kids[i].get() == child) return i;
+    for (int i = 0; i < from; ++i)
+        if (kids[i].get() == child) return i;
+    return -1;
+}
+
 void MovieClip::constructFrame() {
     if (!_def) return;
     const int frame = _currentFrame;
@@ -171,43 +258,124 @@ void MovieClip::constructFrame() {
     // send this clip to another frame: that go-to built its frame, and this
     // construction stops.
     const auto entries = _frameEntries;
+    std::vector<std::size_t> entering, masked;
+    std::vector<DisplayObjectPtr> leaving;
     for (size_t i = 0; i < _def->placements.size(); ++i) {
         const Placement& p = _def->placements[i];
         PlacedChild& pc = _placed[i];
         bool inRange = frame >= p.firstFrame && frame <= p.lastFrame;
+        if (inRange && p.maskedBy >= 0) masked.push_back(i);
         if (!inRange) {
             if (pc.child) {
-                auto child = std::move(pc.child);
+                if (pc.child->isChildOf(this)) leaving.push_back(pc.child);
                 pc = {};
-                if (child->isChildOf(this)) removeChild(child);
-                if (_frameEntries != entries) return;
             }
-            continue;
-        }
-        if (!pc.child) {
-            if (!p.create) continue;
-            auto child = p.create();
-            if (_frameEntries != entries) return;
-            if (!child) continue;
-            child->setName(p.instanceName);
-            pc.child = child;
-            pc.appliedKey = -1;
-            applyKey(pc, p, frame);
-            // Stack by depth among the timeline's own children; code-added
-            // children stay above.
-            int index = 0;
-            for (size_t j = 0; j < _placed.size(); ++j) {
-                if (j == i || !_placed[j].child) continue;
-                if (!_placed[j].child->isChildOf(this)) continue;
-                if (_def->placements[j].depth < p.depth)
-                    index = std::max(index, getChildIndex(_placed[j].child) + 1);
-            }
-            addChildAt(child, std::min(index, numChildren()));
-            if (_frameEntries != entries) return;
+        } else if (!pc.child) {
+            if (p.create) entering.push_back(i);
         } else if (pc.child->isChildOf(this)) {
             applyKey(pc, p, frame);
         }
     }
+    if (!removeLeaving(leaving, entries)) return;
+    if (!entering.empty() && !addEntering(entering, frame, entries)) return;
+    if (!masked.empty()) applyMasks(masked);
+}
+
+void MovieClip::applyMasks(const std::vector<std::size_t>& masked) {
+    for (std::size_t i : masked) {
+        PlacedChild& pc = _placed[i];
+        if (!pc.child || !pc.child->isChildOf(this)) continue;
+        const PlacedChild& m = _placed[static_cast<std::size_t>(_def->placements[i].maskedBy)];
+        DisplayObjectPtr mask = m.child && m.child->isChildOf(this) ? m.child : nullptr;
+        // Set when it changes, so a mask that code gave stays until then.
+        if (mask == pc.appliedMask.lock()) continue;
+        pc.child->setMask(mask);
+        pc.appliedMask = mask;
+    }
+}
+
+bool MovieClip::removeLeaving(std::vector<DisplayObjectPtr>& leaving, unsigned entries) {
+    if (leaving.empty()) return true;
+    // Highest index first, so the indices found in one pass stay right
+    // (unless a removal handler changes the list: then each is looked up).
+    std::vector<std::pair<int, DisplayObject*>> order;
+    order.reserve(leaving.size());
+    for (const auto& c : leaving) order.emplace_back(0, c.get());
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto& kids = children();
+    for (int i = 0; i < numChildren(); ++i) {
+        auto it = std::lower_bound(order.begin(), order.end(), kids[i].get(),
+                                   [](const auto& a, const DisplayObject* c) { return a.second < c; });
+        if (it != order.end() && it->second == kids[i].get()) it->first = i;
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto [index, child] : order) {
+        if (!child->isChildOf(this)) continue;
+        if (index >= numChildren() || children()[index].get() != child) index = indexFrom(child, 0);
+        if (index >= 0) removeChildAt(index);
+        if (_frameEntries != entries) return false;
+    }
+    return true;
+}
+
+bool MovieClip::addEntering(std::vector<std::size_t>& entering, int frame, unsigned entries) {
+    // Made in file order, then stacked by rising depth: each goes just above
+    // the timeline child of the next lower depth, so that code-added
+    // children stay above. Looking for that child from where the last one
+    // went keeps the whole frame linear while the list is in depth order.
+    // Held: a handler of an earlier addition may drop any of them.
+    std::vector<std::pair<int, DisplayObjectPtr>> present; // depth, child
+    for (size_t j = 0; j < _placed.size(); ++j)
+        if (_placed[j].child && _placed[j].child->isChildOf(this))
+            present.emplace_back(_def->placements[j].depth, _placed[j].child);
+    std::sort(present.begin(), present.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    // A child becomes the placement's only as it is added: should a handler
+    // send the clip to another frame first, that frame makes its own.
+    std::vector<std::pair<std::size_t, PlacedChild>> made;
+    made.reserve(entering.size());
+    for (std::size_t i : entering) {
+        const Placement& p = _def->placements[i];
+        auto child = p.create();
+        if (_frameEntries != entries) return false;
+        if (!child) continue;
+        child->setName(p.instanceName);
+        if (!p.filters.empty()) child->setFilters(p.filters);
+        PlacedChild pc{child, -1, {}};
+        applyKey(pc, p, frame);
+        made.emplace_back(i, std::move(pc));
+    }
+    std::stable_sort(made.begin(), made.end(), [&](const auto& a, const auto& b) {
+        return _def->placements[a.first].depth < _def->placements[b.first].depth;
+    });
+
+    size_t nextPresent = 0;
+    DisplayObjectPtr lastPut;
+    int lastPutDepth = 0;
+    int cursor = 0; // just above the child put last
+    for (auto& [i, placed] : made) {
+        const int depth = _def->placements[i].depth;
+        auto child = placed.child;
+        _placed[i] = std::move(placed);
+        while (nextPresent < present.size() && present[nextPresent].first < depth) ++nextPresent;
+        const DisplayObject* below = nullptr;
+        if (nextPresent > 0) below = present[nextPresent - 1].second.get();
+        if (lastPut && (!below || lastPutDepth > present[nextPresent - 1].first)) below = lastPut.get();
+        int index = 0;
+        if (below && below->isChildOf(this)) {
+            int at = below == lastPut.get() ? cursor - 1 : -1;
+            if (at < 0 || at >= numChildren() || children()[at].get() != below) at = indexFrom(below, cursor);
+            index = at + 1;
+        }
+        addChildAt(child, std::min(index, numChildren()));
+        if (_frameEntries != entries) return false;
+        if (child->isChildOf(this)) {
+            lastPut = child;
+            lastPutDepth = depth;
+            cursor = index < numChildren() && children()[index] == child ? index + 1 : indexFrom(child.get(), index) + 1;
+        }
+    }
+    return true;
 }
 
 } // namespace platform

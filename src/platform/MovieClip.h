@@ -11,6 +11,14 @@ using FrameRef = std::variant<int, std::string>;
 
 // A sprite with a timeline: numbered frames, labels, children placed per frame
 // and a playhead. A new clip stands on frame 1 and plays.
+//
+// Sounds written on a frame start with that frame's actions (so only on
+// display): an event sound plays to its end. A stream plays while the clip
+// plays over the stream's frames: it starts from its beginning on its first
+// frame, and from the time of the frame when the clip plays on (or goes) to
+// a later one of its frames; it ends when the clip stops, when the playhead
+// leaves those frames, or (through the layer that plays it) when the clip
+// leaves the display.
 class MovieClip : public Sprite {
 public:
     explicit MovieClip(TimelineDefPtr timeline = nullptr);
@@ -31,7 +39,11 @@ public:
     bool isPlaying() const { return _playing; }
 
     void play() { _playing = true; }
-    void stop() { _playing = false; }
+    // Stops the playhead and the streams the clip plays.
+    void stop();
+    // Ends every sound the timeline started, event sounds too (for an
+    // unload that stops the movie).
+    void stopSounds();
     // Go-to moves the playhead and rebuilds the children at once; the clip
     // does not advance on the next tick. An unknown label throws
     // std::invalid_argument naming it; frame numbers are clamped.
@@ -39,6 +51,11 @@ public:
     void gotoAndPlay(const FrameRef& frame);
     void nextFrame();
     void prevFrame();
+
+    // Whether the clip takes part as a button: the code that arms interactive
+    // clips reads it; pointer events reach the clip either way.
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool v) { _enabled = v; }
 
     const TimelineDefPtr& timelineDef() const { return _def; }
     const char* className() const override { return "MovieClip"; }
@@ -60,7 +77,7 @@ public:
             guardedCall("advance", [this] { advanceFrame(); });
     }
     bool hasPendingActions() const { return _actionsPending; }
-    // Whether the timeline has an action written on the current frame.
+    // Whether the timeline has an action or a sound written on the current frame.
     bool hasActionsOnCurrentFrame() const;
 
 private:
@@ -71,8 +88,19 @@ private:
     struct PlacedChild {
         std::shared_ptr<DisplayObject> child;
         int appliedKey = -1;
+        std::weak_ptr<DisplayObject> appliedMask; // the mask the timeline set last
     };
+    void applyMasks(const std::vector<std::size_t>& masked);
+    void startFrameSounds();
+    // Ends the streams that do not play over `frame` (all of them for 0).
+    void endStreams(int frame);
     void applyKey(PlacedChild& pc, const Placement& p, int frame);
+    // Both stop, answering false, when a handler they run sends the clip to
+    // another frame (`entries` is the frame count when the construction began).
+    bool removeLeaving(std::vector<DisplayObjectPtr>& leaving, unsigned entries);
+    bool addEntering(std::vector<std::size_t>& entering, int frame, unsigned entries);
+    // The index of a child, looked for from `from` on first; -1 when it is none.
+    int indexFrom(const DisplayObject* child, int from) const;
 
     TimelineDefPtr _def;
     int _currentFrame = 1;
@@ -82,7 +110,10 @@ private:
     bool _constructed = false;
     unsigned _frameEntries = 0;          // frames entered so far, to tell a go-to made meanwhile
     unsigned long long _advancedIn = 0; // the advance phase that last reached the clip
+    bool _enabled = true;
     std::vector<PlacedChild> _placed; // one per placement
+    std::vector<std::pair<std::size_t, std::shared_ptr<TimelineSound>>> _streams; // by index of their FrameSound
+    std::vector<std::weak_ptr<TimelineSound>> _eventSounds; // held by the layer that plays them, until they end
 };
 
 using MovieClipPtr = std::shared_ptr<MovieClip>;

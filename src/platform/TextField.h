@@ -9,6 +9,10 @@ namespace platform {
 
 // A text format; unset fields leave what is there unchanged when applied.
 struct TextFormat {
+    // The largest size (points) that formats and markup from files take:
+    // past it the text layout warns and its caches grow without bound.
+    static constexpr double kMaxSize = 1000;
+
     std::optional<std::string> font;
     std::optional<double> size;
     std::optional<std::uint32_t> color;

@@ -55,7 +55,20 @@ public:
     Timeline& place(const std::string& name, int first, int last, std::function<DisplayObjectPtr()> make,
                     std::vector<PlacementKey> keys = {}, int depth = 0) {
         if (keys.empty()) keys.push_back({first, {}});
-        _def->placements.push_back({name, depth, first, last, std::move(keys), std::move(make)});
+        Placement p;
+        p.instanceName = name;
+        p.depth = depth;
+        p.firstFrame = first;
+        p.lastFrame = last;
+        p.keys = std::move(keys);
+        p.create = std::move(make);
+        _def->placements.push_back(std::move(p));
+        return *this;
+    }
+    // A sound on `frame`; `start` stands for the layer that plays it.
+    Timeline& sound(int frame, int lastFrame, FrameSound::Sync sync,
+                    decltype(FrameSound::start) start) {
+        _def->sounds.push_back({frame, lastFrame, sync, std::move(start)});
         return *this;
     }
 

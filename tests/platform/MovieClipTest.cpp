@@ -291,3 +291,111 @@ TEST_F(MovieClipTest, AFrameActionToAMissingLabelIsReportedAndTheClipGoesOn) {
     EXPECT_TRUE(capture.contains("\"lost\""));
     EXPECT_EQ(clip->currentFrame(), 1); // 1, 2 (the action fails), 3, then round to 1
 }
+
+TEST_F(MovieClipTest, ThousandsOfPlacementsStackByDepthWhateverTheirOrderInTheFile) {
+    // 8,000 placements in scrambled depths, half of them only from frame 2:
+    // every frame is built in one pass, and the children stand in depth order
+    // below a child that code added.
+    const int n = 8000;
+    Timeline t(3);
+    for (int i = 0; i < n; ++i) {
+        const int depth = (i * 7919) % n;
+        t.place("d" + std::to_string(depth), depth % 2 ? 2 : 1, 3, [] { return std::make_shared<Shape>(); }, {}, depth);
+    }
+    auto clip = t.clip();
+    auto byCode = std::make_shared<Shape>();
+    clip->addChild(byCode);
+    auto depthsInOrder = [&] {
+        std::vector<int> depths;
+        for (const auto& c : clip->children())
+            if (c != byCode) depths.push_back(std::stoi(c->name().substr(1)));
+        return depths;
+    };
+    auto expected = [&](bool odd) {
+        std::vector<int> d;
+        for (int i = 0; i < n; ++i)
+            if (i % 2 == 0 || odd) d.push_back(i);
+        return d;
+    };
+    EXPECT_EQ(depthsInOrder(), expected(false));
+    clip->gotoAndStop(2);
+    EXPECT_EQ(depthsInOrder(), expected(true));
+    EXPECT_EQ(clip->getChildAt(clip->numChildren() - 1), byCode);
+    clip->gotoAndStop(1);
+    EXPECT_EQ(depthsInOrder(), expected(false));
+    EXPECT_EQ(clip->numChildren(), n / 2 + 1);
+}
+
+namespace {
+// Stands for the audio layer: logs the starts and stops of a clip's sounds.
+struct SoundLog : Log {
+    struct Playing : TimelineSound {
+        SoundLog* log;
+        std::string name;
+        bool stopped = false;
+        bool cutShort() const override { return false; }
+        void stop() override {
+            if (!stopped) log->add("stop " + name);
+            stopped = true;
+        }
+    };
+    decltype(FrameSound::start) starter(const std::string& name) {
+        return [this, name](const MovieClipPtr& clip, double fromMs) -> std::shared_ptr<TimelineSound> {
+            add("start " + name + " @" + std::to_string(clip->currentFrame()) + " from " +
+                std::to_string(std::lround(fromMs)));
+            auto p = std::make_shared<Playing>();
+            p->log = this;
+            p->name = name;
+            return p;
+        };
+    }
+};
+} // namespace
+
+TEST_F(MovieClipTest, FrameSoundsStartWithTheFrameAndStreamsFollowThePlayhead) {
+    SoundLog log;
+    auto clip = Timeline(5)
+                    .sound(1, 3, FrameSound::Sync::Stream, log.starter("stream"))
+                    .sound(2, 2, FrameSound::Sync::Event, log.starter("event"))
+                    .clip();
+    rt.runFrames(2);
+    EXPECT_EQ(log.joined(), "") << "off display, nothing sounds";
+    stage()->addChild(clip);
+    struct Step {
+        std::function<void()> act;
+        std::string heard;
+    };
+    const Step steps[] = {
+        {[] {}, "start stream @1 from 0"}, // on display: the frame's sounds start with its actions
+        {[] {}, "start event @2 from 0"},
+        {[] {}, ""},
+        {[] {}, "stop stream"}, // frame 4 lies past the stream's frames
+        {[] {}, ""},
+        {[] {}, "start stream @1 from 0"}, // looped: its first frame again
+        {[] {}, "start event @2 from 0"},
+        {[&] { clip->gotoAndPlay(1); }, "stop stream | start stream @1 from 0"}, // entered again: it starts over
+        {[&] { clip->stop(); }, "stop stream"},                                   // stopping the clip ends its stream
+        // Playing on over its frames brings it back from the time of the frame (at 24 frames a second).
+        {[&] { clip->play(); }, "start event @2 from 0 | start stream @2 from 42"},
+        {[&] { clip->gotoAndStop(1); }, "stop stream"},            // a stopped clip plays no stream
+        {[&] { clip->gotoAndStop(2); }, "start event @2 from 0"}, // but its event sounds
+        {[&] { clip->gotoAndPlay(3); }, "start stream @3 from 83"},
+        {[&] { clip->gotoAndPlay(5); }, "stop stream"}, // a go-to past its frames ends it at once
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        log.clear();
+        s.act();
+        rt.runFrames(1);
+        EXPECT_EQ(log.joined(), s.heard) << "step " << i << ", frame " << clip->currentFrame();
+        ++i;
+    }
+}
+
+TEST_F(MovieClipTest, EnabledIsAFlagThatClipsStartWith) {
+    auto clip = Timeline(2).clip();
+    EXPECT_TRUE(clip->enabled());
+    clip->setEnabled(false);
+    EXPECT_FALSE(clip->enabled());
+    EXPECT_TRUE(clip->isPlaying());
+}

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+Sound::Sound(SoundDataPtr data, std::string url)
+    : _url(std::move(url)), _loadStarted(true), _data(std::move(data)) {}
+
 void Sound::load(const std::string& contentPath) {
     if (_loadStarted) throw std::logic_error("Sound.load: this sound already loads \"" + _url + "\"");
     _loadStarted = true;

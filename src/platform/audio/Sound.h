@@ -19,6 +19,11 @@ namespace platform {
 // warning naming the file.
 class Sound : public EventDispatcher {
 public:
+    Sound() = default;
+    // A sound over data decoded elsewhere (a movie decodes its frame sounds
+    // as it loads): loaded already, from `url`.
+    Sound(SoundDataPtr data, std::string url);
+
     // Starts loading; a sound loads once (a second call throws std::logic_error).
     void load(const std::string& contentPath);
 

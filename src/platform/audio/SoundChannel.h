@@ -31,6 +31,8 @@ public:
     void setSoundTransform(SoundTransform transform);
 
     void stop();
+    // True until the play has ended or been stopped (SoundMixer::stopAll too).
+    bool playing() const { return _active; }
 
     std::string toString() const override { return "[object SoundChannel]"; }
 

@@ -87,7 +87,10 @@ void MovieLoader::unload() {
 void MovieLoader::unloadAndStop() {
     if (_content) {
         walkTree(_content, [](const DisplayObjectPtr& o) {
-            if (auto clip = as<MovieClip>(o)) clip->stop();
+            if (auto clip = as<MovieClip>(o)) {
+                clip->stop();
+                clip->stopSounds();
+            }
         });
         auto t = _content->soundTransform();
         t.volume = 0;

@@ -38,7 +38,8 @@ public:
     // Cancels a running load, removes the content and sends "unload" when
     // there was content.
     void unload();
-    // unload(), after stopping every clip of the content and silencing it.
+    // unload(), after stopping every clip of the content and every sound
+    // its timelines started, and silencing it.
     void unloadAndStop();
 
     const char* className() const override { return "MovieLoader"; }

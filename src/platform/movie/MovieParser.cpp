@@ -5,11 +5,15 @@
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 #include "platform/image/ImageDecode.h"
+#include "platform/movie/MovieBudget.h"
+#include "platform/movie/MovieFilters.h"
+#include "platform/movie/MovieSounds.h"
 #include "platform/movie/MovieXml.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 namespace platform {
@@ -24,8 +28,19 @@ namespace {
 constexpr int kMaxNesting = 64;
 // Depths stay well inside int, so "one above the highest" cannot overflow.
 constexpr int kMaxDepth = 1000000;
+// A shape's drawing list, and the points of one polygon or path: past these
+// the renderer takes a good part of a second per frame for one shape.
+constexpr std::size_t kMaxShapeCommands = 4000;
+constexpr std::size_t kMaxPathVertices = 1000;
+constexpr std::size_t kMaxFilters = 8;
 
 using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+
+// A placed symbol: how to make it and what each instance builds.
+struct Resolved {
+    Factory create;
+    BuildCost cost;
+};
 
 bool isDrawing(std::string_view n) {
     return n == "rect" || n == "roundRect" || n == "ellipse" || n == "circle" || n == "polygon" || n == "path";
@@ -68,7 +83,8 @@ int readDepth(const Element& e, int& nextDepth) {
 class Parser {
 public:
     Parser(std::string_view xml, const std::string& path, const ContentFiles& files, const ClassRegistry& classes)
-        : _xml(xml), _src(path, xml), _files(files), _classes(classes), _doc(std::make_shared<MovieDocument>()) {
+        : _xml(xml), _src(path, xml), _files(files), _classes(classes), _sounds(files),
+          _doc(std::make_shared<MovieDocument>()) {
         _doc->path = path;
     }
 
@@ -79,30 +95,49 @@ private:
         pugi::xml_node node;
         int line = 0;
         MovieSymbolPtr built;
+        BuildCost cost; // of one instance, once built
         bool building = false;
     };
 
     void collectLibrary(const Element& library);
     MovieSymbolPtr build(Entry& entry);
-    void parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s);
-    TimelineDefPtr parseTimeline(const Element& owner, int frames, Graphics& g);
-    std::vector<Placement> parseStaticChildren(const Element& owner, Graphics& g);
-    Placement parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth,
-                                     std::map<int, std::vector<std::pair<int, int>>>& used);
-    Factory resolve(const std::string& symbol, const Element& at);
+    // Each returns what one instance of the symbol builds besides itself.
+    BuildCost parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s);
+    TimelineDefPtr parseTimeline(const Element& owner, int frames, Graphics& g, BuildCost& children);
+    std::vector<Placement> parseStaticChildren(const Element& owner, Graphics& g, BuildCost& children);
+    // Frame ranges already taken, by depth: first frame to last frame.
+    using DepthRanges = std::map<int, std::map<int, int>>;
+    Placement parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used, BuildCost& cost);
+    Resolved resolve(const std::string& symbol, const Element& at);
+    // Refuses a symbol (or the root) whose instance would build too much.
+    void checkCost(const BuildCost& cost, const std::string& what, int line) const;
     PlacementProps readProps(const Element& e) const;
     void parseDrawing(pugi::xml_node node, Graphics& g);
     void parseText(pugi::xml_node node, MovieSymbol& s);
     void parseBitmap(pugi::xml_node node, MovieSymbol& s);
+    FrameSound parseSound(const Element& e, int frames);
+    // A file named by an attribute, relative to the movie's folder.
+    std::string besideMovie(const Element& e, const char* attr) const;
+    // The filters among a <place>'s children, and the mask it names.
+    struct PendingMask {
+        std::size_t placement;
+        std::string name;
+        int line;
+    };
+    std::vector<Filter> readFilters(const Element& place, const std::vector<pugi::xml_node>& children) const;
+    void noteMask(pugi::xml_node place, std::size_t index, std::vector<PendingMask>& masks) const;
+    void resolveMasks(std::vector<Placement>& placements, const std::vector<PendingMask>& masks) const;
     void parseFont(pugi::xml_node node);
 
     std::string_view _xml;
     Source _src;
     const ContentFiles& _files;
     const ClassRegistry& _classes;
+    MovieSounds _sounds;
     std::shared_ptr<MovieDocument> _doc;
     std::map<std::string, Entry, std::less<>> _entries;
     std::vector<std::string> _order;
+    std::set<std::string, std::less<>> _fontNames;
     int _nesting = 0;
     std::map<std::string, BitmapDataPtr> _bitmaps; // by resolved path
 };
@@ -137,15 +172,18 @@ MovieDocumentPtr Parser::run() {
 
     Element root(_src, rootNode, {"frames"});
     auto symbol = std::make_shared<MovieSymbol>();
+    BuildCost cost;
     if (root.has("frames")) {
         int frames = root.requiredInteger("frames");
         if (frames < 1) root.fail("<root> needs at least one frame");
         symbol->kind = MovieSymbol::Kind::Clip;
-        symbol->timeline = parseTimeline(root, frames, symbol->graphics);
+        symbol->timeline = parseTimeline(root, frames, symbol->graphics, cost);
     } else {
         symbol->kind = MovieSymbol::Kind::Sprite;
-        symbol->children = parseStaticChildren(root, symbol->graphics);
+        symbol->children = parseStaticChildren(root, symbol->graphics, cost);
     }
+    cost += BuildCost{1, symbol->graphics.commands().size()};
+    checkCost(cost, "the root", root.line());
     _doc->root = symbol;
     for (const auto& id : _order) {
         const MovieSymbolPtr& s = _entries.at(id).built;
@@ -185,23 +223,31 @@ MovieSymbolPtr Parser::build(Entry& entry) {
     auto s = std::make_shared<MovieSymbol>();
     s->id = entry.node.attribute("id").value();
     s->className = entry.node.attribute("class").value();
-    parseSymbol(entry.node.name(), entry.node, *s);
+    BuildCost cost = parseSymbol(entry.node.name(), entry.node, *s);
+    cost += BuildCost{1, s->graphics.commands().size()};
+    checkCost(cost, "symbol \"" + s->id + "\"", entry.line);
+    entry.cost = cost;
     entry.building = false;
     entry.built = s;
     --_nesting;
     return s;
 }
 
-void Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s) {
+void Parser::checkCost(const BuildCost& cost, const std::string& what, int line) const {
+    if (auto problem = cost.overBudget()) _src.fail(line, what + " " + *problem);
+}
+
+BuildCost Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymbol& s) {
+    BuildCost children;
     if (kind == "clip") {
         Element e(_src, node, {"id", "class", "frames"});
         int frames = e.integer("frames", 1);
         if (frames < 1) e.fail("clip \"" + s.id + "\" needs at least one frame");
         s.kind = MovieSymbol::Kind::Clip;
-        s.timeline = parseTimeline(e, frames, s.graphics);
+        s.timeline = parseTimeline(e, frames, s.graphics, children);
     } else if (kind == "sprite") {
         s.kind = MovieSymbol::Kind::Sprite;
-        s.children = parseStaticChildren(Element(_src, node, {"id", "class"}), s.graphics);
+        s.children = parseStaticChildren(Element(_src, node, {"id", "class"}), s.graphics, children);
     } else if (kind == "shape") {
         Element e(_src, node, {"id", "class"});
         s.kind = MovieSymbol::Kind::Shape;
@@ -215,6 +261,7 @@ void Parser::parseSymbol(const std::string& kind, pugi::xml_node node, MovieSymb
     } else {
         parseText(node, s);
     }
+    return children;
 }
 
 PlacementProps Parser::readProps(const Element& e) const {
@@ -230,21 +277,27 @@ PlacementProps Parser::readProps(const Element& e) const {
     return p;
 }
 
-Factory Parser::resolve(const std::string& symbol, const Element& at) {
+Resolved Parser::resolve(const std::string& symbol, const Element& at) {
     if (auto it = _entries.find(symbol); it != _entries.end()) {
         if (it->second.building) at.fail("symbol \"" + symbol + "\" contains itself");
         MovieSymbolPtr s = build(it->second);
-        return [s] { return s->instantiate(); };
+        return {[s] { return s->instantiate(); }, it->second.cost};
     }
-    if (_classes.has(symbol)) return registryFactory(symbol);
+    // A class of an earlier movie was checked when that movie loaded; one
+    // of code builds what its code builds.
+    if (_classes.has(symbol)) return {registryFactory(symbol), BuildCost{1, 0}};
     at.fail("unknown symbol \"" + symbol + "\": not in the library and not a defined class");
 }
 
-TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics& g) {
+TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics& g, BuildCost& children) {
     auto def = std::make_shared<TimelineDef>();
     def->totalFrames = frames;
     std::vector<std::pair<int, std::string>> gotoLabels; // line, label
-    std::map<int, std::vector<std::pair<int, int>>> depths;
+    std::map<std::string, int, std::less<>> labelFrames;
+    DepthRanges depths;
+    std::vector<RangedCost> placed;
+    std::vector<PendingMask> masks;
+    std::vector<RangedCost> soundRanges;
     int nextDepth = 1;
     const std::string where = "<" + owner.name() + ">";
     auto inRange = [&](const Element& e, const char* attr, int frame) {
@@ -261,7 +314,7 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
             std::string name = e.requiredText("name");
             int frame = e.requiredInteger("frame");
             inRange(e, "frame", frame);
-            if (def->frameOfLabel(name)) e.fail("label \"" + name + "\" is given twice");
+            if (!labelFrames.emplace(name, frame).second) e.fail("label \"" + name + "\" is given twice");
             def->labels.push_back({name, frame});
         } else if (n == "stop" || n == "play") {
             Element e(_src, child, {"frame"});
@@ -283,24 +336,38 @@ TimelineDefPtr Parser::parseTimeline(const Element& owner, int frames, Graphics&
                 gotoLabels.emplace_back(e.line(), a.label);
             }
             def->actions.push_back({frame, a});
+        } else if (n == "sound") {
+            Element e(_src, child, {"frame", "src", "sync", "to"});
+            def->sounds.push_back(parseSound(e, frames));
+            soundRanges.push_back({def->sounds.back().frame, def->sounds.back().lastFrame, BuildCost{0, 0, 1}});
         } else if (n == "place") {
-            def->placements.push_back(parseTimelinePlacement(child, frames, nextDepth, depths));
+            BuildCost cost;
+            def->placements.push_back(parseTimelinePlacement(child, frames, nextDepth, depths, cost));
+            placed.push_back({def->placements.back().firstFrame, def->placements.back().lastFrame, cost});
+            noteMask(child, def->placements.size() - 1, masks);
         } else {
             _src.fail(child, "unknown element <" + n + "> in " + where);
         }
     }
+    resolveMasks(def->placements, masks);
+    std::stable_sort(def->sounds.begin(), def->sounds.end(),
+                     [](const FrameSound& a, const FrameSound& b) { return a.frame < b.frame; });
     // Labels may be written after the actions that go to them.
     for (const auto& [line, label] : gotoLabels)
-        if (!def->frameOfLabel(label)) _src.fail(line, "go-to an unknown label \"" + label + "\"");
+        if (!labelFrames.contains(label)) _src.fail(line, "go-to an unknown label \"" + label + "\"");
     std::stable_sort(def->labels.begin(), def->labels.end(),
                      [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    children = peakCost(placed);
+    // The most sounds one frame may start: its event sounds and the streams over it.
+    children.sounds = BuildCost::sum(children.sounds, peakCost(soundRanges).sounds);
     return def;
 }
 
-Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth,
-                                         std::map<int, std::vector<std::pair<int, int>>>& used) {
+Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& nextDepth, DepthRanges& used,
+                                         BuildCost& cost) {
     Element e(_src, node,
-              {"name", "symbol", "depth", "from", "to", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween"});
+              {"name", "symbol", "depth", "from", "to", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween",
+               "mask"});
     Placement p;
     p.instanceName = e.text("name").value_or("");
     p.firstFrame = e.integer("from", 1);
@@ -309,13 +376,18 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
         e.fail("frames " + std::to_string(p.firstFrame) + ".." + std::to_string(p.lastFrame) +
                " of <place> do not lie within 1.." + std::to_string(frames));
     p.depth = readDepth(e, nextDepth);
-    for (auto [from, to] : used[p.depth])
-        if (from <= p.lastFrame && p.firstFrame <= to)
-            e.fail("depth " + std::to_string(p.depth) + " is already taken on frames " + std::to_string(from) + ".." +
-                   std::to_string(to));
-    used[p.depth].emplace_back(p.firstFrame, p.lastFrame);
+    // The ranges of a depth do not overlap, so only the last one that starts
+    // by this range's end can overlap it.
+    auto& ranges = used[p.depth];
+    if (auto it = ranges.upper_bound(p.lastFrame); it != ranges.begin() && std::prev(it)->second >= p.firstFrame)
+        e.fail("depth " + std::to_string(p.depth) + " is already taken on frames " + std::to_string(std::prev(it)->first) +
+               ".." + std::to_string(std::prev(it)->second));
+    ranges.emplace(p.firstFrame, p.lastFrame);
     p.keys.push_back({p.firstFrame, readProps(e), e.flag("tween", false)});
-    for (auto child : e.children()) {
+    const auto children = e.children();
+    p.filters = readFilters(e, children);
+    for (auto child : children) {
+        if (movie_xml::isFilter(child.name())) continue;
         if (std::string_view(child.name()) != "key")
             _src.fail(child, "unknown element <" + std::string(child.name()) + "> in <place>");
         Element k(_src, child, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "tween"});
@@ -325,12 +397,15 @@ Placement Parser::parseTimelinePlacement(pugi::xml_node node, int frames, int& n
                    " and no later than frame " + std::to_string(p.lastFrame));
         p.keys.push_back({frame, readProps(k), k.flag("tween", false)});
     }
-    p.create = resolve(e.requiredText("symbol"), e);
+    Resolved r = resolve(e.requiredText("symbol"), e);
+    p.create = std::move(r.create);
+    cost = r.cost;
     return p;
 }
 
-std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphics& g) {
+std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphics& g, BuildCost& cost) {
     std::vector<Placement> children;
+    std::vector<pugi::xml_node> nodes;
     std::map<int, int> depthLines;
     int nextDepth = 1;
     for (auto child : owner.children()) {
@@ -340,24 +415,74 @@ std::vector<Placement> Parser::parseStaticChildren(const Element& owner, Graphic
             continue;
         }
         if (n != "place") {
-            const char* hint = (n == "label" || n == "stop" || n == "play" || n == "gotoAndPlay" || n == "gotoAndStop")
-                                   ? " (it has no frames: use a clip)"
-                                   : "";
+            const bool timed = n == "label" || n == "stop" || n == "play" || n == "gotoAndPlay" || n == "gotoAndStop" ||
+                               n == "sound";
+            const char* hint = timed ? " (it has no frames: use a clip)" : "";
             _src.fail(child, "unknown element <" + n + "> in <" + owner.name() + ">" + hint);
         }
-        Element e(_src, child, {"name", "symbol", "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"});
-        if (!e.children().empty()) e.fail("<place> in <" + owner.name() + "> takes no keys: it has no frames");
+        Element e(_src, child,
+                  {"name", "symbol", "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "mask"});
+        const auto placeChildren = e.children();
+        for (auto c : placeChildren)
+            if (!movie_xml::isFilter(c.name()))
+                _src.fail(c, "<place> in <" + owner.name() + "> takes no <" + c.name() + ">: it has no frames");
         Placement p;
+        p.filters = readFilters(e, placeChildren);
         p.instanceName = e.text("name").value_or("");
         p.depth = readDepth(e, nextDepth);
         if (auto [it, fresh] = depthLines.emplace(p.depth, e.line()); !fresh)
             e.fail("depth " + std::to_string(p.depth) + " is already taken (line " + std::to_string(it->second) + ")");
         p.keys.push_back({1, readProps(e), false});
-        p.create = resolve(e.requiredText("symbol"), e);
+        Resolved r = resolve(e.requiredText("symbol"), e);
+        p.create = std::move(r.create);
+        cost += r.cost;
         children.push_back(std::move(p));
+        nodes.push_back(child);
     }
-    std::stable_sort(children.begin(), children.end(), [](const Placement& a, const Placement& b) { return a.depth < b.depth; });
-    return children;
+    // Bottom first; the masks are named once the order is settled.
+    std::vector<std::size_t> order(children.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return children[a].depth < children[b].depth; });
+    std::vector<Placement> sorted;
+    std::vector<PendingMask> masks;
+    sorted.reserve(children.size());
+    for (std::size_t i : order) {
+        sorted.push_back(std::move(children[i]));
+        noteMask(nodes[i], sorted.size() - 1, masks);
+    }
+    resolveMasks(sorted, masks);
+    return sorted;
+}
+
+std::vector<Filter> Parser::readFilters(const Element& place, const std::vector<pugi::xml_node>& children) const {
+    std::vector<Filter> filters;
+    for (auto c : children) {
+        if (!movie_xml::isFilter(c.name())) continue;
+        if (filters.size() == kMaxFilters) place.fail("<place> has more than " + std::to_string(kMaxFilters) + " filters");
+        filters.push_back(movie_xml::readFilter(_src, c));
+    }
+    return filters;
+}
+
+void Parser::noteMask(pugi::xml_node place, std::size_t index, std::vector<PendingMask>& masks) const {
+    if (auto mask = place.attribute("mask")) masks.push_back({index, mask.value(), _src.lineAt(place.offset_debug())});
+}
+
+void Parser::resolveMasks(std::vector<Placement>& placements, const std::vector<PendingMask>& masks) const {
+    if (masks.empty()) return;
+    std::map<std::string_view, std::vector<std::size_t>> byName;
+    for (std::size_t i = 0; i < placements.size(); ++i)
+        if (!placements[i].instanceName.empty()) byName[placements[i].instanceName].push_back(i);
+    for (const auto& m : masks) {
+        auto it = byName.find(m.name);
+        if (m.name.empty() || it == byName.end())
+            _src.fail(m.line, "mask \"" + m.name + "\" names no placement of this timeline");
+        if (it->second.size() > 1)
+            _src.fail(m.line, "mask \"" + m.name + "\" names " + std::to_string(it->second.size()) +
+                                  " placements: give the mask a name of its own");
+        if (it->second.front() == m.placement) _src.fail(m.line, "a placement cannot be its own mask");
+        placements[m.placement].maskedBy = static_cast<int>(it->second.front());
+    }
 }
 
 void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
@@ -413,6 +538,8 @@ void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
         std::vector<double> v;
         std::string word;
         while (in >> word) {
+            if (v.size() >= 2 * kMaxPathVertices)
+                e.fail("<polygon> has more than " + std::to_string(kMaxPathVertices) + " points");
             double d = 0;
             auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), d);
             if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(d))
@@ -424,7 +551,10 @@ void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
         for (std::size_t i = 2; i < v.size(); i += 2) add(Op::LineTo, {v[i], v[i + 1]});
         add(Op::LineTo, {v[0], v[1]});
     } else { // path
-        for (auto step : e.children()) {
+        const auto steps = e.children();
+        if (steps.size() > kMaxPathVertices)
+            e.fail("<path> has " + std::to_string(steps.size()) + " steps, more than " + std::to_string(kMaxPathVertices));
+        for (auto step : steps) {
             std::string s = step.name();
             if (s == "moveTo" || s == "lineTo") {
                 Element p(_src, step, {"x", "y"});
@@ -440,6 +570,9 @@ void Parser::parseDrawing(pugi::xml_node node, Graphics& g) {
         if (path.empty()) e.fail("<path> has no steps");
     }
 
+    // The styles and the end of the fill come to three more commands.
+    if (g.commands().size() + path.size() + 3 > kMaxShapeCommands)
+        e.fail("the drawing has more than " + std::to_string(kMaxShapeCommands) + " commands");
     if (stroke) g.lineStyle(strokeWidth, *stroke, strokeAlpha);
     else g.lineStyle();
     if (fill) g.beginFill(*fill, fillAlpha);
@@ -492,6 +625,11 @@ void Parser::parseText(pugi::xml_node node, MovieSymbol& s) {
             t.font = f.text("font");
             t.size = f.number("size");
             if (t.size && *t.size <= 0) f.fail("size must be above 0");
+            if (t.size && *t.size > TextFormat::kMaxSize) {
+                trace(_src.path() + ":" + std::to_string(f.line()) + ": size", *t.size, "of <format> is larger than",
+                      TextFormat::kMaxSize, "and is taken as", TextFormat::kMaxSize);
+                t.size = TextFormat::kMaxSize;
+            }
             t.color = f.color("color");
             t.bold = f.flag("bold");
             t.italic = f.flag("italic");
@@ -524,15 +662,20 @@ void Parser::parseText(pugi::xml_node node, MovieSymbol& s) {
     s.text = d;
 }
 
+std::string Parser::besideMovie(const Element& e, const char* attr) const {
+    std::string src = e.requiredText(attr);
+    if (src.front() == '/' || src.front() == '\\')
+        e.fail(e.name() + " " + attr + " \"" + src + "\" must be relative to the movie's folder");
+    return folderOf(_doc->path) + src;
+}
+
 void Parser::parseBitmap(pugi::xml_node node, MovieSymbol& s) {
     Element e(_src, node, {"id", "class", "src", "smoothing"});
-    std::string src = e.requiredText("src");
-    if (src.front() == '/' || src.front() == '\\') e.fail("bitmap src \"" + src + "\" must be relative to the movie's folder");
+    const std::string path = besideMovie(e, "src");
     s.kind = MovieSymbol::Kind::Bitmap;
     s.smoothing = e.flag("smoothing", false);
     try {
         // Symbols that show the same file share its pixels, decoded once.
-        std::string path = folderOf(_doc->path) + src;
         BitmapDataPtr& decoded = _bitmaps[_files.resolve(path).string()];
         if (!decoded) decoded = decodeImageFile(_files, path);
         s.bitmap = decoded;
@@ -541,11 +684,34 @@ void Parser::parseBitmap(pugi::xml_node node, MovieSymbol& s) {
     }
 }
 
+FrameSound Parser::parseSound(const Element& e, int frames) {
+    FrameSound sound;
+    sound.frame = e.requiredInteger("frame");
+    if (sound.frame < 1 || sound.frame > frames)
+        e.fail("frame " + std::to_string(sound.frame) + " of <sound> lies beyond the frames 1.." + std::to_string(frames));
+    if (e.choice("sync", {"event", "stream"}).value_or(0) == 1) sound.sync = FrameSound::Sync::Stream;
+    sound.lastFrame = sound.frame;
+    if (sound.sync == FrameSound::Sync::Stream) {
+        sound.lastFrame = e.integer("to", frames);
+        if (sound.lastFrame < sound.frame || sound.lastFrame > frames)
+            e.fail("to " + std::to_string(sound.lastFrame) + " of <sound> does not lie within " +
+                   std::to_string(sound.frame) + ".." + std::to_string(frames));
+    } else if (e.has("to")) {
+        e.fail("an event sound plays to its end: only a stream takes to");
+    }
+    const std::string path = besideMovie(e, "src");
+    try {
+        sound.start = MovieSounds::starter(_sounds.get(path), sound.sync);
+    } catch (const std::exception& err) {
+        e.fail(err.what());
+    }
+    return sound;
+}
+
 void Parser::parseFont(pugi::xml_node node) {
     Element e(_src, node, {"name", "family"});
     MovieFont f{e.requiredText("name"), e.requiredText("family")};
-    for (const auto& other : _doc->fonts)
-        if (other.name == f.name) e.fail("font \"" + f.name + "\" is described twice");
+    if (!_fontNames.insert(f.name).second) e.fail("font \"" + f.name + "\" is described twice");
     _doc->fonts.push_back(std::move(f));
 }
 

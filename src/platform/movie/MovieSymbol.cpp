@@ -21,13 +21,19 @@ std::shared_ptr<DisplayObject> makeSprite(const MovieSymbol& s) {
     auto sprite = std::make_shared<Sprite>();
     sprite->graphics() = s.graphics;
     // Children stack by depth, bottom first (the parser keeps them sorted).
-    for (const Placement& p : s.children) {
+    std::vector<DisplayObjectPtr> made(s.children.size());
+    for (std::size_t i = 0; i < s.children.size(); ++i) {
+        const Placement& p = s.children[i];
         auto child = p.create ? p.create() : nullptr;
         if (!child) continue;
         child->setName(p.instanceName);
         if (!p.keys.empty()) applyProps(*child, p.keys.front().props);
+        if (!p.filters.empty()) child->setFilters(p.filters);
         sprite->addChild(child);
+        made[i] = child;
     }
+    for (std::size_t i = 0; i < s.children.size(); ++i)
+        if (made[i] && s.children[i].maskedBy >= 0) made[i]->setMask(made[static_cast<std::size_t>(s.children[i].maskedBy)]);
     return sprite;
 }
 

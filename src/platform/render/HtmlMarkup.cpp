@@ -1,6 +1,7 @@
 #include "platform/render/HtmlMarkup.h"
 
 #include "platform/Trace.h"
+#include "platform/TextField.h"
 
 #include <algorithm>
 #include <array>
@@ -101,7 +102,7 @@ std::string normaliseSize(const std::string& v) {
     char* end = nullptr;
     double size = std::strtod(v.c_str(), &end);
     if (end == v.c_str() || *end != '\0' || v[0] == '+' || v[0] == '-') return {};
-    if (!(size > 0 && size <= 1000)) return {};
+    if (!(size > 0 && size <= TextFormat::kMaxSize)) return {};
     return std::to_string(static_cast<long>(size * 1024 + 0.5));
 }
 

@@ -1,6 +1,9 @@
 #include "MovieTestSupport.h"
 
+#include "platform/Trace.h"
 #include "platform/movie/MovieParser.h"
+
+#include <functional>
 
 using namespace movietest;
 
@@ -63,6 +66,21 @@ TEST_F(MovieParserTest, BadDataNamesTheFileTheLineAndTheProblem) {
         {movie("", "<place symbol=\"A\" depth=\"2147483647\"/>"), 7, "does not lie within"},
         {movie("", "<place symbol=\"A\" depth=\"1\" to=\"2\"/><place symbol=\"A\" depth=\"1\" from=\"2\"/>"), 7,
          "depth 1 is already taken on frames 1..2"},
+        {movie("", "<place symbol=\"A\" mask=\"hole\"/>"), 7, "mask \"hole\" names no placement of this timeline"},
+        {movie("", "<place name=\"m\" symbol=\"A\" to=\"2\"/><place name=\"m\" symbol=\"A\" from=\"3\"/>"
+                   "<place symbol=\"A\" mask=\"m\"/>"),
+         7, "mask \"m\" names 2 placements"},
+        {movie("<sprite id=\"S\"><place name=\"me\" symbol=\"A\" mask=\"me\"/></sprite>"), 4, "cannot be its own mask"},
+        {movie("", "<place symbol=\"A\"><glow blurX=\"1000\"/></place>"), 7, "blurX of <glow> must lie between 0 and 255"},
+        {movie("", "<place symbol=\"A\"><bevel shadowAlpha=\"2\"/></place>"), 7, "shadowAlpha of <bevel> must lie"},
+        {movie("", "<place symbol=\"A\"><glow/><glow/><glow/><glow/><glow/><glow/><glow/><glow/><glow/></place>"),
+         7, "more than 8 filters"},
+        {movie("", "<sound frame=\"5\" src=\"x.wav\"/>"), 7, "frame 5 of <sound> lies beyond the frames 1..4"},
+        {movie("", "<sound frame=\"1\" src=\"x.wav\" to=\"2\"/>"), 7, "only a stream takes to"},
+        {movie("", "<sound frame=\"2\" src=\"x.wav\" sync=\"stream\" to=\"1\"/>"), 7, "to 1 of <sound> does not lie"},
+        {movie("", "<sound frame=\"1\" src=\"x.wav\" sync=\"start\"/>"), 7, "is not one of event, stream"},
+        {movie("", "<sound frame=\"1\" src=\"sounds/none.wav\"/>"), 7, "\"sounds/none.wav\""},
+        {movie("<sprite id=\"S\"><sound frame=\"1\" src=\"x.wav\"/></sprite>"), 4, "(it has no frames: use a clip)"},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.xml);
@@ -75,6 +93,98 @@ TEST_F(MovieParserTest, BadDataNamesTheFileTheLineAndTheProblem) {
             EXPECT_NE(message.find(tc.problem), std::string::npos) << message;
         }
     }
+}
+
+// Symbols "N0".."N<levels-1>", each placing the next `fanOut` times; the
+// last places the shape "A".
+std::string fanOutChain(int levels, int fanOut) {
+    std::string chain;
+    for (int i = 0; i < levels; ++i) {
+        chain += "<sprite id=\"N" + std::to_string(i) + "\">";
+        for (int k = 0; k < fanOut; ++k)
+            chain += "<place symbol=\"" + (i + 1 < levels ? "N" + std::to_string(i + 1) : std::string("A")) + "\"/>";
+        chain += "</sprite>";
+    }
+    return chain;
+}
+
+std::string repeated(int n, const std::function<std::string(int)>& item) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += item(i);
+    return out;
+}
+
+TEST_F(MovieParserTest, HostileSizesAreRefusedBeforeAnythingIsBuilt) {
+    const std::string rect = "<rect width=\"1\" height=\"1\" fill=\"#000000\"/>"; // four commands
+    const std::string points = repeated(1001, [](int i) { return std::to_string(i) + ",0 "; });
+    const std::string steps =
+        "<moveTo x=\"0\" y=\"0\"/>" + repeated(1000, [](int i) { return "<lineTo x=\"" + std::to_string(i) + "\" y=\"1\"/>"; });
+    const std::string bigShape = "<shape id=\"Big\">" + repeated(999, [&](int) { return rect; }) + "</shape>";
+    struct Case {
+        std::string xml;
+        int line;
+        std::string problem;
+    };
+    const Case cases[] = {
+        // Four placements over eleven levels: a 1.3 KB file asking for millions.
+        {movie(fanOutChain(11, 4)), 4, "symbol \"N2\" would build 349525 display objects, more than the 100000"},
+        {movie(fanOutChain(8, 4), "<place symbol=\"N0\"/><place symbol=\"N0\"/>"), 6,
+         "the root would build 174763 display objects"},
+        {movie(bigShape + "<sprite id=\"S\">" + repeated(300, [](int) { return "<place symbol=\"Big\"/>"; }) + "</sprite>"),
+         4, "symbol \"S\" would build 1198800 drawing commands, more than the 1000000"},
+        {movie("<shape id=\"P\"><polygon points=\"" + points + "\" fill=\"#000000\"/></shape>"), 4,
+         "<polygon> has more than 1000 points"},
+        {movie("<shape id=\"P\"><path fill=\"#000000\">" + steps + "</path></shape>"), 4,
+         "<path> has 1001 steps, more than 1000"},
+        {movie("<shape id=\"P\">" + repeated(1001, [&](int) { return rect; }) + "</shape>"), 4,
+         "the drawing has more than 4000 commands"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.xml.substr(0, 200));
+        try {
+            parse(tc.xml);
+            ADD_FAILURE() << "accepted";
+        } catch (const MovieFormatError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("case.movie:" + std::to_string(tc.line) + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(tc.problem), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(MovieParserTest, BudgetsCountWhatIsBuiltAtOnce) {
+    // 87,381 objects fit; placements on frames of their own do not add up,
+    // while ranges that overlap do.
+    EXPECT_NO_THROW(parse(movie(fanOutChain(8, 4))));
+    const std::string heavy = fanOutChain(8, 4);
+    EXPECT_NO_THROW(parse(movie(heavy, "<place symbol=\"N0\" to=\"2\"/><place symbol=\"N0\" from=\"3\"/>")));
+    EXPECT_THROW(parse(movie(heavy, "<place symbol=\"N0\" to=\"3\"/><place symbol=\"N0\" from=\"3\"/>")),
+                 MovieFormatError);
+
+    // Many labels, placements sharing one depth, and fonts are checked
+    // without comparing each with all the others.
+    const int n = 40000;
+    auto doc = parse("<movie>" + repeated(2000, [](int i) {
+                         return "<font name=\"F" + std::to_string(i) + "\" family=\"DejaVu Sans\"/>";
+                     }) +
+                     "<library><shape id=\"A\"><rect width=\"1\" height=\"1\" fill=\"#000000\"/></shape></library>"
+                     "<root frames=\"" + std::to_string(n) + "\">" +
+                     repeated(n, [](int i) {
+                         const std::string f = std::to_string(i + 1);
+                         return "<label name=\"L" + f + "\" frame=\"" + f + "\"/><place symbol=\"A\" depth=\"1\" from=\"" + f +
+                                "\" to=\"" + f + "\"/><gotoAndPlay frame=\"" + f + "\" toLabel=\"L" + f + "\"/>";
+                     }) +
+                     "</root></movie>");
+    EXPECT_EQ(doc->root->timeline->labels.size(), std::size_t(n));
+    EXPECT_EQ(doc->root->timeline->placements.size(), std::size_t(n));
+    EXPECT_EQ(doc->fonts.size(), 2000u);
+}
+
+TEST_F(MovieParserTest, AHugeFormatSizeIsClampedWithATrace) {
+    TraceCapture traces;
+    auto doc = parse(movie("<text id=\"T\"><format size=\"1000000\"/></text>"));
+    EXPECT_EQ(doc->library.at("T")->text->format.size, TextFormat::kMaxSize);
+    EXPECT_TRUE(traces.contains("case.movie:4: size 1000000 of <format> is larger than 1000")) << traces.lines().size();
 }
 
 TEST_F(MovieParserTest, DepthsAndFrameRangesMayShareWhenTheyDoNotOverlap) {
@@ -130,6 +240,42 @@ TEST_F(MovieParserTest, ShapesDrawWhatTheySay) {
     EXPECT_EQ(cmds[1].alpha, 0.5);
     EXPECT_EQ((std::vector<double>{cmds[3].v[0], cmds[3].v[1], cmds[3].v[2], cmds[3].v[3]}),
               (std::vector<double>{5, 9, 10, 0}));
+}
+
+TEST_F(MovieParserTest, PlacementsTakeMasksAndFilters) {
+    // "art" is masked by "hole" on the frames both are there; the sprite's
+    // mask is named by its placement, whatever the stacking.
+    auto doc = parse(movie("<sprite id=\"S\"><place name=\"a\" symbol=\"A\" depth=\"5\" mask=\"m\"/>"
+                           "<place name=\"m\" symbol=\"A\" depth=\"2\"/></sprite>",
+                           "<place name=\"art\" symbol=\"A\" mask=\"hole\"><glow color=\"#FFFF00\" blurX=\"8\" "
+                           "strength=\"3\" inner=\"true\"/><bevel distance=\"2\" angle=\"90\" shadowAlpha=\"0.5\"/>"
+                           "<key frame=\"2\" x=\"5\"/></place>"
+                           "<place name=\"hole\" symbol=\"A\" from=\"2\" to=\"3\"/>"));
+    auto root = as<MovieClip>(doc->root->instantiate());
+    ASSERT_TRUE(root);
+    auto art = root->getChildByName("art");
+    ASSERT_TRUE(art);
+    EXPECT_FALSE(art->mask());
+    root->gotoAndStop(2);
+    EXPECT_EQ(art->mask(), root->getChildByName("hole"));
+    root->gotoAndStop(4);
+    EXPECT_FALSE(art->mask());
+    ASSERT_EQ(art->filters().size(), 2u);
+    const auto& glow = std::get<GlowFilter>(art->filters()[0]);
+    EXPECT_EQ(glow.color, 0xFFFF00u);
+    EXPECT_EQ(glow.blurX, 8);
+    EXPECT_EQ(glow.blurY, GlowFilter{}.blurY);
+    EXPECT_EQ(glow.strength, 3);
+    EXPECT_TRUE(glow.inner);
+    const auto& bevel = std::get<BevelFilter>(art->filters()[1]);
+    EXPECT_EQ(bevel.distance, 2);
+    EXPECT_EQ(bevel.angle, 90);
+    EXPECT_EQ(bevel.shadowAlpha, 0.5);
+
+    auto sprite = as<Sprite>(doc->library.at("S")->instantiate());
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getChildAt(0)->name(), "m");
+    EXPECT_EQ(sprite->getChildByName("a")->mask(), sprite->getChildByName("m"));
 }
 
 TEST_F(MovieParserTest, TextFieldsTakeTheirSettingsAndMarkup) {
