@@ -1,4 +1,5 @@
 #include "engine/config/DataFiles.h"
+#include "engine/errors/GameEngineError.h"
 #include "engine/init/commands/LoadFonts.h"
 #include "engine/init/commands/LoadStyles.h"
 #include "engine/init/commands/LoadTextes.h"
@@ -201,4 +202,23 @@ TEST(TextStore, ALanguageBlockWithoutIdsOrAbsentGivesAnEmptyStore) {
     EXPECT_TRUE(loadTexts("<Titres><te>sans id</te></Titres>").texts.medias().empty());
     auto doc = parse("<VerbelWeb><Module/></VerbelWeb>");
     EXPECT_TRUE(LoadTextes::readTextes(engine::languageElement(*doc, "FR"), nullptr).empty());
+}
+
+TEST(TextStore, TooManyTextsOrStylesAreRefusedBeforeTheyAreBuilt) {
+    std::string texts = "<VerbelWeb><Module><FR>";
+    for (size_t i = 0; i <= LoadTextes::kMaxTextes; ++i) texts += "<t id=\"x\"/>";
+    texts += "</FR></Module></VerbelWeb>";
+    auto doc = parse(texts);
+    try {
+        LoadTextes::readTextes(engine::languageElement(*doc, "FR"), nullptr);
+        FAIL() << "no error";
+    } catch (const engine::GameEngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 100000"), std::string::npos) << e.what();
+    }
+
+    std::string styles = "<VerbelWeb><Module><StylesTextes><StylesTE>";
+    for (size_t i = 0; i <= LoadStyles::kMaxStyles; ++i) styles += "<s/>";
+    styles += "</StylesTE></StylesTextes></Module></VerbelWeb>";
+    auto styleDoc = parse(styles);
+    EXPECT_THROW(LoadStyles::readStyleGroups(engine::stylesTextesElement(*styleDoc)), engine::GameEngineError);
 }

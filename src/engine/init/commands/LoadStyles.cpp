@@ -57,7 +57,13 @@ StyleRecord LoadStyles::readStyle(const pugi::xml_node& style) {
 
 StyleGroups LoadStyles::readStyleGroups(const pugi::xml_node& stylesTextes) {
     StyleGroups groups;
+    // Counted before anything is built, so a hostile file is refused at once.
     size_t count = 0;
+    for (pugi::xml_node groupElement : stylesTextes.children())
+        for (pugi::xml_node style : groupElement.children()) count += style.type() == pugi::node_element;
+    if (count > kMaxStyles)
+        throw GameEngineError("the data file holds " + std::to_string(count) +
+                              " text styles in Module/StylesTextes, more than " + std::to_string(kMaxStyles));
     for (pugi::xml_node groupElement : stylesTextes.children()) {
         if (groupElement.type() != pugi::node_element) continue;
         const std::string_view name = groupElement.name();
@@ -66,9 +72,6 @@ StyleGroups LoadStyles::readStyleGroups(const pugi::xml_node& stylesTextes) {
         group.clear();
         for (pugi::xml_node style : groupElement.children()) {
             if (style.type() != pugi::node_element) continue;
-            if (++count > kMaxStyles)
-                throw GameEngineError("the data file holds more than " + std::to_string(kMaxStyles) +
-                                      " text styles (Module/StylesTextes)");
             group[style.attribute("id").value()] = readStyle(style);
         }
     }
@@ -78,7 +81,13 @@ StyleGroups LoadStyles::readStyleGroups(const pugi::xml_node& stylesTextes) {
 void LoadStyles::execute(Callback callback, const std::shared_ptr<Config>& config) {
     _callback = std::move(callback);
     StyleGroups groups;
-    if (config->XmlConfig) groups = readStyleGroups(stylesTextesElement(*config->XmlConfig));
+    if (config->XmlConfig) {
+        try {
+            groups = readStyleGroups(stylesTextesElement(*config->XmlConfig));
+        } catch (const GameEngineError& e) {
+            throw GameEngineError("text styles of module " + config->moduleName + ": " + e.what());
+        }
+    }
     config->styleManager->addAndInitStyles(std::move(groups), _callback);
 }
 

@@ -52,34 +52,51 @@ platform::Record sourceRecord(const pugi::xml_node& element, const StyleManager*
 
 } // namespace
 
-std::vector<platform::Record> LoadTextes::readTextes(const pugi::xml_node& languageBlock, const StyleManager* styles) {
-    std::vector<platform::Record> records;
-    if (!languageBlock) return records;
-    // Document order without recursion: deep markup cannot exhaust the stack.
-    pugi::xml_node node = languageBlock;
+namespace {
+
+// Every element of the block bearing an `id`, the block included, in
+// document order, without recursion (deep markup cannot exhaust the stack).
+template <class Visit>
+void forEachText(const pugi::xml_node& block, Visit visit) {
+    pugi::xml_node node = block;
     while (node) {
-        if (node.type() == pugi::node_element && node.attribute("id")) {
-            if (records.size() >= kMaxTextes)
-                throw GameEngineError("the data file holds more than " + std::to_string(kMaxTextes) +
-                                      " texts (Module/" + std::string(languageBlock.name()) + ")");
-            records.push_back(sourceRecord(node, styles));
-        }
+        if (node.type() == pugi::node_element && node.attribute("id")) visit(node);
         if (node.first_child()) {
             node = node.first_child();
             continue;
         }
-        while (node && node != languageBlock && !node.next_sibling()) node = node.parent();
-        if (!node || node == languageBlock) break;
+        while (node && node != block && !node.next_sibling()) node = node.parent();
+        if (!node || node == block) break;
         node = node.next_sibling();
     }
+}
+
+} // namespace
+
+std::vector<platform::Record> LoadTextes::readTextes(const pugi::xml_node& languageBlock, const StyleManager* styles) {
+    std::vector<platform::Record> records;
+    if (!languageBlock) return records;
+    // Counted before anything is built, so a hostile file is refused at once.
+    size_t count = 0;
+    forEachText(languageBlock, [&count](const pugi::xml_node&) { ++count; });
+    if (count > kMaxTextes)
+        throw GameEngineError("the data file holds " + std::to_string(count) + " texts in Module/" +
+                              languageBlock.name() + ", more than " + std::to_string(kMaxTextes));
+    records.reserve(count);
+    forEachText(languageBlock, [&](const pugi::xml_node& node) { records.push_back(sourceRecord(node, styles)); });
     return records;
 }
 
 void LoadTextes::execute(Callback callback, const std::shared_ptr<Config>& config) {
     _callback = std::move(callback);
     std::vector<platform::Record> records;
-    if (config->XmlConfig)
-        records = readTextes(languageElement(*config->XmlConfig, config->lang), config->styleManager.get());
+    if (config->XmlConfig) {
+        try {
+            records = readTextes(languageElement(*config->XmlConfig, config->lang), config->styleManager.get());
+        } catch (const GameEngineError& e) {
+            throw GameEngineError("texts of module " + config->moduleName + ": " + e.what());
+        }
+    }
     config->texteManager->addAndInitTextes(records);
     platform::Event complete(platform::Event::COMPLETE);
     dispatchEvent(complete);
