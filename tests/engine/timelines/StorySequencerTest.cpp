@@ -11,7 +11,8 @@ namespace {
 // starts and ends, the logic's, and errors.
 bool tellsTheWalk(const std::string& line) {
     for (const char* fragment : {"Execute la fonction", "_______________", "ATTENTE detecté", "_____ priorité",
-                                 "ALERT", "playComment", "finComment", "logic:", "stop at", "ERROR", "legend"})
+                                 "ALERT", "playComment", "finComment", "ERREUR son inexistant", "logic:", "stop at", "ERROR",
+                                 "legend"})
         if (line.find(fragment) != std::string::npos) return true;
     return false;
 }
@@ -28,7 +29,9 @@ std::vector<std::string> readLines(const std::string& path) {
 
 // Plays the fixture story from its first label to endMODULE and compares the
 // walk with tests/fixtures/engine/story/expected.trace: "[frames played]
-// f<frame of the main clip> line".
+// f<frame of the main clip> line". The "stop at" and "legend" lines are the
+// test's own, written after each frame on which the main clip stands stopped
+// on a new frame, or the last caption appears or goes.
 TEST_F(StoryModule, TheFixtureStoryWalksEveryLabelKindToEndModule) {
     auto sequencer = makeSequencer(TimelineLinear::LabelsCallback{{"_03", std::string(TimelineLinear::PRIO_ANIM)}});
     auto bruit1 = platform::as<platform::MovieClip>(main->getChildByName("bruit_01"));
