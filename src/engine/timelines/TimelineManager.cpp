@@ -1,6 +1,5 @@
 #include "engine/timelines/TimelineManager.h"
 
-#include <algorithm>
 
 namespace engine {
 
@@ -8,23 +7,25 @@ void TimelineManager::prune() const {
     std::erase_if(_stopped, [](const Entry& e) { return e.clip.expired(); });
 }
 
-std::vector<TimelineManager::Entry>::iterator TimelineManager::find(const platform::MovieClip* clip) const {
+std::optional<size_t> TimelineManager::indexOf(const platform::MovieClip* clip) const {
     prune();
-    return std::find_if(_stopped.begin(), _stopped.end(), [&](const Entry& e) { return e.clip.lock().get() == clip; });
+    for (size_t i = 0; i < _stopped.size(); ++i)
+        if (_stopped[i].clip.lock().get() == clip) return i;
+    return std::nullopt;
 }
 
 void TimelineManager::addMovie(const platform::MovieClipPtr& clip) {
-    if (!clip || find(clip.get()) != _stopped.end()) return;
+    if (!clip || indexOf(clip.get())) return;
     _stopped.push_back({clip, clip->name()});
 }
 
 void TimelineManager::removeMovie(const platform::MovieClipPtr& clip) {
     if (!clip) return;
-    if (auto it = find(clip.get()); it != _stopped.end()) _stopped.erase(it);
+    if (auto i = indexOf(clip.get())) _stopped.erase(_stopped.begin() + static_cast<std::ptrdiff_t>(*i));
 }
 
 bool TimelineManager::isStoppedMovie(const platform::MovieClipPtr& clip) const {
-    return clip && find(clip.get()) != _stopped.end();
+    return clip && indexOf(clip.get()).has_value();
 }
 
 std::vector<platform::MovieClipPtr> TimelineManager::stoppedMovies() const {

@@ -2,6 +2,7 @@
 #include "platform/MovieClip.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ private:
     };
     // Drops the entries of clips that no longer exist.
     void prune() const;
-    std::vector<Entry>::iterator find(const platform::MovieClip* clip) const;
+    std::optional<size_t> indexOf(const platform::MovieClip* clip) const;
 
     mutable std::vector<Entry> _stopped;
 };
