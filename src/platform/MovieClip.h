@@ -29,6 +29,11 @@ public:
     std::optional<int> frameOfLabel(const std::string& label) const;
     bool isPlaying() const { return _playing; }
 
+    // The clip's own enabled flag: the platform itself does not consult it;
+    // the interactive clips of the engine react only while it is set.
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool v) { _enabled = v; }
+
     void play() { _playing = true; }
     void stop() { _playing = false; }
     // Go-to moves the playhead and rebuilds the children at once; the clip
@@ -67,6 +72,7 @@ private:
     TimelineDefPtr _def;
     int _currentFrame = 1;
     bool _playing = true;
+    bool _enabled = true;
     bool _movedByGoto = false;
     bool _actionsPending = false;
     bool _constructed = false;
