@@ -131,7 +131,7 @@ TEST_F(DragAndDrop, RollStatesShowOnlyWhileThePieceIsFreeAndADisabledPieceIsNotP
     EXPECT_EQ(piece->currentFrameLabel(), "E2");
     EXPECT_EQ(takeCalls(), "over");
     press(150, 100);
-    moveTo(700, 550); // the piece stays under the pointer only from the next frame
+    moveTo(700, 550); // no frame runs: the pointer leaves the held piece and comes back
     moveTo(150, 100);
     EXPECT_EQ(takeCalls(), "down");
     EXPECT_EQ(piece->currentFrameLabel(), "E2");

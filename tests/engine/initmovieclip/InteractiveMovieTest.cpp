@@ -76,3 +76,23 @@ TEST_F(Wrapper, ArmsDragAndDropPiecesAndForwardsPlayback) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Wrapper, KillCancelsAPlayUntilInProgressWithoutStoppingTheClip) {
+    auto c = clip({"E1", "E2", "E3", "E4"});
+    auto wrapper = std::make_shared<InteractiveMovie>(c, registry);
+    bool calledBack = false;
+    engine::PlayUntilOptions until;
+    until.labelPlay = std::string("E1");
+    until.labelStop = std::string("E4");
+    until.callback = [&] { calledBack = true; };
+    wrapper->GotoAndPlayUntil(std::move(until));
+    rt.runFrames(1);
+    wrapper->kill();
+    rt.runFrames(6);
+    EXPECT_FALSE(calledBack);
+    EXPECT_TRUE(c->isPlaying());
+}
+
+} // namespace
