@@ -18,19 +18,21 @@ void PauseManager::sleepMovie(const platform::ContainerPtr& container) {
     // can restart them.
     if (!_sleeping || !nonStoppedMovies) nonStoppedMovies.emplace();
     _sleeping = true;
+    auto engine = _engine.lock();
     if (container) {
         recursivePauseMovie(container);
-    } else if (_engine) {
+    } else if (engine) {
+        const auto& layers = engine->config()->layers;
         for (const char* name : {"content", "menu"}) {
-            auto it = _engine->config()->layers.find(name);
-            if (it == _engine->config()->layers.end() || !it->second) continue;
+            auto it = layers.find(name);
+            if (it == layers.end() || !it->second) continue;
             const auto& layer = it->second;
             const int count = layer->numChildren();
             for (int i = 0; i < count && i < layer->numChildren(); ++i) recursivePauseMovie(layer->getChildAt(i));
         }
     }
-    if (_pauseSounds && _engine && !_engine->pausedAllSoundsExceptMusic()) {
-        _engine->pauseAllSoundsExceptMusic();
+    if (_pauseSounds && engine && !engine->pausedAllSoundsExceptMusic()) {
+        engine->pauseAllSoundsExceptMusic();
         _pausedSoundsThisTime = true;
     }
 }
@@ -68,8 +70,9 @@ void PauseManager::wakeMovie(const platform::ContainerPtr&) {
                 clip->play();
                 if (auto a = ClipAttachments::find(*clip)) a->paused = false;
             }
-    if (_pauseSounds && _pausedSoundsThisTime && _engine) {
-        _engine->wakeAllSoundsExceptMusic();
+    auto engine = _engine.lock();
+    if (_pauseSounds && _pausedSoundsThisTime && engine) {
+        engine->wakeAllSoundsExceptMusic();
         _pausedSoundsThisTime = false;
     }
 }

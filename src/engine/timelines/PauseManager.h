@@ -39,7 +39,8 @@ private:
     bool holds(const platform::MovieClip& clip) const;
 
     std::shared_ptr<TimelineManager> _timelineManager;
-    std::shared_ptr<Engine> _engine;
+    // Weak: the capsule owns the engine, the module logic this manager.
+    std::weak_ptr<Engine> _engine;
     bool _pauseSounds;
     bool _pausedSoundsThisTime = false;
     // Between a sleep and its wake.
