@@ -38,6 +38,11 @@ public:
     std::optional<int> frameOfLabel(const std::string& label) const;
     bool isPlaying() const { return _playing; }
 
+    // The clip's own enabled flag: the platform itself does not consult it;
+    // the interactive clips of the engine react only while it is set.
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool v) { _enabled = v; }
+
     void play() { _playing = true; }
     // Stops the playhead and the streams the clip plays.
     void stop();
@@ -51,11 +56,6 @@ public:
     void gotoAndPlay(const FrameRef& frame);
     void nextFrame();
     void prevFrame();
-
-    // Whether the clip takes part as a button: the code that arms interactive
-    // clips reads it; pointer events reach the clip either way.
-    bool enabled() const { return _enabled; }
-    void setEnabled(bool v) { _enabled = v; }
 
     const TimelineDefPtr& timelineDef() const { return _def; }
     const char* className() const override { return "MovieClip"; }
@@ -105,12 +105,12 @@ private:
     TimelineDefPtr _def;
     int _currentFrame = 1;
     bool _playing = true;
+    bool _enabled = true;
     bool _movedByGoto = false;
     bool _actionsPending = false;
     bool _constructed = false;
     unsigned _frameEntries = 0;          // frames entered so far, to tell a go-to made meanwhile
     unsigned long long _advancedIn = 0; // the advance phase that last reached the clip
-    bool _enabled = true;
     std::vector<PlacedChild> _placed; // one per placement
     std::vector<std::pair<std::size_t, std::shared_ptr<TimelineSound>>> _streams; // by index of their FrameSound
     std::vector<std::weak_ptr<TimelineSound>> _eventSounds; // held by the layer that plays them, until they end
