@@ -1,5 +1,8 @@
 #include "StoryTestSupport.h"
 
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/Mixer.h"
+
 #include <fstream>
 
 using engine::TimelineLinear;
@@ -58,12 +61,18 @@ TEST_F(StoryModule, TheFixtureStoryWalksEveryLabelKindToEndModule) {
             legendShown = shown;
             platform::trace("legend " + legends.back()->text() + (shown ? " shown" : " hidden"));
         }
+        if (frameCount == 2) {
+            // The first comment, and the streams of both noise clips.
+            EXPECT_EQ(platform::AudioEngine::of(rt)->mixer().voiceCount(), 3u);
+        }
         if (frameCount == 30) {
             // The first step ended: noise clips 01 stopped, 03 (after the gap) plays on.
             EXPECT_FALSE(bruit1->isPlaying());
             EXPECT_TRUE(bruit3->isPlaying());
             EXPECT_FALSE(manager->isStoppedMovie(bruit1));
             EXPECT_EQ(engine::ClipAttachments::of(*bruit1)->timeline, nullptr);
+            // Stopped, bruit_01 fell silent: only bruit_03's stream sounds.
+            EXPECT_EQ(platform::AudioEngine::of(rt)->mixer().voiceCount(), 1u);
         }
     }
     frames(24);

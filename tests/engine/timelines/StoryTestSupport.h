@@ -76,6 +76,9 @@ protected:
         for (const auto& c : kComments)
             audiotest::writeSound(module / "sons" / (std::string("S_") + c.code + ".wav"), audiotest::kWav16, 22050, 1,
                                   static_cast<long>(c.ms * 22.05), audiotest::tone(440, 22050, 0.3));
+        // What the noise clips stream while they play.
+        audiotest::writeSound(module / "A_REC122_01_STORY/noise.wav", audiotest::kWav16, 22050, 1, 22050,
+                              audiotest::tone(660, 22050, 0.2));
         app = std::make_shared<enginetest::TestApp>();
         app->setHost(std::make_shared<engine::HostContainer>(app));
         rt.stage()->addChild(app);
