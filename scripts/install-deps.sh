@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # platform libraries
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
-  libpugixml-dev libsndfile1-dev libmpg123-dev libjpeg62-turbo-dev
+  libpugixml-dev libsndfile1-dev libsoxr-dev libmpg123-dev libjpeg62-turbo-dev
   nlohmann-json3-dev
   # fonts that the font description files name
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue

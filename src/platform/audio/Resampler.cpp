@@ -1,50 +1,22 @@
 #include "platform/audio/Resampler.h"
 
-#include <algorithm>
-#include <cmath>
+#include <soxr.h>
+
 #include <cstdint>
-#include <numbers>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
 namespace {
 
-constexpr int kHalfTaps = 32;  // kernel half-width, in frames of the lower rate
-constexpr int kPhases = 512;   // fractional positions tabulated between two source frames
-// The pass band ends a little below half the lower rate, so that the
-// filter's transition (about 0.09 of that rate wide with this window and
-// width) is over by the point where folding would begin.
-constexpr double kPassFraction = 0.914;
+struct SoxrDeleter {
+    void operator()(soxr* r) const { soxr_delete(r); }
+};
 
-double blackman(double x) { // x in [-1, 1]
-    return 0.42 + 0.5 * std::cos(std::numbers::pi * x) + 0.08 * std::cos(2 * std::numbers::pi * x);
-}
-
-double sinc(double x) {
-    if (std::abs(x) < 1e-12) return 1;
-    return std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-}
-
-// Row p holds the weights of the source frames base-half+1 .. base+half for
-// an output frame at base + p / kPhases. Each row sums to 1, so a constant
-// signal keeps its level.
-std::vector<float> kernelTable(double cutoff, int half) {
-    const int taps = 2 * half;
-    std::vector<float> table(static_cast<std::size_t>(kPhases + 1) * taps);
-    for (int p = 0; p <= kPhases; ++p) {
-        const double frac = static_cast<double>(p) / kPhases;
-        float* row = &table[static_cast<std::size_t>(p) * taps];
-        double sum = 0;
-        for (int j = 0; j < taps; ++j) {
-            const double d = frac - (j - half + 1); // distance from the output position
-            const double w = cutoff * sinc(cutoff * d) * blackman(std::clamp(d / half, -1.0, 1.0));
-            row[j] = static_cast<float>(w);
-            sum += w;
-        }
-        for (int j = 0; j < taps; ++j) row[j] = static_cast<float>(row[j] / sum);
-    }
-    return table;
+[[noreturn]] void soxrFailed(soxr_error_t error) {
+    throw std::runtime_error(std::string("resampleStereo: libsoxr: ") + soxr_strerror(error));
 }
 
 } // namespace
@@ -53,34 +25,35 @@ std::vector<float> resampleStereo(const std::vector<float>& in, int fromRate, in
     if (fromRate <= 0 || toRate <= 0) throw std::invalid_argument("resampleStereo: sample rates must be positive");
     if (fromRate == toRate) return in;
 
-    const std::int64_t inFrames = static_cast<std::int64_t>(in.size() / 2);
-    const std::int64_t outFrames = (inFrames * toRate + fromRate / 2) / fromRate;
-    // Cut-off as a fraction of the source's half rate.
-    const double cutoff = kPassFraction * std::min(1.0, static_cast<double>(toRate) / fromRate);
-    const int half = static_cast<int>(std::ceil(kHalfTaps / cutoff));
-    const int taps = 2 * half;
-    const std::vector<float> table = kernelTable(cutoff, half);
+    const std::size_t inFrames = in.size() / 2;
+    const std::size_t outFrames = static_cast<std::size_t>(
+        (static_cast<std::int64_t>(inFrames) * toRate + fromRate / 2) / fromRate);
+    std::vector<float> out(outFrames * 2);
+    if (outFrames == 0) return out;
 
-    std::vector<float> out(static_cast<std::size_t>(outFrames) * 2);
-    for (std::int64_t n = 0; n < outFrames; ++n) {
-        // Exact rational position in the source: no drift over long sounds.
-        const std::int64_t num = n * fromRate;
-        const std::int64_t base = num / toRate;
-        const std::int64_t phase = ((num % toRate) * kPhases + toRate / 2) / toRate; // nearest tabulated phase
-        const float* row = &table[static_cast<std::size_t>(phase) * taps];
-        const std::int64_t first = base - half + 1;
-        // Only the taps that fall inside the source count; the rest is silence.
-        const int jBegin = static_cast<int>(std::max<std::int64_t>(0, -first));
-        const int jEnd = static_cast<int>(std::min<std::int64_t>(taps, inFrames - first));
-        float left = 0, right = 0;
-        for (int j = jBegin; j < jEnd; ++j) {
-            const float* s = &in[static_cast<std::size_t>(first + j) * 2];
-            left += row[j] * s[0];
-            right += row[j] * s[1];
-        }
-        out[static_cast<std::size_t>(n) * 2] = left;
-        out[static_cast<std::size_t>(n) * 2 + 1] = right;
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+    const soxr_runtime_spec_t runtime = soxr_runtime_spec(1); // the load runs on the frame loop's thread
+    soxr_error_t error = nullptr;
+    std::unique_ptr<soxr, SoxrDeleter> resampler(
+        soxr_create(fromRate, toRate, 2, &error, &io, &quality, &runtime));
+    if (error) soxrFailed(error);
+
+    // The input, then end-of-input (a null buffer) so that the filter's tail
+    // comes out; libsoxr drops its own delay, so output frame n is at input
+    // time n * fromRate / toRate.
+    std::size_t consumed = 0, written = 0;
+    while (!error && written < outFrames) {
+        const bool inputLeft = consumed < inFrames;
+        std::size_t inDone = 0, outDone = 0;
+        error = soxr_process(resampler.get(), inputLeft ? in.data() + consumed * 2 : nullptr,
+                             inFrames - consumed, &inDone, out.data() + written * 2, outFrames - written, &outDone);
+        consumed += inDone;
+        written += outDone;
+        if (!inputLeft && outDone == 0) break; // drained
     }
+    if (error) soxrFailed(error);
+    // Any frame short of the rounded length stays silent.
     return out;
 }
 
