@@ -3,7 +3,6 @@
 #include <soxr.h>
 
 #include <cstdint>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -11,49 +10,71 @@ namespace platform {
 
 namespace {
 
-struct SoxrDeleter {
-    void operator()(soxr* r) const { soxr_delete(r); }
-};
-
 [[noreturn]] void soxrFailed(soxr_error_t error) {
-    throw std::runtime_error(std::string("resampleStereo: libsoxr: ") + soxr_strerror(error));
+    throw std::runtime_error(std::string("resampling: libsoxr: ") + soxr_strerror(error));
 }
+
+// Output frames of room per call: what the input gives, plus the filter's
+// share that comes out late.
+constexpr std::size_t kSlackFrames = 256;
 
 } // namespace
 
-std::vector<float> resampleStereo(const std::vector<float>& in, int fromRate, int toRate) {
-    if (fromRate <= 0 || toRate <= 0) throw std::invalid_argument("resampleStereo: sample rates must be positive");
-    if (fromRate == toRate) return in;
+void StereoResampler::Deleter::operator()(soxr* r) const { soxr_delete(r); }
 
-    const std::size_t inFrames = in.size() / 2;
-    const std::size_t outFrames = static_cast<std::size_t>(
-        (static_cast<std::int64_t>(inFrames) * toRate + fromRate / 2) / fromRate);
-    std::vector<float> out(outFrames * 2);
-    if (outFrames == 0) return out;
-
+StereoResampler::StereoResampler(int fromRate, int toRate) : _fromRate(fromRate), _toRate(toRate) {
+    if (fromRate <= 0 || toRate <= 0) throw std::invalid_argument("resampling: sample rates must be positive");
+    if (fromRate == toRate) return;
     const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-    const soxr_runtime_spec_t runtime = soxr_runtime_spec(1); // the load runs on the frame loop's thread
+    const soxr_runtime_spec_t runtime = soxr_runtime_spec(1); // loads run on the frame loop's thread
     soxr_error_t error = nullptr;
-    std::unique_ptr<soxr, SoxrDeleter> resampler(
-        soxr_create(fromRate, toRate, 2, &error, &io, &quality, &runtime));
+    _soxr.reset(soxr_create(fromRate, toRate, 2, &error, &io, &quality, &runtime));
     if (error) soxrFailed(error);
+}
 
-    // The input, then end-of-input (a null buffer) so that the filter's tail
-    // comes out; libsoxr drops its own delay, so output frame n is at input
-    // time n * fromRate / toRate.
-    std::size_t consumed = 0, written = 0;
-    while (!error && written < outFrames) {
-        const bool inputLeft = consumed < inFrames;
+StereoResampler::~StereoResampler() = default;
+
+void StereoResampler::process(const float* in, std::size_t frames, std::vector<float>& out) {
+    // A null input is the end: libsoxr then gives out what its filter holds.
+    std::size_t consumed = 0;
+    while (true) {
+        const std::size_t room =
+            static_cast<std::size_t>(static_cast<std::int64_t>(frames - consumed) * _toRate / _fromRate) + kSlackFrames;
+        const std::size_t at = out.size();
+        out.resize(at + room * 2);
         std::size_t inDone = 0, outDone = 0;
-        error = soxr_process(resampler.get(), inputLeft ? in.data() + consumed * 2 : nullptr,
-                             inFrames - consumed, &inDone, out.data() + written * 2, outFrames - written, &outDone);
+        const soxr_error_t error = soxr_process(_soxr.get(), in ? in + consumed * 2 : nullptr, frames - consumed,
+                                                &inDone, out.data() + at, room, &outDone);
+        out.resize(at + outDone * 2);
+        if (error) soxrFailed(error);
         consumed += inDone;
-        written += outDone;
-        if (!inputLeft && outDone == 0) break; // drained
+        if (in ? consumed >= frames : outDone == 0) return;
     }
-    if (error) soxrFailed(error);
-    // Any frame short of the rounded length stays silent.
+}
+
+void StereoResampler::push(std::span<const float> interleaved, std::vector<float>& out) {
+    const std::size_t frames = interleaved.size() / 2;
+    _inFrames += frames;
+    if (!_soxr) {
+        out.insert(out.end(), interleaved.begin(), interleaved.begin() + static_cast<std::ptrdiff_t>(frames * 2));
+        return;
+    }
+    if (frames > 0) process(interleaved.data(), frames, out);
+}
+
+void StereoResampler::finish(std::vector<float>& out) {
+    if (_soxr) process(nullptr, 0, out);
+    const auto frames = static_cast<std::size_t>(
+        (static_cast<std::int64_t>(_inFrames) * _toRate + _fromRate / 2) / _fromRate);
+    out.resize(frames * 2);
+}
+
+std::vector<float> resampleStereo(const std::vector<float>& interleaved, int fromRate, int toRate) {
+    StereoResampler resampler(fromRate, toRate);
+    std::vector<float> out;
+    resampler.push(interleaved, out);
+    resampler.finish(out);
     return out;
 }
 

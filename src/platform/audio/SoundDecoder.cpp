@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace platform {
 
@@ -95,37 +96,49 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     const sf_count_t maxFrames = sf_count_t{kMaxSoundSeconds} * info.samplerate;
     const bool lengthKnown = info.frames > 0 && info.frames != SF_COUNT_MAX;
     if (lengthKnown && info.frames > maxFrames + kCountTolerance) throw SoundDecodeError(tooLong(name));
+    sf_count_t decodedFrames = 0;
 
-    // Read until the decoder stops rather than trusting the announced length;
-    // reserve from it only when the file is big enough to hold that many
-    // uncompressed frames, so a header alone reserves nothing large.
-    std::vector<float> stereo;
+    // Read until the decoder stops rather than trusting the announced length,
+    // resampling block by block. Reserve from the announced length only when
+    // the file is big enough to hold that many uncompressed frames, so that
+    // a header alone reserves nothing large.
+    std::vector<float> samples;
     if (lengthKnown && info.frames <= static_cast<sf_count_t>(bytes.size()))
-        stereo.reserve(static_cast<std::size_t>(info.frames) * 2);
-    std::vector<float> block(static_cast<std::size_t>(kReadFrames) * channels);
-    sf_count_t decoded = 0;
-    while (true) {
-        const sf_count_t got = sf_readf_float(file.get(), block.data(), kReadFrames);
-        if (got <= 0) break;
-        decoded += got;
-        if (decoded > maxFrames) throw SoundDecodeError(tooLong(name));
-        for (sf_count_t i = 0; i < got; ++i) {
-            const float* frame = &block[static_cast<std::size_t>(i) * channels];
-            stereo.push_back(frame[0]);
-            stereo.push_back(channels > 1 ? frame[1] : frame[0]);
+        samples.reserve(static_cast<std::size_t>(
+            (info.frames * kMixRate + info.samplerate - 1) / info.samplerate * kMixChannels));
+    try {
+        StereoResampler resampler(info.samplerate, kMixRate);
+        std::vector<float> block(static_cast<std::size_t>(kReadFrames) * channels);
+        std::vector<float> stereo(static_cast<std::size_t>(kReadFrames) * 2);
+        while (true) {
+            const sf_count_t got = sf_readf_float(file.get(), block.data(), kReadFrames);
+            if (got <= 0) break;
+            decodedFrames += got;
+            if (decodedFrames > maxFrames) throw SoundDecodeError(tooLong(name));
+            for (sf_count_t i = 0; i < got; ++i) {
+                const float* frame = &block[static_cast<std::size_t>(i) * channels];
+                stereo[static_cast<std::size_t>(i) * 2] = frame[0];
+                stereo[static_cast<std::size_t>(i) * 2 + 1] = channels > 1 ? frame[1] : frame[0];
+            }
+            resampler.push({stereo.data(), static_cast<std::size_t>(got) * 2}, samples);
         }
+        resampler.finish(samples);
+    } catch (const SoundDecodeError&) {
+        throw;
+    } catch (const std::runtime_error& e) { // libsoxr failed
+        throw SoundDecodeError(name + ": " + e.what());
     }
-    if (decoded == 0) throw SoundDecodeError(name + ": the sound file holds no sound data");
+    if (decodedFrames == 0) throw SoundDecodeError(name + ": the sound file holds no sound data");
 
     DecodedSound result;
-    if (lengthKnown && info.frames > decoded + kCountTolerance) {
+    if (lengthKnown && info.frames > decodedFrames + kCountTolerance) {
         auto ms = [&](sf_count_t frames) {
             return std::to_string(static_cast<long long>(static_cast<double>(frames) * 1000 / info.samplerate));
         };
-        result.warning = name + ": the sound data ends early (" + ms(decoded) + " of " + ms(info.frames) + " ms decoded)";
+        result.warning = name + ": the sound data ends early (" + ms(decodedFrames) + " of " + ms(info.frames) + " ms decoded)";
     }
     auto data = std::make_shared<SoundData>();
-    data->samples = resampleStereo(stereo, info.samplerate, kMixRate);
+    data->samples = std::move(samples);
     result.data = std::move(data);
     return result;
 }

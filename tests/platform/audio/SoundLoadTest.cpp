@@ -168,4 +168,20 @@ TEST(Resampler, KeepsTimingAndSilenceAtBothEnds) {
     }
 }
 
+TEST(Resampler, BlocksGiveWhatTheWholeGives) {
+    // The decoder feeds a sound block by block; the seams must not show.
+    const int from = 48000;
+    auto sample = tone(1000, from);
+    std::vector<float> in;
+    for (long i = 0; i < from / 2; ++i) in.insert(in.end(), {sample(i, 0), -sample(i, 0)});
+    const std::vector<float> whole = resampleStereo(in, from, kMixRate);
+    StereoResampler resampler(from, kMixRate);
+    std::vector<float> blocks;
+    for (std::size_t at = 0; at < in.size(); at += 2 * 999)
+        resampler.push(std::span<const float>(in).subspan(at, std::min<std::size_t>(2 * 999, in.size() - at)), blocks);
+    resampler.finish(blocks);
+    ASSERT_EQ(blocks.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_NEAR(blocks[i], whole[i], 1e-6) << "sample " << i;
+}
+
 } // namespace
