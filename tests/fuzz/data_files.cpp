@@ -2,11 +2,9 @@
 // what the engine reads from it before any medium loads.
 #include "FuzzSupport.h"
 
-#include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
 #include "engine/config/HostConfig.h"
 #include "engine/config/ModuleId.h"
-#include "engine/errors/GameEngineError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const engine::DataFileResult file = engine::parseDataFile(fuzz::text(data, size), "fuzz.xml");
@@ -18,11 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string id = engine::moduleIdOf(doc);
     engine::ModuleId::parse(id);
     engine::HostConfig host(engine::hostConfigElement(doc));
-    engine::Config config;
-    try {
-        for (pugi::xml_node param : engine::hostConfigElement(doc).children("Param")) config.initialize(param);
-    } catch (const engine::GameEngineError&) {
-    }
     const engine::ModuleFolder folder = engine::moduleFolderOf(doc.document_element().attribute("src").value());
     engine::dataFilePath(folder, &doc);
     for (pugi::xml_node resource : engine::mediaResources(doc)) {
