@@ -188,6 +188,7 @@ void encodedTone(const std::string& name, int format, int rate, int channels) {
 void sounds() {
     hostile("sound", "hostile-rate-2147483647.wav", audiotest::wavBytes(0x7FFFFFFF, 1, 8, 8)); // 60 bytes
     hostile("sound", "hostile-rate-1.wav", audiotest::wavBytes(1, 1, 10000, 10000));
+    hostile("sound", "hostile-one-frame-383999.wav", audiotest::wavBytes(383999, 2, 1, 1)); // no frame at 44.1 kHz
     write("sound", "stereo-8000.wav", audiotest::wavBytes(8000, 2, 64, 64));
     encodedTone("mono-22050.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1);
     encodedTone("stereo-44100.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2);

@@ -128,7 +128,8 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     } catch (const std::runtime_error& e) { // libsoxr failed
         throw SoundDecodeError(name + ": " + e.what());
     }
-    if (decodedFrames == 0) throw SoundDecodeError(name + ": the sound file holds no sound data");
+    // A frame or two at a high rate can round to nothing at the mixer's rate.
+    if (decodedFrames == 0 || samples.empty()) throw SoundDecodeError(name + ": the sound file holds no sound data");
 
     DecodedSound result;
     if (lengthKnown && info.frames > decodedFrames + kCountTolerance) {

@@ -29,6 +29,8 @@ TEST(SoundBounds, HostileHeadersAreRefusedNamingTheFile) {
         {"999 Hz", wavBytes(999, 1, 100, 100), "sample rate of 999 Hz"},
         {"384,001 Hz", wavBytes(384001, 1, 100, 100), "sample rate of 384001 Hz"},
         {"33 channels", wavBytes(8000, 33, 10, 10), "declares 33 channels"},
+        // Found by the fuzzer: one frame at 384 kHz is no frame at 44.1 kHz.
+        {"one frame at 383,999 Hz", wavBytes(383999, 2, 1, 1), "holds no sound data"},
         // libsndfile takes a WAV's length from its data, so this one holds it (3.7 MB).
         {"31 minutes", wavBytes(1000, 1, 1000 * 60 * 31, 1000 * 60 * 31), "lasts more than 30 minutes"},
     };
