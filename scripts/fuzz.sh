@@ -27,6 +27,9 @@ add_fixtures data_files $(find tests/fixtures/engine -name '*.xml') content/conf
 add_fixtures engine_startup tests/fixtures/engine/startup/config.xml tests/fixtures/engine/host/config.xml content/config.xml
 add_fixtures image $(find tests/fixtures -name '*.png')
 add_fixtures font_description content/fonts/*.font
+if [ -d "$seeds/pending" ]; then
+  echo "fuzz: $(find "$seeds/pending" -type f | wc -l) reproducers wait for their readers' bounds in $seeds/pending (docs/robustness.md)"
+fi
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

@@ -32,17 +32,21 @@ void write(const std::string& target, const std::string& name, const std::vector
     write(target, name, std::string(bytes.begin(), bytes.end()));
 }
 
-// Reproducers that still take seconds or gigabytes: their bounds are being
-// added to the readers. Each moves to the runs once its reader refuses it.
+// Reproducers that still take seconds or gigabytes (or leak) in the reader
+// of that target: their bounds are being added to the readers. Each moves
+// to the runs once its reader refuses it.
 const std::set<std::string> kPending = {
-    "hostile-nested-4x11.movie",   "hostile-4000-placements.movie", "hostile-40000-labels.movie",
-    "hostile-50000-vertices.movie", "hostile-format-size.movie",     "hostile-html-8000.movie",
-    "hostile-b-i-8000.html",        "hostile-16384x16384.png",
+    "movie_parse/hostile-nested-4x11.movie",    "movie_render/hostile-nested-4x11.movie",
+    "movie_parse/hostile-4000-placements.movie", "movie_render/hostile-4000-placements.movie",
+    "movie_parse/hostile-40000-labels.movie",   "movie_render/hostile-40000-labels.movie",
+    "movie_render/hostile-50000-vertices.movie", "movie_render/hostile-format-size.movie",
+    "movie_render/hostile-html-8000.movie",     "html_markup/hostile-b-i-8000.html",
+    "image/hostile-16384x16384.png",
 };
 
 template <class Bytes>
 void hostile(const std::string& target, const std::string& name, const Bytes& bytes) {
-    write(kPending.count(name) ? "pending/" + target : target, name, bytes);
+    write(kPending.count(target + "/" + name) ? "pending/" + target : target, name, bytes);
 }
 
 std::string repeat(const std::string& s, int n) {
