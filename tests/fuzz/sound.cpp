@@ -3,7 +3,6 @@
 
 #include "platform/audio/SoundDecoder.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
         const platform::DecodedSound d = platform::decodeSound({data, size}, "\"fuzz\"");
