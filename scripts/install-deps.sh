@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the tests and the app need.
 # Idempotent: asks dpkg first and only calls apt-get when something is missing.
+# With --fuzz, also what the fuzz targets need (`make fuzz`): clang and its
+# runtime libraries, libFuzzer among them.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,10 +12,13 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   # platform libraries
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
-  libpugixml-dev libsndfile1-dev libjpeg62-turbo-dev
+  libpugixml-dev libsndfile1-dev libsoxr-dev libjpeg62-turbo-dev
   # fonts that the font description files name
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -152,7 +152,8 @@ void Runtime::setClock(double ms) {
     if (ms < _now) return;
     _now = ms;
     auto listeners = _clockListeners;
-    for (auto& [id, fn] : listeners) guardedCall("clock", [&] { fn(ms); });
+    // No structured binding here: clang 14 (the fuzz build) cannot capture one.
+    for (auto& listener : listeners) guardedCall("clock", [&] { listener.second(ms); });
 }
 
 int Runtime::addClockListener(std::function<void(double)> listener) {

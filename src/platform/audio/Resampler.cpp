@@ -1,86 +1,80 @@
 #include "platform/audio/Resampler.h"
 
-#include <algorithm>
-#include <cmath>
+#include <soxr.h>
+
 #include <cstdint>
-#include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 
 namespace {
 
-constexpr int kHalfTaps = 32;  // kernel half-width, in frames of the lower rate
-constexpr int kPhases = 512;   // fractional positions tabulated between two source frames
-// The pass band ends a little below half the lower rate, so that the
-// filter's transition (about 0.09 of that rate wide with this window and
-// width) is over by the point where folding would begin.
-constexpr double kPassFraction = 0.914;
-
-double blackman(double x) { // x in [-1, 1]
-    return 0.42 + 0.5 * std::cos(std::numbers::pi * x) + 0.08 * std::cos(2 * std::numbers::pi * x);
+[[noreturn]] void soxrFailed(soxr_error_t error) {
+    throw std::runtime_error(std::string("resampling: libsoxr: ") + soxr_strerror(error));
 }
 
-double sinc(double x) {
-    if (std::abs(x) < 1e-12) return 1;
-    return std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-}
-
-// Row p holds the weights of the source frames base-half+1 .. base+half for
-// an output frame at base + p / kPhases. Each row sums to 1, so a constant
-// signal keeps its level.
-std::vector<float> kernelTable(double cutoff, int half) {
-    const int taps = 2 * half;
-    std::vector<float> table(static_cast<std::size_t>(kPhases + 1) * taps);
-    for (int p = 0; p <= kPhases; ++p) {
-        const double frac = static_cast<double>(p) / kPhases;
-        float* row = &table[static_cast<std::size_t>(p) * taps];
-        double sum = 0;
-        for (int j = 0; j < taps; ++j) {
-            const double d = frac - (j - half + 1); // distance from the output position
-            const double w = cutoff * sinc(cutoff * d) * blackman(std::clamp(d / half, -1.0, 1.0));
-            row[j] = static_cast<float>(w);
-            sum += w;
-        }
-        for (int j = 0; j < taps; ++j) row[j] = static_cast<float>(row[j] / sum);
-    }
-    return table;
-}
+// Output frames of room per call: what the input gives, plus the filter's
+// share that comes out late.
+constexpr std::size_t kSlackFrames = 256;
 
 } // namespace
 
-std::vector<float> resampleStereo(const std::vector<float>& in, int fromRate, int toRate) {
-    if (fromRate <= 0 || toRate <= 0) throw std::invalid_argument("resampleStereo: sample rates must be positive");
-    if (fromRate == toRate) return in;
+void StereoResampler::Deleter::operator()(soxr* r) const { soxr_delete(r); }
 
-    const std::int64_t inFrames = static_cast<std::int64_t>(in.size() / 2);
-    const std::int64_t outFrames = (inFrames * toRate + fromRate / 2) / fromRate;
-    // Cut-off as a fraction of the source's half rate.
-    const double cutoff = kPassFraction * std::min(1.0, static_cast<double>(toRate) / fromRate);
-    const int half = static_cast<int>(std::ceil(kHalfTaps / cutoff));
-    const int taps = 2 * half;
-    const std::vector<float> table = kernelTable(cutoff, half);
+StereoResampler::StereoResampler(int fromRate, int toRate) : _fromRate(fromRate), _toRate(toRate) {
+    if (fromRate <= 0 || toRate <= 0) throw std::invalid_argument("resampling: sample rates must be positive");
+    if (fromRate == toRate) return;
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+    const soxr_runtime_spec_t runtime = soxr_runtime_spec(1); // loads run on the frame loop's thread
+    soxr_error_t error = nullptr;
+    _soxr.reset(soxr_create(fromRate, toRate, 2, &error, &io, &quality, &runtime));
+    if (error) soxrFailed(error);
+}
 
-    std::vector<float> out(static_cast<std::size_t>(outFrames) * 2);
-    for (std::int64_t n = 0; n < outFrames; ++n) {
-        // Exact rational position in the source: no drift over long sounds.
-        const std::int64_t num = n * fromRate;
-        const std::int64_t base = num / toRate;
-        const std::int64_t phase = ((num % toRate) * kPhases + toRate / 2) / toRate; // nearest tabulated phase
-        const float* row = &table[static_cast<std::size_t>(phase) * taps];
-        const std::int64_t first = base - half + 1;
-        // Only the taps that fall inside the source count; the rest is silence.
-        const int jBegin = static_cast<int>(std::max<std::int64_t>(0, -first));
-        const int jEnd = static_cast<int>(std::min<std::int64_t>(taps, inFrames - first));
-        float left = 0, right = 0;
-        for (int j = jBegin; j < jEnd; ++j) {
-            const float* s = &in[static_cast<std::size_t>(first + j) * 2];
-            left += row[j] * s[0];
-            right += row[j] * s[1];
-        }
-        out[static_cast<std::size_t>(n) * 2] = left;
-        out[static_cast<std::size_t>(n) * 2 + 1] = right;
+StereoResampler::~StereoResampler() = default;
+
+void StereoResampler::process(const float* in, std::size_t frames, std::vector<float>& out) {
+    // A null input is the end: libsoxr then gives out what its filter holds.
+    std::size_t consumed = 0;
+    while (true) {
+        const std::size_t room =
+            static_cast<std::size_t>(static_cast<std::int64_t>(frames - consumed) * _toRate / _fromRate) + kSlackFrames;
+        const std::size_t at = out.size();
+        out.resize(at + room * 2);
+        std::size_t inDone = 0, outDone = 0;
+        const soxr_error_t error = soxr_process(_soxr.get(), in ? in + consumed * 2 : nullptr, frames - consumed,
+                                                &inDone, out.data() + at, room, &outDone);
+        out.resize(at + outDone * 2);
+        if (error) soxrFailed(error);
+        consumed += inDone;
+        if (in ? consumed >= frames : outDone == 0) return;
     }
+}
+
+void StereoResampler::push(std::span<const float> interleaved, std::vector<float>& out) {
+    const std::size_t frames = interleaved.size() / 2;
+    _inFrames += frames;
+    if (!_soxr) {
+        out.insert(out.end(), interleaved.begin(), interleaved.begin() + static_cast<std::ptrdiff_t>(frames * 2));
+        return;
+    }
+    if (frames > 0) process(interleaved.data(), frames, out);
+}
+
+void StereoResampler::finish(std::vector<float>& out) {
+    if (_soxr) process(nullptr, 0, out);
+    const auto frames = static_cast<std::size_t>(
+        (static_cast<std::int64_t>(_inFrames) * _toRate + _fromRate / 2) / _fromRate);
+    out.resize(frames * 2);
+}
+
+std::vector<float> resampleStereo(const std::vector<float>& interleaved, int fromRate, int toRate) {
+    StereoResampler resampler(fromRate, toRate);
+    std::vector<float> out;
+    resampler.push(interleaved, out);
+    resampler.finish(out);
     return out;
 }
 

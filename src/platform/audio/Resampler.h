@@ -1,13 +1,50 @@
 #pragma once
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <vector>
+
+struct soxr;
 
 namespace platform {
 
-// Converts interleaved stereo float samples from one rate to another with a
-// windowed-sinc filter (band-limited to the lower of the two rates, so
-// downsampling does not alias; the top 9% below half that rate is
-// sacrificed to the filter's slope). Done once per sound at load, never while
-// mixing. The output holds round(frames * toRate / fromRate) frames.
+// Converts interleaved stereo float samples from one rate to another with
+// libsoxr's high-quality linear-phase filter (band-limited to the lower of
+// the two rates, so downsampling does not alias; the top 9% below half that
+// rate is given to the filter's slope). Done once per sound at load, never
+// while mixing. The output is aligned with the input (the filter's delay is
+// taken out) and holds round(frames * toRate / fromRate) frames.
+//
+// The input comes in blocks, so that a decoder never holds a whole sound at
+// its own rate (a 384 kHz sound is almost nine times the size it has at the
+// mixer's rate). Throws std::invalid_argument for a rate that is not
+// positive and std::runtime_error when libsoxr fails.
+class StereoResampler {
+public:
+    StereoResampler(int fromRate, int toRate);
+    ~StereoResampler();
+    StereoResampler(const StereoResampler&) = delete;
+    StereoResampler& operator=(const StereoResampler&) = delete;
+
+    // Appends to `out` what these frames give. `out` holds this
+    // resampler's output only.
+    void push(std::span<const float> interleaved, std::vector<float>& out);
+    // Ends the input: the filter's tail goes to `out`, which is then cut or
+    // padded with silence to the rounded length.
+    void finish(std::vector<float>& out);
+
+private:
+    struct Deleter {
+        void operator()(soxr* r) const;
+    };
+    void process(const float* in, std::size_t frames, std::vector<float>& out);
+
+    int _fromRate, _toRate;
+    std::unique_ptr<soxr, Deleter> _soxr; // null when the rates are equal
+    std::size_t _inFrames = 0;
+};
+
+// The whole of `interleaved` through a StereoResampler.
 std::vector<float> resampleStereo(const std::vector<float>& interleaved, int fromRate, int toRate);
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace platform {
 
@@ -48,6 +49,35 @@ struct SndfileCloser {
 // MP3 frame counts without a length tag are estimated from the file size;
 // a shortfall within one MPEG frame is that estimate, not a cut file.
 constexpr sf_count_t kCountTolerance = 1152;
+constexpr sf_count_t kReadFrames = 4096;
+
+bool isKnownFormat(int format) {
+    switch (format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+    case SF_FORMAT_RF64:
+    case SF_FORMAT_OGG:
+    case SF_FORMAT_MPEG: return true;
+    default: return false;
+    }
+}
+
+// Refuses what the header declares beyond the bounds, before any buffer is
+// sized from it.
+void checkHeader(const SF_INFO& info, const std::string& name) {
+    if (!isKnownFormat(info.format)) throw SoundDecodeError(name + ": not an MP3, WAV or Ogg Vorbis sound");
+    if (info.channels <= 0 || info.channels > kMaxSoundChannels)
+        throw SoundDecodeError(name + ": the sound file declares " + std::to_string(info.channels) +
+                               " channels (1 to " + std::to_string(kMaxSoundChannels) + " are played)");
+    if (info.samplerate < kMinSoundRate || info.samplerate > kMaxSoundRate)
+        throw SoundDecodeError(name + ": the sound file declares a sample rate of " + std::to_string(info.samplerate) +
+                               " Hz (" + std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) +
+                               " Hz are played)");
+}
+
+std::string tooLong(const std::string& name) {
+    return name + ": the sound lasts more than " + std::to_string(kMaxSoundSeconds / 60) + " minutes";
+}
 
 } // namespace
 
@@ -60,36 +90,56 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open_virtual(&io, SFM_READ, &info, &mem));
     if (!file)
         throw SoundDecodeError(name + ": not a readable MP3, WAV or Ogg Vorbis sound (" + sf_strerror(nullptr) + ")");
-    if (info.channels <= 0 || info.samplerate <= 0)
-        throw SoundDecodeError(name + ": the sound file declares no channel or no sample rate");
+    checkHeader(info, name);
 
-    // Read until the decoder stops rather than trusting the announced length.
     const int channels = info.channels;
-    std::vector<float> stereo;
-    if (info.frames > 0 && info.frames < (sf_count_t{1} << 28)) stereo.reserve(static_cast<std::size_t>(info.frames) * 2);
-    std::vector<float> block(static_cast<std::size_t>(4096) * channels);
-    sf_count_t decoded = 0;
-    while (true) {
-        const sf_count_t got = sf_readf_float(file.get(), block.data(), 4096);
-        if (got <= 0) break;
-        for (sf_count_t i = 0; i < got; ++i) {
-            const float* frame = &block[static_cast<std::size_t>(i) * channels];
-            stereo.push_back(frame[0]);
-            stereo.push_back(channels > 1 ? frame[1] : frame[0]);
+    const sf_count_t maxFrames = sf_count_t{kMaxSoundSeconds} * info.samplerate;
+    const bool lengthKnown = info.frames > 0 && info.frames != SF_COUNT_MAX;
+    if (lengthKnown && info.frames > maxFrames + kCountTolerance) throw SoundDecodeError(tooLong(name));
+    sf_count_t decodedFrames = 0;
+
+    // Read until the decoder stops rather than trusting the announced length,
+    // resampling block by block. Reserve from the announced length only when
+    // the file is big enough to hold that many uncompressed frames, so that
+    // a header alone reserves nothing large.
+    std::vector<float> samples;
+    if (lengthKnown && info.frames <= static_cast<sf_count_t>(bytes.size()))
+        samples.reserve(static_cast<std::size_t>(
+            (info.frames * kMixRate + info.samplerate - 1) / info.samplerate * kMixChannels));
+    try {
+        StereoResampler resampler(info.samplerate, kMixRate);
+        std::vector<float> block(static_cast<std::size_t>(kReadFrames) * channels);
+        std::vector<float> stereo(static_cast<std::size_t>(kReadFrames) * 2);
+        while (true) {
+            const sf_count_t got = sf_readf_float(file.get(), block.data(), kReadFrames);
+            if (got <= 0) break;
+            decodedFrames += got;
+            if (decodedFrames > maxFrames) throw SoundDecodeError(tooLong(name));
+            for (sf_count_t i = 0; i < got; ++i) {
+                const float* frame = &block[static_cast<std::size_t>(i) * channels];
+                stereo[static_cast<std::size_t>(i) * 2] = frame[0];
+                stereo[static_cast<std::size_t>(i) * 2 + 1] = channels > 1 ? frame[1] : frame[0];
+            }
+            resampler.push({stereo.data(), static_cast<std::size_t>(got) * 2}, samples);
         }
-        decoded += got;
+        resampler.finish(samples);
+    } catch (const SoundDecodeError&) {
+        throw;
+    } catch (const std::runtime_error& e) { // libsoxr failed
+        throw SoundDecodeError(name + ": " + e.what());
     }
-    if (decoded == 0) throw SoundDecodeError(name + ": the sound file holds no sound data");
+    // A frame or two at a high rate can round to nothing at the mixer's rate.
+    if (decodedFrames == 0 || samples.empty()) throw SoundDecodeError(name + ": the sound file holds no sound data");
 
     DecodedSound result;
-    if (info.frames != SF_COUNT_MAX && info.frames > decoded + kCountTolerance) {
+    if (lengthKnown && info.frames > decodedFrames + kCountTolerance) {
         auto ms = [&](sf_count_t frames) {
             return std::to_string(static_cast<long long>(static_cast<double>(frames) * 1000 / info.samplerate));
         };
-        result.warning = name + ": the sound data ends early (" + ms(decoded) + " of " + ms(info.frames) + " ms decoded)";
+        result.warning = name + ": the sound data ends early (" + ms(decodedFrames) + " of " + ms(info.frames) + " ms decoded)";
     }
     auto data = std::make_shared<SoundData>();
-    data->samples = resampleStereo(stereo, info.samplerate, kMixRate);
+    data->samples = std::move(samples);
     result.data = std::move(data);
     return result;
 }

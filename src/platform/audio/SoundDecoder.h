@@ -22,11 +22,20 @@ struct DecodedSound {
     std::string warning;
 };
 
+// What a sound file may declare before anything is allocated for it: a
+// header is outside data, and the buffers are sized from it.
+constexpr int kMinSoundRate = 1000;   // Hz
+constexpr int kMaxSoundRate = 384000; // Hz
+constexpr int kMaxSoundChannels = 32; // more are refused; past the second they are left out anyway
+constexpr int kMaxSoundSeconds = 30 * 60;
+
 // Decodes MP3, WAV or Ogg Vorbis bytes (the format is recognised from the
 // content, not the name) with libsndfile and converts them to the mixer's
 // format: mono is doubled to both sides, channels past the second are left
 // out, other rates are resampled. `name` only labels messages. Throws
-// SoundDecodeError when the bytes are no readable sound or hold no sample.
+// SoundDecodeError when the bytes are no readable sound of those formats,
+// hold no sample, or declare a rate, a channel count or a length outside the
+// bounds above (a longer sound is refused as soon as it passes the cap).
 DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string& name);
 
 } // namespace platform

@@ -135,7 +135,13 @@ PangoFontMap* FontRegistry::fontMap() {
 
 } // namespace platform
 
-#ifdef __SANITIZE_ADDRESS__
+// g++ says __SANITIZE_ADDRESS__; clang 14 (the fuzz build) only answers __has_feature.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VERBEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(VERBEL_ADDRESS_SANITIZER)
 // Pango 1.50 drops fontconfig patterns it matched on its font-loading thread
 // (a leak inside the library); the leak checker is told to ignore them so it
 // keeps reporting ours. Weak, so that a program may give its own list

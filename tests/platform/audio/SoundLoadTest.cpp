@@ -149,4 +149,39 @@ TEST(Resampler, KeepsToneLevelAndRemovesWhatTheLowerRateCannotCarry) {
     }
 }
 
+TEST(Resampler, KeepsTimingAndSilenceAtBothEnds) {
+    // A click at 0.25 s comes out at 0.25 s, whatever the ratio: the filter's
+    // delay is taken out, and the output starts and ends quiet.
+    for (int from : {22050, 48000, 1000, 384000}) {
+        SCOPED_TRACE(from);
+        std::vector<float> in(static_cast<std::size_t>(from) * 2, 0.0f);
+        in[static_cast<std::size_t>(from / 4) * 2] = in[static_cast<std::size_t>(from / 4) * 2 + 1] = 1.0f;
+        const std::vector<float> out = resampleStereo(in, from, kMixRate);
+        ASSERT_EQ(out.size(), static_cast<std::size_t>(kMixRate) * 2);
+        std::size_t peak = 0;
+        for (std::size_t f = 0; f < out.size() / 2; ++f)
+            if (std::abs(out[2 * f]) > std::abs(out[2 * peak])) peak = f;
+        EXPECT_NEAR(static_cast<double>(peak), kMixRate / 4.0, 1.0 + 0.5 * kMixRate / from);
+        EXPECT_EQ(out[2 * peak], out[2 * peak + 1]);
+        EXPECT_LT(std::abs(out.front()), 1e-4);
+        EXPECT_LT(std::abs(out.back()), 1e-4);
+    }
+}
+
+TEST(Resampler, BlocksGiveWhatTheWholeGives) {
+    // The decoder feeds a sound block by block; the seams must not show.
+    const int from = 48000;
+    auto sample = tone(1000, from);
+    std::vector<float> in;
+    for (long i = 0; i < from / 2; ++i) in.insert(in.end(), {sample(i, 0), -sample(i, 0)});
+    const std::vector<float> whole = resampleStereo(in, from, kMixRate);
+    StereoResampler resampler(from, kMixRate);
+    std::vector<float> blocks;
+    for (std::size_t at = 0; at < in.size(); at += 2 * 999)
+        resampler.push(std::span<const float>(in).subspan(at, std::min<std::size_t>(2 * 999, in.size() - at)), blocks);
+    resampler.finish(blocks);
+    ASSERT_EQ(blocks.size(), whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) ASSERT_NEAR(blocks[i], whole[i], 1e-6) << "sample " << i;
+}
+
 } // namespace

@@ -1,0 +1,44 @@
+// Percent-decoding with the file layer: a content path, resolved and read in
+// a root that holds a file, a folder and a link inside it, next to a folder
+// outside it. Whatever the path, nothing outside the root is read.
+#include "FuzzSupport.h"
+
+#include "platform/ContentFiles.h"
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Layout {
+    fuzz::ScratchTree tree;
+    fs::path root = tree.root() / "root";
+    Layout() {
+        fs::create_directories(root / "sub");
+        fs::create_directories(tree.root() / "outside");
+        std::ofstream(root / "inside.txt") << "inside";
+        std::ofstream(root / "sub" / "deep.txt") << "deep";
+        std::ofstream(tree.root() / "outside" / "secret.txt") << "SECRET";
+        fs::create_directory_symlink("sub", root / "link");
+        fs::create_directory_symlink("../outside", root / "escape");
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Layout layout;
+    const std::string_view path = fuzz::text(data, size);
+    platform::percentDecode(path);
+    const platform::ContentFiles files(layout.root);
+    std::string why;
+    const auto resolved = files.tryResolve(path, &why);
+    if (!resolved && why.empty()) std::abort(); // a refusal says why
+    try {
+        const std::string bytes = files.readText(path);
+        if (bytes.find("SECRET") != std::string::npos) std::abort();
+    } catch (const platform::ContentFileError&) {
+    }
+    return 0;
+}

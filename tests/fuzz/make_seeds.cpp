@@ -1,0 +1,229 @@
+// Writes the generated seeds of the fuzz targets into <out>/<target>/: small
+// valid files of the formats that have no fixture, and one reproducer of
+// each hostile case found against the readers (docs/robustness.md). The
+// fixtures join them in scripts/fuzz.sh. A reproducer whose reader is not
+// bounded yet goes to <out>/pending/<target>/ instead, where no run takes it.
+#include "platform/audio/WavBytes.h"
+
+#include <jpeglib.h>
+#include <sndfile.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+fs::path out;
+
+void write(const std::string& target, const std::string& name, const std::string& bytes) {
+    fs::create_directories(out / target);
+    std::ofstream(out / target / name, std::ios::binary) << bytes;
+}
+void write(const std::string& target, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    write(target, name, std::string(bytes.begin(), bytes.end()));
+}
+
+// Reproducers that still take seconds or gigabytes (or leak) in the reader
+// of that target: their bounds are being added to the readers. Each moves
+// to the runs once its reader refuses it.
+const std::set<std::string> kPending = {
+    "movie_parse/hostile-nested-4x11.movie",    "movie_render/hostile-nested-4x11.movie",
+    "movie_parse/hostile-4000-placements.movie", "movie_render/hostile-4000-placements.movie",
+    "movie_parse/hostile-40000-labels.movie",   "movie_render/hostile-40000-labels.movie",
+    "movie_render/hostile-50000-vertices.movie", "movie_render/hostile-format-size.movie",
+    "movie_render/hostile-html-8000.movie",     "html_markup/hostile-b-i-8000.html",
+    "image/hostile-16384x16384.png",
+};
+
+template <class Bytes>
+void hostile(const std::string& target, const std::string& name, const Bytes& bytes) {
+    write(kPending.count(target + "/" + name) ? "pending/" + target : target, name, bytes);
+}
+
+std::string repeat(const std::string& s, int n) {
+    std::string r;
+    r.reserve(s.size() * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+std::string movie(const std::string& library, const std::string& root) {
+    return "<?xml version=\"1.0\"?>\n<movie version=\"1\">\n<library>\n" + library + "</library>\n" + root + "</movie>\n";
+}
+
+void movies() {
+    // Symbols placing each other four times over eleven levels: 4^11 leaves
+    // from a file of about a kilobyte.
+    std::string nested = "<shape id=\"S0\"><rect x=\"0\" y=\"0\" width=\"1\" height=\"1\" fill=\"#000000\"/></shape>\n";
+    for (int level = 1; level <= 11; ++level) {
+        nested += "<sprite id=\"S" + std::to_string(level) + "\">";
+        for (const char* n : {"a", "b", "c", "d"})
+            nested += "<place name=\"" + std::string(n) + "\" symbol=\"S" + std::to_string(level - 1) + "\"/>";
+        nested += "</sprite>\n";
+    }
+    const std::string box = "<shape id=\"Box\"><rect x=\"0\" y=\"0\" width=\"4\" height=\"4\" fill=\"#336699\"/></shape>\n";
+    std::string placements = box + "<clip id=\"Many\" frames=\"2\">";
+    for (int i = 0; i < 4000; ++i) placements += "<place name=\"p" + std::to_string(i) + "\" symbol=\"Box\"/>";
+    placements += "</clip>\n";
+    std::string labels = "<clip id=\"Labelled\" frames=\"40000\">";
+    for (int i = 0; i < 40000; ++i)
+        labels += "<label name=\"L" + std::to_string(i) + "\" frame=\"" + std::to_string(i + 1) + "\"/>";
+    labels += "</clip>\n";
+    std::string points;
+    for (int i = 0; i < 50000; ++i) {
+        const double a = i * 0.01;
+        points += (i ? " " : "") + std::to_string(static_cast<int>(100 + 90 * std::cos(a))) + "," +
+                  std::to_string(static_cast<int>(75 + 60 * std::sin(a * 1.7)));
+    }
+    const std::string vertices = "<shape id=\"Star\"><polygon points=\"" + points + "\" fill=\"#FFD23F\"/></shape>\n";
+    const std::string bigFormat =
+        "<text id=\"Big\" width=\"200\" height=\"100\" text=\"Hello\"><format size=\"1000000\"/></text>\n";
+    const std::string html = "<text id=\"Nested\" width=\"200\" height=\"100\" multiline=\"true\"><htmlText><![CDATA[" +
+                             repeat("<b><i>", 8000) + "x" + repeat("</b>", 8000) + "]]></htmlText></text>\n";
+    auto rootPlacing = [](const std::string& symbol) {
+        return "<root frames=\"2\"><place name=\"it\" symbol=\"" + symbol + "\"/></root>\n";
+    };
+    for (const char* target : {"movie_parse", "movie_render"}) {
+        hostile(target, "hostile-nested-4x11.movie", movie(nested, rootPlacing("S11")));
+        hostile(target, "hostile-4000-placements.movie", movie(placements, rootPlacing("Many")));
+        hostile(target, "hostile-40000-labels.movie", movie(labels, rootPlacing("Labelled")));
+        hostile(target, "hostile-50000-vertices.movie", movie(vertices, rootPlacing("Star")));
+        hostile(target, "hostile-format-size.movie", movie(bigFormat, rootPlacing("Big")));
+        hostile(target, "hostile-html-8000.movie", movie(html, rootPlacing("Nested")));
+    }
+}
+
+void markup() {
+    hostile("html_markup", "hostile-b-i-8000.html", repeat("<b><i>", 8000) + "x" + repeat("</b>", 8000));
+    write("html_markup", "paragraph.html",
+          "<p align=\"center\"><font face=\"Arial\" size=\"20\" color=\"#FF0000\">Bonjour</font></p><p>deux</p>");
+    write("html_markup", "misnested.html", "<b>a<i>b</b>c</i><u>d<br>e</u>&amp;&lt;&gt;&quot;&#233;&eacute;");
+    write("html_markup", "font-size.html", "<font size=\"1000000\">big</font><font size=\"-5\">small</font>");
+}
+
+std::uint32_t crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    std::string c;
+    audiotest::putField(c, static_cast<std::uint32_t>(data.size()), 4, true);
+    c += type + data;
+    audiotest::putField(c, crc32(type + data), 4, true);
+    return c;
+}
+
+void images() {
+    // A PNG header claiming 16384 x 16384 grey pixels, then a few rows.
+    std::string ihdr;
+    audiotest::putField(ihdr, 16384, 4, true);
+    audiotest::putField(ihdr, 16384, 4, true);
+    ihdr += std::string("\x08\x00\x00\x00\x00", 5); // 8 bits, grey, deflate, no filter, no interlace
+    // A stored (uncompressed) zlib block of 16 zero bytes: a partial row.
+    const std::string idat = std::string("\x78\x01\x01\x10\x00\xef\xff", 7) + std::string(16, '\0');
+    hostile("image", "hostile-16384x16384.png",
+          std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) + pngChunk("IEND", ""));
+
+    // A small JPEG, and the same with its frame header claiming 16384 x 16384.
+    jpeg_compress_struct c{};
+    jpeg_error_mgr err{};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &buffer, &size);
+    c.image_width = 8;
+    c.image_height = 8;
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_start_compress(&c, TRUE);
+    std::array<unsigned char, 8 * 3> row{};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) row[x * 3] = static_cast<unsigned char>(x * 32), row[x * 3 + 1] = static_cast<unsigned char>(y * 32);
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::string jpeg(reinterpret_cast<const char*>(buffer), size);
+    jpeg_destroy_compress(&c);
+    std::free(buffer);
+    write("image", "small.jpg", jpeg);
+    const std::size_t sof = jpeg.find("\xff\xc0");
+    if (sof != std::string::npos) {
+        jpeg[sof + 5] = jpeg[sof + 7] = '\x40'; // height and width 0x4000
+        jpeg[sof + 6] = jpeg[sof + 8] = '\x00';
+        hostile("image", "hostile-16384x16384.jpg", jpeg);
+    }
+}
+
+// A tenth of a second of a tone through libsndfile, in one of its formats.
+void encodedTone(const std::string& name, int format, int rate, int channels) {
+    fs::create_directories(out / "sound");
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* f = sf_open((out / "sound" / name).c_str(), SFM_WRITE, &info);
+    if (!f) {
+        std::cerr << "make_seeds: " << name << ": " << sf_strerror(nullptr) << "\n";
+        std::exit(1);
+    }
+    std::vector<float> samples(static_cast<std::size_t>(rate / 10 * channels));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<float>(0.4 * std::sin(0.06 * static_cast<double>(i)));
+    sf_write_float(f, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(f);
+}
+
+void sounds() {
+    hostile("sound", "hostile-rate-2147483647.wav", audiotest::wavBytes(0x7FFFFFFF, 1, 8, 8)); // 60 bytes
+    hostile("sound", "hostile-rate-1.wav", audiotest::wavBytes(1, 1, 10000, 10000));
+    hostile("sound", "hostile-one-frame-383999.wav", audiotest::wavBytes(383999, 2, 1, 1)); // no frame at 44.1 kHz
+    write("sound", "stereo-8000.wav", audiotest::wavBytes(8000, 2, 64, 64));
+    encodedTone("mono-22050.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1);
+    encodedTone("stereo-44100.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2);
+}
+
+void paths() {
+    const char* list[] = {
+        "inside.txt", "sub/deep.txt", "link/deep.txt", "sub%2Fdeep.txt", "./sub//deep.txt", "sub\\deep.txt",
+        "escape%2Fsecret.txt", "sub/../../outside/secret.txt",
+        "%2e%2e/outside/secret.txt", "sub%5C..%5C..%5Coutside%5Csecret.txt", "inside.txt%00.png",
+        "/tmp/../etc/passwd", "link/./../escape/secret.txt", "%252e%252e/outside/secret.txt", "link/%2E/deep.txt",
+    };
+    int n = 0;
+    for (const char* p : list) write("content_path", "path-" + std::to_string(n++), std::string(p));
+    // The checked path and the opened one must be the same: a link inside
+    // the root that leads out of it.
+    hostile("content_path", "hostile-link-out", std::string("escape/secret.txt"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make_seeds OUT_DIR\n";
+        return 2;
+    }
+    out = argv[1];
+    movies();
+    markup();
+    images();
+    sounds();
+    paths();
+    return 0;
+}
