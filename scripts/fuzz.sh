@@ -27,9 +27,6 @@ add_fixtures data_files $(find tests/fixtures/engine -name '*.xml') content/conf
 add_fixtures engine_startup tests/fixtures/engine/startup/config.xml tests/fixtures/engine/host/config.xml content/config.xml
 add_fixtures image $(find tests/fixtures -name '*.png')
 add_fixtures font_description content/fonts/*.font
-if [ -d "$seeds/pending" ]; then
-  echo "fuzz: $(find "$seeds/pending" -type f | wc -l) reproducers wait for their readers' bounds in $seeds/pending (docs/robustness.md)"
-fi
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
@@ -42,7 +39,11 @@ for t in "${targets[@]}"; do
     smoke)
       scratch=$(mktemp -d)
       echo "== fuzz smoke: $t"
-      "$bin/fuzz_$t" "${limits[@]}" -seed=1 -runs="${FUZZ_RUNS:-2000}" \
+      # A movie_render run builds a runtime with its own fonts and draws three
+      # frames (a quarter of a second for large seeds under the sanitizers).
+      runs=${FUZZ_RUNS:-2000}
+      if [ "$t" = movie_render ]; then runs=${FUZZ_RUNS:-300}; fi
+      "$bin/fuzz_$t" "${limits[@]}" -seed=1 -runs="$runs" \
         -artifact_prefix="$build/artifacts/$t-" "$scratch" "$seeds/$t" >"$build/fuzz-$t.log" 2>&1 && status=0 || status=$?
       rm -rf "$scratch"
       if [ "$status" -eq 0 ]; then grep -E '^(Done|#[0-9]+ +DONE)' "$build/fuzz-$t.log" || true; else tail -n 60 "$build/fuzz-$t.log"; fi

@@ -1,7 +1,7 @@
 // Image decoding: PNG or JPEG bytes to bitmap data.
 #include "FuzzSupport.h"
 
-#include "platform/ImageDecode.h"
+#include "platform/image/ImageDecode.h"
 
 #include <vector>
 

@@ -1,8 +1,7 @@
 // Writes the generated seeds of the fuzz targets into <out>/<target>/: small
 // valid files of the formats that have no fixture, and one reproducer of
 // each hostile case found against the readers (docs/robustness.md). The
-// fixtures join them in scripts/fuzz.sh. A reproducer whose reader is not
-// bounded yet goes to <out>/pending/<target>/ instead, where no run takes it.
+// fixtures join them in scripts/fuzz.sh.
 #include "platform/audio/WavBytes.h"
 
 #include <jpeglib.h>
@@ -32,21 +31,9 @@ void write(const std::string& target, const std::string& name, const std::vector
     write(target, name, std::string(bytes.begin(), bytes.end()));
 }
 
-// Reproducers that still take seconds or gigabytes (or leak) in the reader
-// of that target: their bounds are being added to the readers. Each moves
-// to the runs once its reader refuses it.
-const std::set<std::string> kPending = {
-    "movie_parse/hostile-nested-4x11.movie",    "movie_render/hostile-nested-4x11.movie",
-    "movie_parse/hostile-4000-placements.movie", "movie_render/hostile-4000-placements.movie",
-    "movie_parse/hostile-40000-labels.movie",   "movie_render/hostile-40000-labels.movie",
-    "movie_render/hostile-50000-vertices.movie", "movie_render/hostile-format-size.movie",
-    "movie_render/hostile-html-8000.movie",     "html_markup/hostile-b-i-8000.html",
-    "image/hostile-16384x16384.png",
-};
-
 template <class Bytes>
 void hostile(const std::string& target, const std::string& name, const Bytes& bytes) {
-    write(kPending.count(target + "/" + name) ? "pending/" + target : target, name, bytes);
+    write(target, name, bytes);
 }
 
 std::string repeat(const std::string& s, int n) {

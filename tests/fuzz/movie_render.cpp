@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!root) return 0;
     rt.stage()->addChild(root);
     // A small canvas: what is drawn outside it still goes through cairo.
-    platform::StageCanvas canvas{200, 150};
+    platform::StageCanvas canvas{rt, 200, 150};
     for (int frame = 0; frame < 3; ++frame) {
         rt.runFrames(1);
         canvas.render(*rt.stage());
