@@ -1,6 +1,5 @@
 #include "engine/medias/MediaImage.h"
 
-#include "platform/Trace.h"
 #include "platform/render/ImageLoader.h"
 
 namespace engine {
@@ -33,11 +32,9 @@ void MediaImage::onComplete() {
 }
 
 void MediaImage::onIoError(const std::string& text) {
-    platform::trace("ioErrorHandler", id, text);
     detachLoader();
     _callback = nullptr;
-    platform::ErrorEvent e(platform::ErrorEvent::IO_ERROR, text);
-    dispatchEvent(e);
+    reportLoadError(text);
 }
 
 void MediaImage::detachLoader() {

@@ -33,21 +33,9 @@ std::shared_ptr<platform::Sprite> box(const std::string& name, double x, double 
     return s;
 }
 
-class DisplayOperations : public ::testing::Test {
+class DisplayOperations : public TextsEngineTest {
 protected:
-    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
     std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer();
-    platform::TraceCapture traces;
-    std::shared_ptr<TestApp> app = makeLoneCapsule();
-    std::shared_ptr<Started> started;
-    engine::Engine* engine = nullptr;
-
-    void SetUp() override {
-        started = startEngine(rootContext(app, kTextsModule));
-        ASSERT_EQ(started->readyCalls, 1);
-        engine = started->engine.get();
-    }
-    std::shared_ptr<platform::Sprite> layer(const char* name) const { return engine->config()->layers.at(name); }
 };
 
 } // namespace
