@@ -131,8 +131,9 @@ public:
     // object; with `type` "menu" the application object's parent).
     std::shared_ptr<MediaSwf> showSwf(platform::Record& options);
     std::shared_ptr<MediaSwf> hideSwf(platform::Record& options);
-    // The video medium, or null (traced) when the store lacks it. Its
-    // display comes with the video media.
+    // The video medium, or null (traced) when the store lacks it: prepared
+    // anew, its display sized to `parent` (else the application object) and
+    // put on top of it.
     std::shared_ptr<MediaVideo> showVideo(platform::Record& options);
     bool hasLabel(const platform::MovieClipPtr& clip, const std::string& name) const;
     std::optional<platform::FrameLabel> getFrameLabelByName(const platform::MovieClipPtr& clip,
