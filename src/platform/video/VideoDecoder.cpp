@@ -73,10 +73,12 @@ CodecPtr openCodec(AVFormatContext* format, int stream, const std::string& name)
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     if (!codec) throw std::runtime_error("no decoder for the video \"" + name + "\"");
     CodecPtr context(avcodec_alloc_context3(codec));
-    if (!context || avcodec_parameters_to_context(context.get(), parameters) < 0 ||
-        avcodec_open2(context.get(), codec, nullptr) < 0)
+    if (!context || avcodec_parameters_to_context(context.get(), parameters) < 0)
         throw std::runtime_error("cannot decode the video \"" + name + "\"");
+    // Decoding stays on the frame loop's thread, as everything else does.
     context->thread_count = 1;
+    if (avcodec_open2(context.get(), codec, nullptr) < 0)
+        throw std::runtime_error("cannot decode the video \"" + name + "\"");
     return context;
 }
 
