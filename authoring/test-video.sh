@@ -28,3 +28,8 @@ ffmpeg -hide_banner -loglevel error -y \
   -i "$meta" -map 0:v -map 1:a -map_chapters 2 \
   -c:v mpeg4 -q:v 8 -g 12 -c:a aac -b:a 32k -ac 1 "$out"
 echo "wrote $out"
+
+# A picture wider than the player takes (4112 by 16), for the refusal test.
+wide=tests/fixtures/video/too-wide.mkv
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc=size=4112x16:rate=1:duration=1" -c:v mpeg4 -q:v 31 "$wide"
+echo "wrote $wide"

@@ -161,7 +161,7 @@ TEST_F(VideoMedia, TheEndCallbackRunsOnceAtTheEnd) {
 }
 
 TEST_F(VideoMedia, AFileThatCannotBeFoundOrDecodedIsTracedAndEndsThePlay) {
-    for (const char* path : {"video/absent.mkv", "movies/valid.movie", "../outside.mkv"}) {
+    for (const char* path : {"video/absent.mkv", "movies/valid.movie", "../outside.mkv", "video/too-wide.mkv"}) {
         traces.clear();
         media = medium(path);
         prepare();
@@ -173,6 +173,7 @@ TEST_F(VideoMedia, AFileThatCannotBeFoundOrDecodedIsTracedAndEndsThePlay) {
         EXPECT_TRUE(traces.contains(std::string("VideoViewer: the video cannot be played -"))) << path;
         EXPECT_TRUE(traces.contains(path)) << path;
     }
+    EXPECT_TRUE(traces.contains("is 4112 by 16 pixels (at most 4096 by 4096)"));
 }
 
 TEST_F(VideoMedia, DestroyStopsAndAnUnpreparedMediumDoesNothing) {
