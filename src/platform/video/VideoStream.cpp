@@ -55,7 +55,7 @@ void VideoStream::open(const std::string& contentPath, unsigned sequence) {
     _duration = info.duration;
     _picture = std::make_shared<BitmapData>(info.width, info.height, false, 0xFF000000);
     _time = 0;
-    _playing = true;
+    _playing = !_startPaused;
     _ended = false;
     _bufferFull = false;
     status("NetStream.Play.Start");
@@ -74,6 +74,11 @@ void VideoStream::open(const std::string& contentPath, unsigned sequence) {
         startSound();
     }
     listenToFrames(true);
+    if (_startPaused) {
+        _startPaused = false;
+        stopSound();
+        status("NetStream.Pause.Notify");
+    }
 }
 
 void VideoStream::listenToFrames(bool on) {
@@ -123,6 +128,8 @@ void VideoStream::seek(double seconds) {
 }
 
 void VideoStream::pause() {
+    // Paused before the file is open: it opens paused.
+    if (_opening) _startPaused = true;
     if (!_playing) return;
     _time = _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
     _playing = false;
@@ -151,7 +158,7 @@ void VideoStream::close() {
     listenToFrames(false);
     _decoder.reset();
     _sound.reset();
-    _opening = _playing = _ended = false;
+    _opening = _playing = _ended = _startPaused = false;
     _pendingSeek = -1;
     _time = 0;
     _error.clear();

@@ -92,6 +92,7 @@ private:
     double _timeAtStart = 0;
     double _pendingSeek = -1;
     bool _opening = false;
+    bool _startPaused = false;
     bool _playing = false;
     bool _ended = false;
     bool _bufferFull = false;

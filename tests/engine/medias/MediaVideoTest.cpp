@@ -149,6 +149,19 @@ TEST_F(VideoMedia, StopRewindsToZeroAndResumePlaysFromThere) {
     EXPECT_EQ(position(), at);
 }
 
+TEST_F(VideoMedia, AStopBeforeTheFileIsOpenLeavesItPausedAtZero) {
+    prepare();
+    media->play(Value(3.0));
+    media->stop();
+    rt.runFrames(12);
+    EXPECT_EQ(position(), 0);
+    EXPECT_FALSE(media->videoViewer()->stream()->playing());
+    EXPECT_EQ(media->videoViewer()->etat(), "PAUSE") << "the state follows the stream's report";
+    media->resume();
+    rt.runFrames(12);
+    EXPECT_NEAR(position(), 0.5, 0.1);
+}
+
 TEST_F(VideoMedia, TheEndCallbackRunsOnceAtTheEnd) {
     prepare();
     int ends = 0;
