@@ -1,3 +1,4 @@
+#include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaImage.h"
 #include "engine/medias/MediaImageBatch.h"
 #include "engine/viewers/ImageViewer.h"
@@ -76,6 +77,22 @@ TEST_F(ImageMedia, AnotherInitWhileOneLoadsCallsBackOnlyTheLastOne) {
     EXPECT_TRUE(m->isReady);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST_F(ImageMedia, ALoadChainGoesOnPastAnImageThatCannotBeRead) {
+    engine::MediasManager store;
+    for (const char* id : {"I_LOST", "I_RED"}) {
+        platform::Record entry{{"id", id}, {"type", "png"},
+                               {"path", std::string(id) == "I_LOST" ? "images/lost.png" : "images/red3x2.png"}};
+        store.addMedias(entry);
+    }
+    int calls = 0;
+    store.initMedias({"I_LOST", "I_RED"}, [&] { ++calls; });
+    rt.runFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(store.getMedias("I_LOST")->isReady);
+    EXPECT_TRUE(store.getMedias("I_RED")->isReady);
+    EXPECT_TRUE(traces.contains("images/lost.png"));
 }
 
 TEST_F(ImageMedia, APrintCaptureHoldsItsBitmapAndABatchKeepsTheOrderOfAddition) {
