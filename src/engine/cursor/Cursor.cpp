@@ -14,8 +14,11 @@ Cursor::Cursor(platform::MovieClipPtr cursorLib, platform::ContainerPtr parent, 
     _timer = std::make_shared<platform::Timer>(1);
     // The timer is this cursor's own; the handler goes with it (destroy, destructor).
     _tickHandler = _timer->on(platform::TimerEvent::TIMER, [this](platform::Event&) {
-        follow();
-        platform::Runtime::instance().device().refresh();
+        // Redrawn at once when the pointer has moved: the window backend
+        // delivers the ticks due since its last turn in one go, and one
+        // redraw per move keeps the cursor on the pointer without a redraw
+        // for every millisecond.
+        if (follow()) platform::Runtime::instance().device().refresh();
     });
 }
 
@@ -29,10 +32,13 @@ void Cursor::destroy() {
     _tickHandler = nullptr;
 }
 
-void Cursor::follow() {
+bool Cursor::follow() {
     const auto& stage = platform::Runtime::instance().stage();
-    _cursorLib->setX(stage->mouseX() + _diffX);
-    _cursorLib->setY(stage->mouseY() + _diffY);
+    const double x = stage->mouseX() + _diffX, y = stage->mouseY() + _diffY;
+    if (x == _cursorLib->x() && y == _cursorLib->y()) return false;
+    _cursorLib->setX(x);
+    _cursorLib->setY(y);
+    return true;
 }
 
 void Cursor::change(const std::string& name) {

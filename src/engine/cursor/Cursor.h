@@ -10,7 +10,8 @@ namespace engine {
 
 // A drawn cursor: a clip with one frame label per look, kept under the
 // pointer (plus an offset) by a 1 ms timer on top of its parent while the
-// system pointer is hidden. The looks "fleche" and "doigt" take the clip away
+// system pointer is hidden; a tick that moves it asks for an immediate
+// redraw. The looks "fleche" and "doigt" take the clip away
 // and give the system pointer back.
 class Cursor : public platform::Object {
 public:
@@ -41,7 +42,8 @@ public:
 
 private:
     static bool isSystemLook(const std::string& name) { return name == "fleche" || name == "doigt"; }
-    void follow();
+    // Puts the clip at the pointer plus the offsets; false when it was there.
+    bool follow();
 
     std::weak_ptr<platform::DisplayObjectContainer> _parent;
     platform::MovieClipPtr _cursorLib;

@@ -137,6 +137,22 @@ TEST_F(DrawnCursor, ADrawnLookFollowsThePointerOnTopAndTheSystemLooksGiveThePoin
     }
 }
 
+TEST_F(DrawnCursor, ATickThatMovesTheCursorRedrawsAtOnceAndOnlyThen) {
+    struct CountingDevice : platform::HeadlessDevice {
+        int refreshes = 0;
+        void refresh() override { ++refreshes; }
+    };
+    auto device = std::make_shared<CountingDevice>();
+    rt.setDevice(device);
+    cursor->change("rond");
+    rt.advanceBy(100);
+    EXPECT_EQ(device->refreshes, 0) << "a hundred ticks, the pointer still";
+    rt.stage()->pointerMove(30, 40);
+    rt.advanceBy(100);
+    EXPECT_EQ(device->refreshes, 1);
+    EXPECT_EQ(clip->x(), 35);
+}
+
 TEST_F(DrawnCursor, ALockedCursorStaysWhereItWasShownUntilUnlocked) {
     pointerTo(100, 100);
     cursor->setLock(true);
