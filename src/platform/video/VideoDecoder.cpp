@@ -21,7 +21,9 @@ namespace {
 
 constexpr int kMaxSide = 4096;
 constexpr double kMaxDuration = 3 * 3600;
-constexpr double kMaxSoundSeconds = 600;
+// The whole sound track is decoded at the opening, on the frame loop: three
+// minutes take a fraction of a second and 64 MB.
+constexpr double kMaxSoundSeconds = 180;
 // Packets read by one pictureAt at most: a few seconds of a dense file.
 constexpr int kMaxPacketsPerCall = 2000;
 
@@ -205,7 +207,7 @@ SoundDataPtr VideoDecoder::decodeSound() {
     const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (stream < 0) return nullptr;
     if (_info.duration > kMaxSoundSeconds) {
-        trace("the video", _name, "plays without its sound: it lasts more than ten minutes");
+        trace("the video", _name, "plays without its sound: it lasts more than three minutes");
         return nullptr;
     }
     CodecPtr codec = openCodec(format.get(), stream, _name);

@@ -44,7 +44,7 @@ public:
     // The next pictureAt starts from the key frame at or before `seconds`.
     void seek(double seconds);
     // The sound track, resampled to the mixer's rate and stereo; null when
-    // the file has none or it lasts more than ten minutes (traced).
+    // the file has none or it lasts more than three minutes (traced).
     SoundDataPtr decodeSound();
 
 private:
