@@ -13,6 +13,7 @@ PACKAGES=(
   # platform libraries
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   libpugixml-dev libsndfile1-dev libsoxr-dev libjpeg62-turbo-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   # fonts that the font description files name
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )

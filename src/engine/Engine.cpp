@@ -46,6 +46,7 @@ void Engine::init() {
 
 void Engine::destroy() {
     platform::trace("destroy");
+    cursorDestroy();
     _startup.reset();
     _callback = nullptr;
     _onError = nullptr;

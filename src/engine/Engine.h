@@ -131,8 +131,9 @@ public:
     // object; with `type` "menu" the application object's parent).
     std::shared_ptr<MediaSwf> showSwf(platform::Record& options);
     std::shared_ptr<MediaSwf> hideSwf(platform::Record& options);
-    // The video medium, or null (traced) when the store lacks it. Its
-    // display comes with the video media.
+    // The video medium, or null (traced) when the store lacks it: prepared
+    // anew, its display sized to `parent` (else the application object) and
+    // put on top of it.
     std::shared_ptr<MediaVideo> showVideo(platform::Record& options);
     bool hasLabel(const platform::MovieClipPtr& clip, const std::string& name) const;
     std::optional<platform::FrameLabel> getFrameLabelByName(const platform::MovieClipPtr& clip,
@@ -217,6 +218,33 @@ public:
     // While true, comments and the music switches leave the music's volume alone.
     bool blockMusic = false;
 
+    // ---- Cursors, and the developer hooks that do nothing ----
+    void showCredits() {}
+    void showParameters() {}
+    void quitApplication() {}
+    void test() {}
+    // A new native cursor set, replacing an earlier one.
+    void nativeCursorInit();
+    // Shows the native cursor of that name (NativeCursor's names), making
+    // the set first when there is none.
+    void changeCursor(const std::string& name = "");
+    // The automatic cursor; nothing before a native set exists.
+    void stopCursor();
+    // A drawn cursor of the clip `mc`, else of the main timeline of the movie
+    // medium `id` (getMedia on the same record), else of the movie "A_" +
+    // module id + "_" + `code`. `parent` (default: the stage), `diffX` and
+    // `diffY` (default 0) are written back. Without a clip nothing is made
+    // and the trace says why.
+    void cursorInit(platform::Record& options);
+    // Switches the drawn cursor to "fleche", destroys it and forgets it.
+    void cursorDestroy();
+    // The drawn cursor made by cursorInit, or null.
+    std::shared_ptr<class Cursor> cursor;
+
+private:
+    std::shared_ptr<class NativeCursor> nativeCursor;
+
+public:
     std::string toString() const override { return "[object Engine]"; }
 
 private:

@@ -392,7 +392,13 @@ std::shared_ptr<MediaVideo> Engine::showVideo(Record& options) {
         platform::trace("ERREUR video inexistant : " + id);
         return nullptr;
     }
-    // The video display and its viewer come with the video media.
+    media->init();
+    platform::ContainerPtr parent = options.get("parent").objectAs<platform::DisplayObjectContainer>();
+    if (!parent) parent = _config->APP.lock();
+    if (!parent) return media;
+    media->video->setWidth(parent->width());
+    media->video->setHeight(parent->height());
+    parent->addChild(media->video);
     return media;
 }
 

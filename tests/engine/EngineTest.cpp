@@ -266,6 +266,19 @@ TEST_F(ReadyEngine, GetMediaAnswersAtOnceUnlessAskedToLoad) {
     EXPECT_FALSE(traces.contains("load A_REC122_04_NEW"));
 }
 
+TEST_F(ReadyEngine, AnImageAskedToLoadThatCannotBeReadStillCallsBackNotReady) {
+    CallbackProbe probe;
+    Record image{{"id", "I_REC122_04_LOST"}, {"type", "png"}, {"path", "DATA/REC122/REC122_04/lost.png"},
+                 {"initIfNotReady", true}, {"callback", probe.function()}};
+    auto media = engine->getMedia(image);
+    EXPECT_EQ(probe.calls, 0) << "the load completes later";
+    rt.runFrames(2);
+    EXPECT_EQ(probe.calls, 1);
+    EXPECT_EQ(probe.received.objectAs<engine::Media>(), media);
+    EXPECT_FALSE(media->isReady);
+    EXPECT_TRUE(traces.contains("DATA/REC122/REC122_04/lost.png"));
+}
+
 TEST_F(ReadyEngine, ShortCodesBuildIdsAndWriteThemBack) {
     Record options;
     auto movie = engine->getMediaSwf("A_REC122_04", options);

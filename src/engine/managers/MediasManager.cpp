@@ -78,9 +78,10 @@ void MediasManager::addAndInitMedias(const platform::Value& entries, MediaCallba
 }
 
 void MediasManager::initMedias(const std::vector<std::string>& ids, MediaCallback callback) {
-    // Each medium starts when the one before has called back. The chain holds
-    // the media weakly: one destroyed meanwhile ends it, as one that never
-    // calls back does.
+    // Each medium starts when the one before has called back or reported
+    // that it failed ("ioError": it stays not ready and the chain goes on, so
+    // whoever waits is not left waiting). The chain holds the media weakly:
+    // one destroyed meanwhile ends it, as one that never calls back does.
     struct Chain {
         std::vector<std::weak_ptr<Media>> media;
         size_t next = 0;
@@ -91,7 +92,25 @@ void MediasManager::initMedias(const std::vector<std::string>& ids, MediaCallbac
                 return;
             }
             auto media = chain->media[chain->next++].lock();
-            if (media) media->init([chain] { step(chain); });
+            if (!media) return;
+            // Whichever comes first moves the chain on, once.
+            struct Wait {
+                bool over = false;
+                // Weak: the handler holds this record.
+                std::weak_ptr<const platform::EventCallback> errorHandler;
+            };
+            auto wait = std::make_shared<Wait>();
+            std::weak_ptr<Media> weak = media;
+            auto onward = [chain, wait, weak] {
+                if (wait->over) return;
+                wait->over = true;
+                auto m = weak.lock();
+                if (auto handler = wait->errorHandler.lock(); m && handler)
+                    m->removeEventListener(platform::ErrorEvent::IO_ERROR, handler);
+                step(chain);
+            };
+            wait->errorHandler = media->on(platform::ErrorEvent::IO_ERROR, [onward](platform::Event&) { onward(); });
+            media->init(onward);
         }
     };
     auto chain = std::make_shared<Chain>();

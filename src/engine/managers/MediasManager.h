@@ -27,7 +27,8 @@ public:
     void addMedias(const platform::Record& entry);
     // Adds the entries, then loads them one after the other, then calls back.
     void addAndInitMedias(const platform::Value& entries, MediaCallback callback);
-    // Loads the media one after the other and calls back after the last.
+    // Loads the media one after the other and calls back after the last; one
+    // that reports a failure ("ioError") counts as done and stays not ready.
     void initMedias(const std::vector<std::string>& ids, MediaCallback callback);
     // Loads the first medium with that id; an id not in the store is an error.
     void initMedia(std::string_view id, MediaCallback callback);

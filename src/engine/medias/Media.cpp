@@ -1,6 +1,7 @@
 #include "engine/medias/Media.h"
 
 #include "platform/Runtime.h"
+#include "platform/Trace.h"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ pugi::xml_node Media::nodexml() const {
     if (!data.isRecord()) return {};
     auto copy = data.asRecord().get("nodexml").objectAs<XmlElementCopy>();
     return copy ? copy->element() : pugi::xml_node{};
+}
+
+void Media::reportLoadError(const std::string& text) {
+    platform::trace("ioErrorHandler", id, text);
+    platform::ErrorEvent e(platform::ErrorEvent::IO_ERROR, text);
+    dispatchEvent(e);
 }
 
 void Media::postLoadError(std::string text) {

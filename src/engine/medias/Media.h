@@ -40,6 +40,9 @@ public:
     std::string toString() const override { return "[object Media]"; }
 
 protected:
+    // Traces the failure of a load with its text (which names the file) and
+    // sends it as an "ioError" now.
+    void reportLoadError(const std::string& text);
     // Sends the failure of a load on the next turn of the frame loop (never
     // inside the caller's own start), unless the medium is gone by then.
     void postLoadError(std::string text);

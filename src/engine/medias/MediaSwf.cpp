@@ -88,12 +88,10 @@ void MediaSwf::onComplete() {
 }
 
 void MediaSwf::onIoError(const std::string& text) {
-    platform::trace("ioErrorHandler", id, text);
     detachLoader();
     _loader.reset();
     _callbacks.clear();
-    platform::ErrorEvent e(platform::ErrorEvent::IO_ERROR, text);
-    dispatchEvent(e);
+    reportLoadError(text);
 }
 
 void MediaSwf::detachLoader() {

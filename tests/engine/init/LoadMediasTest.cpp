@@ -228,6 +228,20 @@ TEST_F(MediaStep, AFailedPreloadIsTracedWithItsFileAndCountedAsDone) {
     EXPECT_EQ(config->mediasManager->medias().size(), 3u);
 }
 
+TEST_F(MediaStep, APreloadedImageThatCannotBeReadIsTracedWithItsFileAndCountedAsDone) {
+    run("<ResourcesZip>"
+        "<Resource id=\"I_LOST\" src=\"lost.png\" type=\"png\" preload=\"true\"/>"
+        "<Resource id=\"I_RED\" src=\"I_REC122_02_RED.png\" type=\"png\" preload=\"true\"/>"
+        "</ResourcesZip>");
+    for (int i = 0; i < 5 && !completed; ++i) frame();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(config->loadedBytes, 100);
+    EXPECT_TRUE(traces.contains("media I_LOST could not be loaded - ")) << testing::PrintToString(traces.lines());
+    EXPECT_TRUE(traces.contains("DATA/REC122/REC122_02/lost.png"));
+    EXPECT_FALSE(media(0)->isReady);
+    EXPECT_TRUE(media(1)->isReady);
+}
+
 TEST_F(MediaStep, TwoPreloadedResourcesWithOneIdStillComplete) {
     run("<ResourcesZip>"
         "<Resource id=\"S\" src=\"one.mp3\" type=\"mp3\" preload=\"true\"/>"

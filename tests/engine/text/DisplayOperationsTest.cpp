@@ -5,6 +5,7 @@
 #include "engine/medias/MediaImage.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/medias/MediaTexte.h"
+#include "engine/medias/MediaVideo.h"
 #include "engine/text/SimpleTextBloc.h"
 #include "platform/Bitmap.h"
 #include "platform/TextField.h"
@@ -33,21 +34,9 @@ std::shared_ptr<platform::Sprite> box(const std::string& name, double x, double 
     return s;
 }
 
-class DisplayOperations : public ::testing::Test {
+class DisplayOperations : public TextsEngineTest {
 protected:
-    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
     std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
-    platform::TraceCapture traces;
-    std::shared_ptr<TestApp> app = makeLoneCapsule();
-    std::shared_ptr<Started> started;
-    engine::Engine* engine = nullptr;
-
-    void SetUp() override {
-        started = startEngine(rootContext(app, kTextsModule));
-        ASSERT_EQ(started->readyCalls, 1);
-        engine = started->engine.get();
-    }
-    std::shared_ptr<platform::Sprite> layer(const char* name) const { return engine->config()->layers.at(name); }
 };
 
 } // namespace
@@ -237,6 +226,19 @@ TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
     Record video{{"code", "NOPE"}};
     EXPECT_EQ(engine->showVideo(video), nullptr);
     EXPECT_TRUE(traces.contains("ERREUR video inexistant : V_REC122_00_NOPE"));
+
+    Record film{{"id", "V_REC122_00_FILM"}, {"type", "flv"}, {"path", "film.mkv"}};
+    engine->getMedia(film);
+    auto screen = box("screen", 0, 0, 400, 300);
+    app->addChild(screen);
+    screen->addChild(box("under", 0, 0, 10, 10));
+    Record showFilm{{"code", "FILM"}, {"parent", Value(screen)}};
+    auto shown = engine->showVideo(showFilm);
+    ASSERT_TRUE(shown && shown->video);
+    EXPECT_EQ(shown->video->parent(), screen);
+    EXPECT_EQ(screen->getChildIndex(shown->video), screen->numChildren() - 1);
+    EXPECT_DOUBLE_EQ(shown->video->width(), 400) << "sized to the parent";
+    EXPECT_DOUBLE_EQ(shown->video->height(), 300);
 }
 
 TEST_F(DisplayOperations, PlayMovieRunsFromALabelToTheFrameBeforeTheNext) {

@@ -28,20 +28,7 @@ bool darkerThan(std::uint32_t argb, int level) {
     return int((argb >> 16) & 0xff) < level && int((argb >> 8) & 0xff) < level && int(argb & 0xff) < level;
 }
 
-class TextScreenshots : public ::testing::Test {
-protected:
-    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
-    std::shared_ptr<TestApp> app = makeLoneCapsule();
-    std::shared_ptr<Started> started;
-    engine::Engine* engine = nullptr;
-
-    void SetUp() override {
-        started = startEngine(rootContext(app, kTextsModule));
-        ASSERT_EQ(started->readyCalls, 1);
-        engine = started->engine.get();
-    }
-    std::shared_ptr<platform::Sprite> layer(const char* name) const { return engine->config()->layers.at(name); }
-};
+using TextScreenshots = TextsEngineTest;
 
 } // namespace
 

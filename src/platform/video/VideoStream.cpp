@@ -1,0 +1,183 @@
+#include "platform/video/VideoStream.h"
+
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/SoundChannel.h"
+#include "platform/video/VideoDecoder.h"
+
+#include <algorithm>
+
+namespace platform {
+
+VideoStream::VideoStream() = default;
+VideoStream::~VideoStream() { stopSound(); }
+
+void VideoStream::attachVideo(const VideoPtr& video) {
+    _video = video;
+    if (video && _picture) video->showPicture(_picture);
+}
+
+void VideoStream::play(const std::string& contentPath) {
+    close();
+    _opening = true;
+    const unsigned sequence = _sequence;
+    std::weak_ptr<VideoStream> weak = self<VideoStream>();
+    Runtime::instance().post([weak, contentPath, sequence] {
+        if (auto stream = weak.lock()) stream->open(contentPath, sequence);
+    });
+}
+
+void VideoStream::open(const std::string& contentPath, unsigned sequence) {
+    // Closed or played again meanwhile.
+    if (sequence != _sequence) return;
+    _opening = false;
+    auto& files = Runtime::instance().files();
+    std::filesystem::path file;
+    try {
+        file = files.resolve(contentPath);
+        if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("no video file \"" + contentPath + "\"");
+    } catch (const std::exception& e) {
+        _error = e.what();
+        status("NetStream.Play.StreamNotFound", "error");
+        return;
+    }
+    try {
+        _decoder = std::make_unique<VideoDecoder>(file, contentPath);
+        _sound = _decoder->decodeSound();
+    } catch (const std::exception& e) {
+        _decoder.reset();
+        _error = e.what();
+        status("NetStream.Play.Failed", "error");
+        return;
+    }
+    const VideoInfo& info = _decoder->info();
+    _duration = info.duration;
+    _picture = std::make_shared<BitmapData>(info.width, info.height, false, 0xFF000000);
+    _time = 0;
+    _playing = !_startPaused;
+    _ended = false;
+    _bufferFull = false;
+    status("NetStream.Play.Start");
+    if (onMetaData) {
+        List cues;
+        for (const auto& cue : info.cuePoints) cues.push_back(Value(Record{{"name", cue.name}, {"time", cue.time}}));
+        onMetaData(Record{{"duration", info.duration}, {"cuePoints", cues}});
+    }
+    if (sequence != _sequence || !_decoder) return; // closed by a listener
+    const double start = _pendingSeek >= 0 ? _pendingSeek : 0;
+    _pendingSeek = -1;
+    if (start > 0) seek(start);
+    else {
+        _clockAtStart = Runtime::instance().now();
+        _timeAtStart = 0;
+        startSound();
+    }
+    listenToFrames(true);
+    if (_startPaused) {
+        _startPaused = false;
+        stopSound();
+        status("NetStream.Pause.Notify");
+    }
+}
+
+void VideoStream::listenToFrames(bool on) {
+    if (on && !_frameHandler) {
+        std::weak_ptr<VideoStream> weak = self<VideoStream>();
+        _frameHandler = this->on(Event::ENTER_FRAME, [weak](Event&) {
+            if (auto stream = weak.lock()) stream->frame();
+        });
+    } else if (!on && _frameHandler) {
+        removeEventListener(Event::ENTER_FRAME, _frameHandler);
+        _frameHandler = nullptr;
+    }
+}
+
+void VideoStream::frame() {
+    if (!_playing || !_decoder) return;
+    _time = _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
+    const bool more = _decoder->pictureAt(_time, *_picture);
+    if (auto video = _video.lock(); video && video->picture() != _picture) video->showPicture(_picture);
+    if (!_bufferFull) {
+        _bufferFull = true;
+        status("NetStream.Buffer.Full");
+    }
+    if (more && _time < _duration) return;
+    _time = std::min(_time, _duration);
+    _playing = false;
+    _ended = true;
+    stopSound();
+    listenToFrames(false);
+    status("NetStream.Play.Stop");
+    if (onPlayStatus) onPlayStatus("NetStream.Play.Complete");
+}
+
+void VideoStream::seek(double seconds) {
+    if (!_decoder) {
+        if (_opening) _pendingSeek = std::max(0.0, seconds);
+        return;
+    }
+    _time = std::clamp(seconds, 0.0, _duration);
+    _decoder->seek(_time);
+    _decoder->pictureAt(_time, *_picture);
+    _ended = false;
+    _clockAtStart = Runtime::instance().now();
+    _timeAtStart = _time;
+    if (_playing) startSound();
+    status("NetStream.Seek.Notify");
+}
+
+void VideoStream::pause() {
+    // Paused before the file is open: it opens paused.
+    if (_opening) _startPaused = true;
+    if (!_playing) return;
+    _time = _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
+    _playing = false;
+    stopSound();
+    status("NetStream.Pause.Notify");
+}
+
+void VideoStream::resume() {
+    if (_playing || !_decoder || _ended) return;
+    _playing = true;
+    _clockAtStart = Runtime::instance().now();
+    _timeAtStart = _time;
+    startSound();
+    listenToFrames(true);
+    status("NetStream.Unpause.Notify");
+}
+
+void VideoStream::togglePause() {
+    if (_playing) pause();
+    else resume();
+}
+
+void VideoStream::close() {
+    ++_sequence;
+    stopSound();
+    listenToFrames(false);
+    _decoder.reset();
+    _sound.reset();
+    _opening = _playing = _ended = _startPaused = false;
+    _pendingSeek = -1;
+    _time = 0;
+    _error.clear();
+}
+
+void VideoStream::startSound() {
+    stopSound();
+    if (!_sound) return;
+    if (auto* rt = Runtime::current()) _channel = AudioEngine::of(*rt)->play(_sound, _time * 1000, 0, {});
+}
+
+void VideoStream::stopSound() {
+    if (_channel) _channel->stop();
+    _channel.reset();
+}
+
+void VideoStream::status(const char* code, const char* level) {
+    NetStatusEvent e(code, level);
+    dispatchEvent(e);
+}
+
+} // namespace platform
