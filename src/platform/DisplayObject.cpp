@@ -117,8 +117,9 @@ bool DisplayObject::hitTestPoint(double gx, double gy, bool shapeFlag, bool igno
         Rect b = getBounds(nullptr);
         return b.contains(gx, gy) && (ignoreVisibility || _visible);
     }
-    Point local = globalToLocal({gx, gy});
-    return hitTestLocal(local, true, ignoreVisibility);
+    Matrix toRoot = concatenatedMatrix();
+    if (!toRoot.invertible()) return false;
+    return hitTestLocal(toRoot.inverted().apply({gx, gy}), true, ignoreVisibility);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

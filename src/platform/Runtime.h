@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ClassRegistry.h"
 #include "platform/ContentFiles.h"
+#include "platform/DeviceProfile.h"
 #include "platform/DeviceServices.h"
 #include "platform/Stage.h"
 
@@ -48,6 +49,9 @@ public:
     ClassRegistry& classes() { return _classes; }
     DeviceServices& device() { return *_device; }
     void setDevice(std::shared_ptr<DeviceServices> d);
+    // What the app reads of the device (OS, screen, language, application id).
+    const DeviceProfile& deviceProfile() const { return _deviceProfile; }
+    void setDeviceProfile(DeviceProfile p) { _deviceProfile = std::move(p); }
 
     // Milliseconds since the runtime started.
     double now() const { return _now; }
@@ -163,6 +167,7 @@ private:
     ContentFiles _files;
     ClassRegistry _classes;
     std::shared_ptr<DeviceServices> _device;
+    DeviceProfile _deviceProfile;
     double _now = 0;
     double _nextFrameTime;
     long long _frameCount = 0;

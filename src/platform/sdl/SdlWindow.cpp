@@ -113,6 +113,11 @@ void SdlWindow::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(); break;
+        case SDL_WINDOWEVENT_LEAVE: {
+            Event leave(Event::MOUSE_LEAVE);
+            stage->dispatchEvent(leave);
+            break;
+        }
         case SDL_WINDOWEVENT_EXPOSED: _dirty = true; break;
         case SDL_WINDOWEVENT_CLOSE: quit(); break;
         default: break;
