@@ -81,7 +81,7 @@ void buildScene(Stage& stage) {
 void BM_RenderFrame(benchmark::State& state) {
     Runtime rt({FIXTURES_DIR, 800, 600, 24});
     buildScene(*rt.stage());
-    StageCanvas canvas(800, 600);
+    StageCanvas canvas(rt, 800, 600);
     canvas.render(*rt.stage()); // fonts and layouts warm
     for (auto _ : state) {
         canvas.render(*rt.stage());

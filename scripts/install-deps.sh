@@ -7,11 +7,10 @@ PACKAGES=(
   # toolchain
   g++ cmake ninja-build make pkg-config git
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   # platform libraries
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
-  libpugixml-dev libsndfile1-dev libmpg123-dev libjpeg62-turbo-dev
-  nlohmann-json3-dev
+  libpugixml-dev libsndfile1-dev libjpeg62-turbo-dev
   # fonts that the font description files name
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )

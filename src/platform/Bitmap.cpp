@@ -51,8 +51,8 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
     if (_pixels.empty()) throw std::runtime_error("BitmapData.draw: the bitmap was disposed");
-    auto service = RenderService::get();
-    if (!service) throw std::runtime_error("BitmapData.draw: no renderer installed");
+    auto service = RenderService::ofRunningRuntime();
+    if (!service) throw std::runtime_error("BitmapData.draw: the runtime has no renderer");
     service->drawInto(*this, source, matrix, smoothing);
 }
 

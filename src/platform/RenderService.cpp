@@ -1,28 +1,12 @@
 #include "platform/RenderService.h"
 
-#include <mutex>
+#include "platform/Runtime.h"
 
 namespace platform {
 
-namespace {
-std::mutex& serviceMutex() {
-    static std::mutex m;
-    return m;
-}
-std::shared_ptr<RenderService>& serviceSlot() {
-    static std::shared_ptr<RenderService> s;
-    return s;
-}
-} // namespace
-
-std::shared_ptr<RenderService> RenderService::get() {
-    std::lock_guard lock(serviceMutex());
-    return serviceSlot();
-}
-
-void RenderService::install(std::shared_ptr<RenderService> service) {
-    std::lock_guard lock(serviceMutex());
-    serviceSlot() = std::move(service);
+std::shared_ptr<RenderService> RenderService::ofRunningRuntime() {
+    Runtime* rt = Runtime::current();
+    return rt ? rt->services().renderer : nullptr;
 }
 
 } // namespace platform

@@ -16,16 +16,17 @@ struct TextMetrics {
 };
 
 // What the display tree asks of the renderer: text measurement and drawing
-// into bitmaps. The renderer installs itself once; without it, text is
-// measured roughly and drawing into bitmaps fails with an error.
+// into bitmaps. The runtime holds it (RuntimeServices::renderer, filled by
+// installRenderer()); without it, text is measured roughly and drawing into
+// bitmaps fails with an error.
 class RenderService {
 public:
     virtual ~RenderService() = default;
     virtual TextMetrics measureText(const TextField& field) = 0;
     virtual void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix, bool smoothing) = 0;
 
-    static std::shared_ptr<RenderService> get();
-    static void install(std::shared_ptr<RenderService> service);
+    // The running runtime's renderer, or null (no runtime, or none installed).
+    static std::shared_ptr<RenderService> ofRunningRuntime();
 };
 
 } // namespace platform

@@ -5,13 +5,15 @@
 #include "platform/Trace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace platform {
 
 namespace {
-Runtime*& currentSlot() {
-    static Runtime* current = nullptr;
+// Atomic: the trace asks for it from any thread (see Trace::write).
+std::atomic<Runtime*>& currentSlot() {
+    static std::atomic<Runtime*> current{nullptr};
     return current;
 }
 
@@ -88,9 +90,10 @@ struct Borrowed {
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot),
-      _device(std::make_shared<HeadlessDevice>()) {
+    : _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot) {
     if (currentSlot()) throw std::logic_error("a runtime is already running");
+    _loopThread = std::this_thread::get_id();
+    _services.device = std::make_shared<HeadlessDevice>();
     _stage->setFrameRate(options.frameRate);
     _nextFrameTime = frameInterval();
     currentSlot() = this;
@@ -103,19 +106,27 @@ Runtime::~Runtime() {
     _timers.clear();
     _enterFrame.clear();
     _stage.reset();
+    // Then the services, sound first: the device stops pulling the mixer and
+    // channels kept elsewhere are detached while the runtime still stands.
+    _services.audio.reset();
+    _services.renderer.reset();
+    _services.fonts.reset();
+    _services.movieFonts.reset();
+    _services.device.reset();
     currentSlot() = nullptr;
 }
 
 Runtime* Runtime::current() { return currentSlot(); }
 
 Runtime& Runtime::instance() {
-    if (!currentSlot()) throw std::logic_error("no runtime is running");
-    return *currentSlot();
+    Runtime* rt = currentSlot();
+    if (!rt) throw std::logic_error("no runtime is running");
+    return *rt;
 }
 
 void Runtime::setDevice(std::shared_ptr<DeviceServices> d) {
     if (!d) throw std::invalid_argument("setDevice: null device");
-    _device = std::move(d);
+    _services.device = std::move(d);
 }
 
 void Runtime::post(std::function<void()> completion) {

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/ClassRegistry.h"
 #include "platform/ContentFiles.h"
-#include "platform/DeviceProfile.h"
 #include "platform/DeviceServices.h"
+#include "platform/RuntimeServices.h"
 #include "platform/Stage.h"
 
 #include <deque>
@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -25,8 +26,11 @@ struct RuntimeOptions {
 };
 
 // The running player: stage, clock, frame loop, timers, completion queue,
-// class registry and content files. One at a time per process; the objects
-// of the display tree and the timers reach it through current().
+// class registry, content files and the services around them (renderer,
+// fonts, sound, device, trace; see RuntimeServices). One runs at a time per
+// process; the objects of the display tree and the timers reach it through
+// current(). Everything else is handed the runtime, and nothing of one
+// runtime outlives it or reaches the next.
 //
 // Everything runs on one thread. The clock only moves through advanceTo():
 // the headless backend moves it by virtual milliseconds, the window backend
@@ -47,17 +51,28 @@ public:
     const StagePtr& stage() const { return _stage; }
     ContentFiles& files() { return _files; }
     ClassRegistry& classes() { return _classes; }
-    DeviceServices& device() { return *_device; }
+    RuntimeServices& services() { return _services; }
+    // True on the thread that made the runtime, the frame loop's.
+    bool isLoopThread() const { return std::this_thread::get_id() == _loopThread; }
+    DeviceServices& device() { return *_services.device; }
     void setDevice(std::shared_ptr<DeviceServices> d);
     // What the app reads of the device (OS, screen, language, application id).
-    const DeviceProfile& deviceProfile() const { return _deviceProfile; }
-    void setDeviceProfile(DeviceProfile p) { _deviceProfile = std::move(p); }
+    const DeviceProfile& deviceProfile() const { return _services.deviceProfile; }
+    void setDeviceProfile(DeviceProfile p) { _services.deviceProfile = std::move(p); }
 
     // Milliseconds since the runtime started.
     double now() const { return _now; }
     int getTimer() const { return static_cast<int>(_now); }
     long long frameCount() const { return _frameCount; }
     double frameInterval() const { return 1000.0 / _stage->frameRate(); }
+
+    // The clock that time budgets read (milliseconds, on the scale of now()).
+    // Headless it is now(): virtual, standing still while a frame runs, so a
+    // headless run does the same work per frame on any machine. The window
+    // backend sets a source that reads real time at each call.
+    double readClock() const { return _clockSource ? _clockSource() : _now; }
+    // Null: back to now().
+    void setClockSource(std::function<double()> source) { _clockSource = std::move(source); }
 
     // Queues work to run on the frame loop's thread before the next timer or
     // frame. Safe to call from any thread (the audio thread posts sound ends).
@@ -166,8 +181,8 @@ private:
     StagePtr _stage;
     ContentFiles _files;
     ClassRegistry _classes;
-    std::shared_ptr<DeviceServices> _device;
-    DeviceProfile _deviceProfile;
+    RuntimeServices _services;
+    std::thread::id _loopThread;
     double _now = 0;
     double _nextFrameTime;
     long long _frameCount = 0;
@@ -210,6 +225,7 @@ private:
     std::vector<std::pair<int, std::function<void(double)>>> _clockListeners;
     int _nextClockListener = 1;
     std::function<void()> _renderHook;
+    std::function<double()> _clockSource;
     Runtime* _previous = nullptr;
 };
 

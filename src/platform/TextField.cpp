@@ -68,7 +68,7 @@ const TextField::Measured& TextField::metrics() const {
     if (_measured.revision == _revision) return _measured;
     Measured m;
     m.revision = _revision;
-    if (auto service = RenderService::get()) {
+    if (auto service = RenderService::ofRunningRuntime()) {
         TextMetrics tm = service->measureText(*this);
         m.textWidth = tm.textWidth;
         m.textHeight = tm.textHeight;

@@ -1,5 +1,7 @@
 #include "platform/Trace.h"
 
+#include "platform/Runtime.h"
+
 #include <cstdio>
 
 namespace platform {
@@ -17,6 +19,12 @@ Trace::Trace() {
 }
 
 void Trace::write(const std::string& line) {
+    // The running runtime's own sink, when it has one. Only the frame loop's
+    // thread may ask for the runtime; other threads use the process's sink.
+    if (Runtime* rt = Runtime::current(); rt && rt->services().trace && rt->isLoopThread()) {
+        rt->services().trace(line);
+        return;
+    }
     Sink sink;
     {
         std::lock_guard lock(_mutex);

@@ -88,28 +88,9 @@ TEST(MovieView, TheDemoPlaysItsScenesInOrderAndStopsAtTheEnd) {
     EXPECT_EQ(longer.out, run.out);
 }
 
-TEST(MovieView, ItTracesTheRootWhenItHasFramesElseItsFirstChildClip) {
-    struct Case {
-        std::vector<std::string> args;
-        std::vector<std::string> out;
-    };
-    const Case cases[] = {
-        {{FIXTURES_DIR "/movies/rootclip.movie", "--headless", "--frames", "5", "--trace"},
-         {"frame 1 label -", "frame 2 label B", "frame 3 label B"}},
-        // With another content root, and the movie in it.
-        {{FIXTURES_DIR "/movies/valid.movie", "--root", FIXTURES_DIR, "--headless", "--frames", "3", "--trace"},
-         {"frame 1 label START", "frame 2 label START", "frame 3 label START"}},
-        {{FIXTURES_DIR "/movies/valid.movie", "--headless", "--frames", "3"}, {}},
-    };
-    for (const auto& tc : cases) {
-        SCOPED_TRACE(tc.args.front());
-        ProgramRun run = movieView(tc.args);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        // A new clip may show frame 1 for one more tick; compare what was entered.
-        EXPECT_EQ(std::vector<std::string>(run.out.begin(), run.out.begin() + std::min(run.out.size(), tc.out.size())),
-                  tc.out);
-    }
-}
+// Which timeline is traced (the root, or its first child clip) and that
+// nothing is printed without --trace: tests/regression/root-timeline,
+// first-child-clip and quiet-without-trace.
 
 TEST(MovieView, BadInputGivesOneLineNamingTheFileAndExitCodeOne) {
     struct Case {

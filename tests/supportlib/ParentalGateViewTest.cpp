@@ -16,7 +16,7 @@ namespace {
 class GateView : public DeviceTest {
 protected:
     // The canvas comes first: it installs the renderer that measures text.
-    GateView(int w, int h, const char* profile) : DeviceTest(w, h), canvas(w, h) {
+    GateView(int w, int h, const char* profile) : DeviceTest(w, h), canvas(rt, w, h) {
         useProfile(profile);
         gate->init(std::make_shared<ParentalGateParams>(
             stage(), std::string("For parents: hold your finger on the screen for ${duration} seconds to go on."), 2.0));

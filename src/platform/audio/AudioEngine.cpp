@@ -8,23 +8,11 @@
 namespace platform {
 
 namespace {
-// The engine of the running runtime. Weak: the runtime owns the engine.
-struct EngineSlot {
-    std::weak_ptr<AudioEngine> engine;
-    const Runtime* runtime = nullptr;
-};
-EngineSlot& slot() {
-    static EngineSlot s;
-    return s;
-}
-
 constexpr std::size_t kSinkBlock = 1024;
 } // namespace
 
-std::shared_ptr<AudioEngine> AudioEngine::current() {
-    Runtime& rt = Runtime::instance();
-    if (slot().runtime == &rt)
-        if (auto e = slot().engine.lock()) return e;
+std::shared_ptr<AudioEngine> AudioEngine::of(Runtime& rt) {
+    if (auto& existing = rt.services().audio) return existing;
     auto engine = std::make_shared<AudioEngine>(Key{}, rt);
     std::weak_ptr<AudioEngine> weak = engine;
     engine->_mixer = std::make_shared<Mixer>([rt = &rt, weak](Mixer::VoiceId id) {
@@ -33,10 +21,11 @@ std::shared_ptr<AudioEngine> AudioEngine::current() {
             if (auto e = weak.lock()) e->onVoiceEnded(id);
         });
     });
-    // The listener holds the engine: the runtime owns it from here on. It is
-    // never removed, since the engine lives exactly as long as the runtime.
-    rt.addClockListener([engine](double nowMs) { engine->onClock(nowMs); });
-    slot() = {engine, &rt};
+    // The runtime owns the engine (through its services, not through this listener).
+    rt.addClockListener([weak](double nowMs) {
+        if (auto e = weak.lock()) e->onClock(nowMs);
+    });
+    rt.services().audio = engine;
     return engine;
 }
 

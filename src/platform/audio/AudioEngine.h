@@ -14,10 +14,9 @@ class SoundChannel;
 // The sound state of one runtime: the mixer, the channels that play, the
 // global transform (SoundMixer) and the output that pulls the mixer.
 //
-// Where it lives: the runtime owns it. It is made on first use for the
-// running runtime and hands the runtime a clock listener that holds it, so it
-// ends with that runtime (after the display tree, before the completion
-// queue) and a new runtime starts with a silent engine of its own.
+// Where it lives: the runtime owns it (RuntimeServices::audio). It is made
+// on first use and ends with that runtime, after the display tree; a new
+// runtime starts with a silent engine of its own.
 //
 // Output selection: an engine starts on the headless sink, which mixes up to
 // the runtime's clock each time the clock moves, virtual or real, so
@@ -30,9 +29,8 @@ class SoundChannel;
 // from there, on the frame loop thread.
 class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
 public:
-    // The engine of the running runtime, made on first use (throws
-    // std::logic_error when no runtime runs).
-    static std::shared_ptr<AudioEngine> current();
+    // The engine of a runtime, made on first use.
+    static std::shared_ptr<AudioEngine> of(Runtime& runtime);
 
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
@@ -56,7 +54,7 @@ public:
     // Stops every playing channel; none of them sends its end.
     void stopAll();
 
-    // Made only by current(); the key keeps the constructor usable by make_shared.
+    // Made only by of(); the key keeps the constructor usable by make_shared.
     class Key {
         friend class AudioEngine;
         Key() = default;

@@ -52,7 +52,7 @@ void Sound::fail(const std::string& message) {
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, SoundTransform transform) {
     if (!_data) trace("Sound.play: \"" + _url + "\" has no sound data; the play ends at once");
-    return AudioEngine::current()->play(_data, startMs, loops, transform);
+    return AudioEngine::of(Runtime::instance())->play(_data, startMs, loops, transform);
 }
 
 } // namespace platform

@@ -1,15 +1,16 @@
 #include "platform/audio/SoundMixer.h"
 
+#include "platform/Runtime.h"
 #include "platform/audio/AudioEngine.h"
 
 namespace platform {
 
-SoundTransform SoundMixer::soundTransform() { return AudioEngine::current()->mixer().globalTransform(); }
+SoundTransform SoundMixer::soundTransform() { return AudioEngine::of(Runtime::instance())->mixer().globalTransform(); }
 
 void SoundMixer::setSoundTransform(SoundTransform transform) {
-    AudioEngine::current()->mixer().setGlobalTransform(transform);
+    AudioEngine::of(Runtime::instance())->mixer().setGlobalTransform(transform);
 }
 
-void SoundMixer::stopAll() { AudioEngine::current()->stopAll(); }
+void SoundMixer::stopAll() { AudioEngine::of(Runtime::instance())->stopAll(); }
 
 } // namespace platform

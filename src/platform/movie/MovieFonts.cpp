@@ -1,11 +1,14 @@
 #include "platform/movie/MovieFonts.h"
 
+#include "platform/Runtime.h"
+
 #include <algorithm>
 
 namespace platform {
 
-MovieFonts& MovieFonts::instance() {
-    static MovieFonts fonts;
+std::shared_ptr<MovieFonts> MovieFonts::of(Runtime& runtime) {
+    auto& fonts = runtime.services().movieFonts;
+    if (!fonts) fonts = std::make_shared<MovieFonts>();
     return fonts;
 }
 

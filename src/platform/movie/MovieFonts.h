@@ -2,16 +2,21 @@
 #include "platform/movie/MovieDocument.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace platform {
 
-// The font descriptions of every movie loaded in this process, for the
-// renderer's font registry to pick up. A name keeps its first description.
+class Runtime;
+
+// The font descriptions of every movie a runtime loaded
+// (RuntimeServices::movieFonts), for the driver to register with the
+// runtime's font registry. A name keeps its first description.
 class MovieFonts {
 public:
-    static MovieFonts& instance();
+    // The list of a runtime, made on first use.
+    static std::shared_ptr<MovieFonts> of(Runtime& runtime);
 
     // Adds what is new; returns how many were added.
     int add(const std::vector<MovieFont>& fonts);
@@ -20,7 +25,6 @@ public:
     std::uint64_t generation() const;
 
 private:
-    MovieFonts() = default;
     mutable std::mutex _mutex;
     std::vector<MovieFont> _fonts;
     std::uint64_t _generation = 0;

@@ -43,7 +43,7 @@ void MovieLoader::runLoad(std::uint64_t generation) {
         MovieSymbolPtr s = symbol;
         rt.classes().define(s->className, [s]() -> ObjectPtr { return s->instantiate(); });
     }
-    MovieFonts::instance().add(document->fonts);
+    MovieFonts::of(rt)->add(document->fonts);
     _document = document;
     _content = root;
     _bytesLoaded = _bytesTotal;

@@ -4,6 +4,7 @@
 #include "platform/Runtime.h"
 #include "platform/TextField.h"
 #include "platform/render/CairoHandles.h"
+#include "platform/render/FontRegistry.h"
 
 #include <stdexcept>
 
@@ -30,10 +31,11 @@ void CairoRenderService::drawInto(BitmapData& target, const DisplayObject& sourc
     cairo_surface_flush(surface.get());
 }
 
-std::shared_ptr<CairoRenderService> installRenderer() {
-    if (auto existing = std::dynamic_pointer_cast<CairoRenderService>(RenderService::get())) return existing;
-    auto service = std::make_shared<CairoRenderService>();
-    RenderService::install(service);
+std::shared_ptr<CairoRenderService> installRenderer(Runtime& runtime) {
+    auto& slot = runtime.services().renderer;
+    if (auto existing = std::dynamic_pointer_cast<CairoRenderService>(slot)) return existing;
+    auto service = std::make_shared<CairoRenderService>(FontRegistry::of(runtime));
+    slot = service;
     return service;
 }
 

@@ -6,9 +6,13 @@
 
 namespace platform {
 
+class Runtime;
+
 // The render service of the display tree on cairo and pango.
 class CairoRenderService : public RenderService {
 public:
+    explicit CairoRenderService(std::shared_ptr<FontRegistry> fonts) : _renderer(std::move(fonts)) {}
+
     TextMetrics measureText(const TextField& field) override;
     // Draws `source` (as itself: its own position, alpha and visibility left
     // out) through `matrix` over the bitmap's pixels.
@@ -20,8 +24,8 @@ private:
     Renderer _renderer;
 };
 
-// Installs the cairo render service unless it is installed already, and
-// returns it.
-std::shared_ptr<CairoRenderService> installRenderer();
+// Installs the cairo render service as the runtime's renderer (on the
+// runtime's font registry) unless it is installed already, and returns it.
+std::shared_ptr<CairoRenderService> installRenderer(Runtime& runtime);
 
 } // namespace platform

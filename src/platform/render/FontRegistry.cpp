@@ -1,11 +1,13 @@
 #include "platform/render/FontRegistry.h"
 
 #include "platform/ContentFiles.h"
+#include "platform/Runtime.h"
 #include "platform/Trace.h"
 #include "platform/render/HtmlMarkup.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,9 +15,10 @@
 
 namespace platform {
 
-FontRegistry& FontRegistry::instance() {
-    static FontRegistry registry;
-    return registry;
+std::shared_ptr<FontRegistry> FontRegistry::of(Runtime& runtime) {
+    auto& fonts = runtime.services().fonts;
+    if (!fonts) fonts = std::make_shared<FontRegistry>();
+    return fonts;
 }
 
 FontRegistry::FontRegistry() {
@@ -24,13 +27,14 @@ FontRegistry::FontRegistry() {
     // Rescanning would rebuild the configuration and lose the fonts and
     // aliases added here.
     FcConfigSetRescanInterval(_config, 0);
-    FcConfigSetCurrent(_config);
 }
 
-// The registry lives until the process ends; pango's and cairo's own font
-// caches still point into the font map and configuration then, so both are
-// left to the end of the process.
-FontRegistry::~FontRegistry() = default;
+// The pango contexts made on the font map (the text renderer's) are gone by
+// now: the renderer holds the registry, not the other way round.
+FontRegistry::~FontRegistry() {
+    if (_fontMap) g_object_unref(_fontMap);
+    FcConfigDestroy(_config);
+}
 
 int FontRegistry::loadDescriptions(const ContentFiles& files, const std::string& folder) {
     auto dir = files.tryResolve(folder);
@@ -98,6 +102,12 @@ bool FontRegistry::registerFont(const FontDescription& description) {
     return registerFont(description.name);
 }
 
+std::vector<std::string> FontRegistry::describedFonts() const {
+    std::vector<std::string> out;
+    for (const auto& [name, description] : _descriptions) out.push_back(name);
+    return out;
+}
+
 std::vector<std::string> FontRegistry::registeredFonts() const {
     std::vector<std::string> out;
     for (const auto& [name, family] : _registered) out.push_back(name);
@@ -117,6 +127,7 @@ PangoFontMap* FontRegistry::fontMap() {
         if (_fontMap) g_object_unref(_fontMap);
         _fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         if (!_fontMap) throw std::runtime_error("pango: no font map for fontconfig fonts");
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fontMap), _config);
         _fontMapGeneration = _generation;
     }
     return _fontMap;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,15 +13,20 @@ typedef struct _FcConfig FcConfig;
 namespace platform {
 
 class ContentFiles;
+class Runtime;
 
 // The fonts that text fields with embedded fonts may draw with. A font is
 // registered by the name the data files use; its description maps that name
 // to an installed free family, whose files are added to fontconfig with an
-// alias so the original name resolves to them. One registry per process:
-// fonts registered by one engine stay usable by every later one.
+// alias so the original name resolves to them. Each registry has its own
+// fontconfig configuration and pango font map: one runtime's fonts and
+// aliases are not seen by another.
 class FontRegistry {
 public:
-    static FontRegistry& instance();
+    // The registry of a runtime (RuntimeServices::fonts), made on first use.
+    static std::shared_ptr<FontRegistry> of(Runtime& runtime);
+
+    FontRegistry();
     ~FontRegistry();
     FontRegistry(const FontRegistry&) = delete;
     FontRegistry& operator=(const FontRegistry&) = delete;
@@ -30,6 +36,7 @@ public:
     int loadDescriptions(const ContentFiles& files, const std::string& folder = "fonts");
     void addDescription(const FontDescription& description);
     bool hasDescription(const std::string& name) const { return _descriptions.count(name) != 0; }
+    std::vector<std::string> describedFonts() const;
 
     // Makes a font usable by its name: through its description, or directly
     // when the name is itself an installed family. False (and a trace line)
@@ -53,7 +60,6 @@ public:
     std::uint64_t generation() const { return _generation; }
 
 private:
-    FontRegistry();
     FcConfig* _config = nullptr;
     PangoFontMap* _fontMap = nullptr;
     std::uint64_t _fontMapGeneration = 0;

@@ -82,7 +82,7 @@ struct Renderer::Pass {
     bool maskMode = false;
 };
 
-Renderer::Renderer() = default;
+Renderer::Renderer(std::shared_ptr<FontRegistry> fonts) : _text(std::move(fonts)) {}
 Renderer::~Renderer() = default;
 
 void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& toDevice, const RenderOptions& options) {

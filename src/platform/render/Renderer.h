@@ -25,7 +25,8 @@ struct RenderOptions {
 // become pixels.
 class Renderer {
 public:
-    Renderer();
+    // Draws text with the fonts of `fonts`.
+    explicit Renderer(std::shared_ptr<FontRegistry> fonts);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -1,12 +1,14 @@
 #include "platform/render/StageCanvas.h"
 
+#include "platform/Runtime.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace platform {
 
-StageCanvas::StageCanvas(int width, int height, std::uint32_t backgroundRGB)
-    : _width(width), _height(height), _background(backgroundRGB), _service(installRenderer()) {
+StageCanvas::StageCanvas(Runtime& runtime, int width, int height, std::uint32_t backgroundRGB)
+    : _width(width), _height(height), _background(backgroundRGB), _service(installRenderer(runtime)) {
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
         throw std::invalid_argument("StageCanvas: invalid size " + std::to_string(width) + "x" +
                                     std::to_string(height));
@@ -48,8 +50,9 @@ std::uint32_t StageCanvas::pixel(int x, int y) const {
     return (a << 24) | (ch((p >> 16) & 0xff) << 16) | (ch((p >> 8) & 0xff) << 8) | ch(p & 0xff);
 }
 
-void writeScreenshot(const Stage& stage, const std::filesystem::path& path) {
-    StageCanvas canvas(stage.stageWidth(), stage.stageHeight());
+void writeScreenshot(Runtime& runtime, const std::filesystem::path& path) {
+    const Stage& stage = *runtime.stage();
+    StageCanvas canvas(runtime, stage.stageWidth(), stage.stageHeight());
     canvas.render(stage);
     canvas.writePng(path);
 }

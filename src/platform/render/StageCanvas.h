@@ -13,8 +13,8 @@ namespace platform {
 // be shown in a window or written as a PNG.
 class StageCanvas {
 public:
-    // Installs the cairo render service when needed.
-    StageCanvas(int width = 800, int height = 600, std::uint32_t backgroundRGB = 0xFFFFFF);
+    // Draws with the runtime's renderer, installing the cairo one when needed.
+    explicit StageCanvas(Runtime& runtime, int width = 800, int height = 600, std::uint32_t backgroundRGB = 0xFFFFFF);
 
     // Draws the whole stage over the background, at the stage's quality.
     void render(const Stage& stage);
@@ -36,7 +36,7 @@ private:
     std::shared_ptr<CairoRenderService> _service;
 };
 
-// Renders the stage at its own size and writes it as a PNG.
-void writeScreenshot(const Stage& stage, const std::filesystem::path& path);
+// Renders the runtime's stage at its own size and writes it as a PNG.
+void writeScreenshot(Runtime& runtime, const std::filesystem::path& path);
 
 } // namespace platform

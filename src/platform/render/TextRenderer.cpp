@@ -66,11 +66,11 @@ void applyFormat(PangoAttrList* attrs, const TextFormat& f, bool override) {
 
 } // namespace
 
-TextRenderer::TextRenderer() = default;
+TextRenderer::TextRenderer(std::shared_ptr<FontRegistry> fonts) : _fonts(std::move(fonts)) {}
 TextRenderer::~TextRenderer() = default;
 
 PangoContext* TextRenderer::context() {
-    auto& fonts = FontRegistry::instance();
+    FontRegistry& fonts = *_fonts;
     PangoFontMap* map = fonts.fontMap();
     if (!_context || _contextGeneration != fonts.generation()) {
         _context.reset(pango_font_map_create_context(map));
@@ -142,7 +142,7 @@ void TextRenderer::buildLayout(const TextField& field, Laid& out) {
 
     out.alignment = alignmentOf(align);
     out.color = f.color.value_or(0);
-    out.drawsText = !field.embedFonts() || (f.font && FontRegistry::instance().isRegistered(*f.font));
+    out.drawsText = !field.embedFonts() || (f.font && _fonts->isRegistered(*f.font));
 
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
@@ -157,7 +157,7 @@ void TextRenderer::buildLayout(const TextField& field, Laid& out) {
 }
 
 const TextRenderer::Laid& TextRenderer::laid(const TextField& field) {
-    std::uint64_t generation = FontRegistry::instance().generation();
+    std::uint64_t generation = _fonts->generation();
     std::weak_ptr<const Object> owner = field.weak_from_this();
     if (owner.expired()) {
         buildLayout(field, _uncached);

@@ -11,6 +11,7 @@ typedef struct _PangoLayout PangoLayout;
 
 namespace platform {
 
+class FontRegistry;
 class Object;
 class TextField;
 
@@ -18,7 +19,8 @@ class TextField;
 // kept per field until its revision (or the set of fonts) changes.
 class TextRenderer {
 public:
-    TextRenderer();
+    // Lays text out with the fonts of `fonts`.
+    explicit TextRenderer(std::shared_ptr<FontRegistry> fonts);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -45,6 +47,8 @@ private:
     void buildLayout(const TextField& field, Laid& out);
     PangoContext* context();
 
+    // Declared first: the pango context below is made on its font map.
+    std::shared_ptr<FontRegistry> _fonts;
     GObjectPtr<PangoContext> _context;
     std::uint64_t _contextGeneration = 0;
     std::unordered_map<const TextField*, Laid> _cache;

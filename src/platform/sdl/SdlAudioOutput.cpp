@@ -2,6 +2,7 @@
 
 #include "platform/Trace.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/sdl/QuietStderr.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -10,10 +11,11 @@ namespace platform {
 
 namespace {
 constexpr Uint16 kDeviceBlockFrames = 1024; // about 23 ms: short enough for noises that answer a click
-}
+} // namespace
 
 SdlAudioOutput::SdlAudioOutput(std::shared_ptr<Mixer> mixer) : _mixer(std::move(mixer)) {
     if (!_mixer) throw std::invalid_argument("SdlAudioOutput: no mixer");
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(std::string("cannot start SDL audio: ") + SDL_GetError());
     SDL_AudioSpec want{};
@@ -53,13 +55,16 @@ void SdlAudioOutput::callback(void* self, Uint8* stream, int length) {
     std::memcpy(stream, out->_block.data(), frames * kMixChannels * sizeof(float));
 }
 
-bool useSdlAudioOutput() {
-    auto engine = AudioEngine::current();
+bool useSdlAudioOutput(Runtime& runtime, std::string* why) {
+    auto engine = AudioEngine::of(runtime);
     try {
         engine->setOutput(std::make_unique<SdlAudioOutput>(engine->sharedMixer()));
         return true;
     } catch (const std::runtime_error& e) {
-        trace("Sound stays silent:", e.what());
+        if (why)
+            *why = e.what();
+        else
+            trace("Sound stays silent:", e.what());
         return false;
     }
 }

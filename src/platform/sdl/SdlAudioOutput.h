@@ -5,9 +5,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
+
+class Runtime;
 
 // The window backend's sound output: the default SDL audio device, whose
 // callback thread pulls the mixer. Positions and ends then follow the
@@ -33,9 +36,9 @@ private:
     std::vector<float> _block; // touched only by the callback thread
 };
 
-// Switches the running runtime's sound from the headless sink to the SDL
-// audio device. When no device opens, traces why, keeps the headless sink
-// and returns false.
-bool useSdlAudioOutput();
+// Switches the runtime's sound from the headless sink to the SDL
+// audio device. When no device opens, puts the reason in `why` (traces it
+// when `why` is null), keeps the headless sink and returns false.
+bool useSdlAudioOutput(Runtime& runtime, std::string* why = nullptr);
 
 } // namespace platform

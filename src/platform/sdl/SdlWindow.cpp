@@ -1,9 +1,8 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/sdl/SdlAudioOutput.h"
-
 #include "platform/TextField.h"
 #include "platform/Trace.h"
+#include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlKeys.h"
 
 #include <algorithm>
@@ -26,8 +25,18 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
     // Touch is handled as touch: no mouse events made up from it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    // Without a display SDL falls back to its drivers that show nothing: a
+    // window there is no window, unless asked for by name (the tests do).
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open a window: no display");
+    }
     const StagePtr& stage = _runtime.stage();
     int w = _options.width > 0 ? _options.width : stage->stageWidth();
     int h = _options.height > 0 ? _options.height : stage->stageHeight();
@@ -44,13 +53,16 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
         throw std::runtime_error("cannot open a window: " + reason);
     }
     SDL_StartTextInput();
-    // The window backend plays sound on the real device; without one the
-    // headless sink keeps the sounds' timing.
-    useSdlAudioOutput();
 
     _device = std::make_shared<SdlDevice>(_window, [this] { quit(); }, [this] { present(); });
     _runtime.setDevice(_device);
     _runtime.setRenderHook([this] { _dirty = true; });
+    // Time budgets read real time, which moves while a frame runs.
+    _start = std::chrono::steady_clock::now();
+    _offset = _runtime.now();
+    _scaleMode = stage->scaleMode();
+    _align = stage->align();
+    _runtime.setClockSource([this] { return std::max(realNow(), _runtime.now()); });
     stage->setDisplayStateHandler([this](const std::string& s) { return setDisplayState(s); });
     // Escape (the desktop's back key) leaves full screen unless the story
     // takes the key itself.
@@ -68,6 +80,7 @@ SdlWindow::~SdlWindow() {
         stage->setDisplayStateHandler(nullptr);
         stage->setBackKeyDefault(nullptr);
         _runtime.setRenderHook(nullptr);
+        _runtime.setClockSource(nullptr);
         _runtime.setDevice(std::make_shared<HeadlessDevice>());
     }
     _device->detach();
@@ -182,7 +195,7 @@ void SdlWindow::present() {
     const StagePtr& stage = _runtime.stage();
     int sw = stage->stageWidth(), sh = stage->stageHeight();
     if (!_canvas || _canvas->width() != sw || _canvas->height() != sh) {
-        _canvas.emplace(sw, sh);
+        _canvas.emplace(_runtime, sw, sh);
         if (_texture) SDL_DestroyTexture(_texture);
         // cairo's ARGB32 is SDL's ARGB8888: one native-endian word per pixel.
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
@@ -206,46 +219,42 @@ void SdlWindow::present() {
     SDL_RenderPresent(_renderer);
 }
 
-long long SdlWindow::run(long long maxFrames) {
-    using Clock = std::chrono::steady_clock;
-    const long long firstFrame = _runtime.frameCount();
-    const auto start = Clock::now();
-    // Runtime time = real time since start + offset; a stall moves the offset.
-    double offset = _runtime.now();
-    auto realNow = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count() + offset; };
-    std::string scaleMode = _runtime.stage()->scaleMode(), align = _runtime.stage()->align();
+double SdlWindow::realNow() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count() + _offset;
+}
 
-    while (!_quit) {
+bool SdlWindow::playUntil(double ms) {
+    double real = realNow();
+    while (true) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
-        if (_quit) break;
-
-        const double interval = _runtime.frameInterval();
-        double target = realNow();
-        double limit = _runtime.now() + _options.maxCatchUpFrames * interval;
-        if (target > limit) {
-            offset -= target - limit;
-            target = limit;
-        }
-        if (maxFrames > 0) {
-            long long left = maxFrames - (_runtime.frameCount() - firstFrame);
-            target = std::min(target, _runtime.nextFrameTime() + double(left - 1) * interval);
-        }
-        _runtime.advanceTo(target);
-
-        const StagePtr& stage = _runtime.stage();
-        if (stage->scaleMode() != scaleMode || stage->align() != align) {
-            scaleMode = stage->scaleMode();
-            align = stage->align();
-            updateViewport();
-        }
+        if (_quit) return false;
+        real = realNow();
+        if (real >= ms) break;
         if (_dirty) present();
-        _device->updateAutoCursor(autoCursor(*stage));
-        if (maxFrames > 0 && _runtime.frameCount() - firstFrame >= maxFrames) break;
-
-        double wait = _runtime.nextFrameTime() - realNow();
-        if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::clamp(wait, 1.0, 100.0)));
+        SDL_WaitEventTimeout(nullptr, int(std::clamp(ms - real, 1.0, 100.0)));
     }
+    // After a stall the clock skips ahead rather than play more than a few
+    // frames at once.
+    const double limit = ms + _options.maxCatchUpFrames * _runtime.frameInterval();
+    if (real > limit) _offset -= real - limit;
+    _runtime.advanceTo(ms);
+
+    const StagePtr& stage = _runtime.stage();
+    if (stage->scaleMode() != _scaleMode || stage->align() != _align) {
+        _scaleMode = stage->scaleMode();
+        _align = stage->align();
+        updateViewport();
+    }
+    if (_dirty) present();
+    _device->updateAutoCursor(autoCursor(*stage));
+    return !_quit;
+}
+
+long long SdlWindow::run(long long maxFrames) {
+    const long long firstFrame = _runtime.frameCount();
+    while (maxFrames <= 0 || _runtime.frameCount() - firstFrame < maxFrames)
+        if (!playUntil(_runtime.nextFrameTime())) break;
     return _runtime.frameCount() - firstFrame;
 }
 

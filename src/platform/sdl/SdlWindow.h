@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,11 +23,12 @@ struct WindowOptions {
     int maxCatchUpFrames = 3;
 };
 
-// The window backend: an SDL window that shows the stage, feeds it pointer,
-// touch, key, text and activation input, and drives the runtime on the real
-// clock at the stage's frame rate. It installs itself as the runtime's device
-// services, render hook, display-state handler and back-key default, and
-// takes them back when it closes. It must not outlive the runtime.
+// The window of the window backend: an SDL window that shows the stage,
+// feeds it pointer, touch, key, text and activation input, and drives the
+// runtime on the real clock at the stage's frame rate. It installs itself as
+// the runtime's device services, render hook, clock source (real time, read
+// at each call), display-state handler and back-key default, and takes them
+// back when it closes. It must not outlive the runtime.
 class SdlWindow {
 public:
     // Throws std::runtime_error with SDL's reason when no window can be opened.
@@ -39,6 +41,10 @@ public:
     // maxFrames > 0, until that many frames have been played. Returns the
     // number of frames played.
     long long run(long long maxFrames = 0);
+    // Plays on the real clock until the runtime's clock reaches `ms`: waits
+    // for real time to get there while handling window input and drawing,
+    // then moves the runtime. False when the window was closed first.
+    bool playUntil(double ms);
     void quit() { _quit = true; }
     bool quitRequested() const { return _quit; }
 
@@ -54,6 +60,8 @@ private:
     void setActive(bool active);
     Point storyPoint(double windowX, double windowY) const { return _viewport.toStory({windowX, windowY}); }
     bool setDisplayState(const std::string& state);
+    // The runtime's time for the real time now.
+    double realNow() const;
 
     Runtime& _runtime;
     WindowOptions _options;
@@ -67,6 +75,10 @@ private:
     bool _dirty = true;
     bool _active = true;
     std::optional<SDL_FingerID> _finger;
+    // Runtime time = real time since _start + _offset; a stall moves the offset.
+    std::chrono::steady_clock::time_point _start;
+    double _offset = 0;
+    std::string _scaleMode, _align;
 };
 
 } // namespace platform

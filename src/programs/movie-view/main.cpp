@@ -1,33 +1,21 @@
-// movie-view: plays one movie file.
+// movie-view: plays one movie file, on the shared driver (the options every
+// program has are in platform/driver/CommandLine.cpp; --help lists them).
 //
-//   movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG] [--sound FILE]
+//   movie-view FILE [--root DIR] [--sound FILE] [options]
 //
 // The content root is the folder of FILE unless --root gives another; FILE
-// must lie inside it. Headless, the movie plays N frames (default 120) on the
-// virtual clock; with --trace each frame that the main timeline enters is
+// must lie inside it. Headless, the movie plays 120 frames unless told
+// otherwise; with --trace each frame that the main timeline enters is
 // printed as "frame <n> label <label in effect, or ->", starting with the
 // frame shown once the movie is loaded. The main timeline is the root when it
 // has more than one frame, else the root's first child clip.
-// Without --headless the movie plays in a window until it is closed (headless
-// when no window can be opened). --screenshot writes the last frame shown.
-// --sound plays a sound file of the content root once with the movie (on the
-// audio device in a window, on the virtual clock headless).
-// Errors go to stderr on one line and the exit code is 1.
+// --sound plays a sound file of the content root once with the movie.
 #include "platform/MovieClip.h"
-#include "platform/Runtime.h"
 #include "platform/audio/PlaySoundFile.h"
+#include "platform/driver/Driver.h"
 #include "platform/movie/MovieLoader.h"
-#ifdef HAVE_RENDERER
-#include "platform/render/FontRegistry.h"
-#include "platform/render/StageCanvas.h"
-#endif
-#ifdef HAVE_WINDOW_BACKEND
-#include "platform/sdl/SdlWindow.h"
-#endif
 
-#include <charconv>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -37,66 +25,6 @@ namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
-
-struct Options {
-    fs::path file;
-    std::optional<fs::path> root;
-    bool headless = false;
-    int frames = 120;
-    bool trace = false;
-    std::optional<fs::path> screenshot;
-    std::optional<std::string> sound;
-};
-
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-Options parseArguments(int argc, char** argv) {
-    Options o;
-    auto value = [&](int& i, const std::string& flag) -> std::string {
-        if (i + 1 >= argc) throw UsageError(flag + " needs a value");
-        return argv[++i];
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--trace") {
-            o.trace = true;
-        } else if (a == "--screenshot") {
-            o.screenshot = value(i, a);
-        } else if (a == "--sound") {
-            o.sound = value(i, a);
-        } else if (a == "--root") {
-            o.root = value(i, a);
-        } else if (a == "--frames") {
-            std::string n = value(i, a);
-            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.frames);
-            if (ec != std::errc() || end != n.data() + n.size() || o.frames < 0)
-                throw UsageError("--frames needs a whole number, not \"" + n + "\"");
-        } else if (a.starts_with("--")) {
-            throw UsageError("unknown option " + a);
-        } else if (o.file.empty()) {
-            o.file = a;
-        } else {
-            throw UsageError("more than one movie file given");
-        }
-    }
-    if (o.file.empty()) throw UsageError("no movie file given");
-    return o;
-}
-
-// The content root and the movie's path inside it.
-std::pair<fs::path, std::string> locate(const Options& o) {
-    fs::path file = fs::weakly_canonical(fs::absolute(o.file));
-    if (!fs::is_regular_file(file)) throw std::runtime_error("cannot open " + o.file.string() + ": no such file");
-    fs::path root = o.root ? fs::weakly_canonical(fs::absolute(*o.root)) : file.parent_path();
-    fs::path rel = file.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..")
-        throw std::runtime_error(o.file.string() + " lies outside the content root " + root.string());
-    return {root, rel.generic_string()};
-}
 
 // Loads the movie and runs the completion queue until it has loaded or
 // failed; throws with the loader's message on failure.
@@ -125,91 +53,72 @@ MovieClipPtr mainTimeline(const DisplayObjectPtr& root) {
     return clip;
 }
 
-void printFrame(const MovieClip& clip) {
-    std::string label = clip.currentLabel();
-    std::cout << "frame " << clip.currentFrame() << " label " << (label.empty() ? "-" : label) << '\n';
-}
+class MovieView : public Program {
+public:
+    ProgramUsage usage() override {
+        return {"movie-view",
+                "FILE",
+                "Plays one movie file (docs/movie-format.md). With --trace, prints\n"
+                "\"frame <n> label <label>\" for each frame the main timeline enters.",
+                {{"--root", "DIR", "the content root (default: the movie's folder)",
+                  [this](const std::string& v) { _root = v; }},
+                 {"--sound", "FILE", "play a sound file of the content root with the movie",
+                  [this](const std::string& v) { _sound = v; }}},
+                [this](const std::string& a) {
+                    if (!_file.empty()) throw UsageError("more than one movie file given");
+                    _file = a;
+                }};
+    }
 
-void runHeadless(Runtime& rt, const MovieLoader& loader, const Options& o) {
-    MovieClipPtr clip = mainTimeline(loader.content());
-    int shown = 0;
-    auto report = [&] {
-        if (!o.trace || !clip || clip->currentFrame() == shown) return;
-        shown = clip->currentFrame();
-        printFrame(*clip);
-    };
-    report();
-    for (int i = 0; i < o.frames; ++i) {
-        rt.runFrames(1);
+    std::string windowTitle() override { return "movie-view " + _file.filename().string(); }
+
+    RuntimeOptions runtimeOptions(const DriverOptions& options) override {
+        if (_file.empty()) throw UsageError("no movie file given");
+        _trace = options.trace;
+        fs::path file = fs::weakly_canonical(fs::absolute(_file));
+        if (!fs::is_regular_file(file)) throw std::runtime_error("cannot open " + _file.string() + ": no such file");
+        fs::path root = _root ? fs::weakly_canonical(fs::absolute(*_root)) : file.parent_path();
+        fs::path rel = file.lexically_relative(root);
+        if (rel.empty() || *rel.begin() == "..")
+            throw std::runtime_error(_file.string() + " lies outside the content root " + root.string());
+        _contentPath = rel.generic_string();
+        return {root, 800, 600, 24};
+    }
+
+    void load(Runtime& rt, const DriverOptions&) override {
+        _loader = loadMovie(rt, _contentPath);
+        _clip = mainTimeline(_loader->content());
+    }
+
+    void started(Runtime&, const Backend&) override {
+        if (_sound) _playing = playSoundFile(*_sound);
         report();
     }
-    std::cout.flush();
-}
 
-#ifdef HAVE_WINDOW_BACKEND
-// Plays in a window until it is closed; false when no window can be opened.
-bool runWindow(Runtime& rt, const Options& o, const std::function<void()>& started) {
-    std::optional<SdlWindow> window;
-    try {
-        window.emplace(rt, WindowOptions{"movie-view " + o.file.filename().string()});
-    } catch (const std::runtime_error& e) {
-        std::cerr << "movie-view: " << e.what() << '\n';
-        return false;
+    void frameShown(Runtime&) override { report(); }
+
+private:
+    void report() {
+        if (!_trace || !_clip || _clip->currentFrame() == _shown) return;
+        _shown = _clip->currentFrame();
+        const std::string label = _clip->currentLabel();
+        std::cout << "frame " << _shown << " label " << (label.empty() ? "-" : label) << '\n';
     }
-    started();
-    window->run();
-    return true;
-}
-#endif
 
-void writeShot(Runtime& rt, const fs::path& path) {
-#ifdef HAVE_RENDERER
-    writeScreenshot(*rt.stage(), path);
-#else
-    (void)rt;
-    throw std::runtime_error("cannot write " + path.string() + ": this build has no renderer");
-#endif
-}
+    fs::path _file;
+    std::optional<fs::path> _root;
+    std::optional<std::string> _sound;
+    bool _trace = false;
+    std::string _contentPath;
+    MovieLoaderPtr _loader;
+    MovieClipPtr _clip;
+    SoundPtr _playing;
+    int _shown = 0;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        Options options = parseArguments(argc, argv);
-        auto [root, contentPath] = locate(options);
-        Runtime rt({root, 800, 600, 24});
-#ifdef HAVE_RENDERER
-        installRenderer();
-#endif
-        auto loader = loadMovie(rt, contentPath);
-#ifdef HAVE_RENDERER
-        for (const auto& f : loader->fonts()) FontRegistry::instance().registerFont({f.name, f.family, ""});
-#endif
-        SoundPtr sound;
-        auto startSound = [&] {
-            if (options.sound) sound = playSoundFile(*options.sound);
-        };
-        bool played = false;
-        if (!options.headless) {
-#ifdef HAVE_WINDOW_BACKEND
-            played = runWindow(rt, options, startSound);
-            if (!played) std::cerr << "movie-view: no display available, playing headless\n";
-#else
-            std::cerr << "movie-view: no window mode in this build, playing headless\n";
-#endif
-        }
-        if (!played) {
-            startSound();
-            runHeadless(rt, *loader, options);
-        }
-        if (options.screenshot) writeShot(rt, *options.screenshot);
-        return 0;
-    } catch (const UsageError& e) {
-        std::cerr << "movie-view: " << e.what() << "\n"
-                  << "usage: movie-view FILE [--root DIR] [--headless] [--frames N] [--trace] [--screenshot PNG] [--sound FILE]\n";
-        return 1;
-    } catch (const std::exception& e) {
-        std::cerr << "movie-view: " << e.what() << '\n';
-        return 1;
-    }
+    MovieView program;
+    return runProgram(program, argc, argv);
 }

@@ -19,8 +19,7 @@ using engine::LoadMedias;
 namespace {
 
 // A media step on a data file given as text, in module "REC122_02".
-class MediaStep : public ::testing::Test {
-protected:
+struct MediaRun {
     platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<TestApp> app = makeLoneCapsule();
@@ -53,6 +52,8 @@ protected:
 
     engine::MediaPtr media(size_t i) const { return config->mediasManager->medias().at(i); }
 };
+
+class MediaStep : public ::testing::Test, public MediaRun {};
 
 TEST_F(MediaStep, RegistersTheDirectResourcesInDocumentOrder) {
     run(R"(
@@ -171,6 +172,44 @@ INSTANTIATE_TEST_SUITE_P(Budgets, PreloadPacing,
                          ::testing::Values(PacingCase{0, 0.5, 5, {1, 1, 1, 1, 1}},
                                            PacingCase{2, 1, 7, {3, 3, 1}},
                                            PacingCase{10, 0, 4, {4}}));
+
+// Loads started per frame until the step completes.
+std::vector<int> startsPerFrame(MediaRun& r, int media) {
+    int before = 0;
+    std::vector<int> perFrame;
+    while (!r.completed && perFrame.size() < 20) {
+        r.frame();
+        int now = 0;
+        for (const auto& line : r.traces.lines())
+            if (line.rfind("The sound could not be loaded: ", 0) == 0) ++now;
+        if (!r.completed) perFrame.push_back(now - before);
+        before = now;
+    }
+    EXPECT_EQ(before, media);
+    return perFrame;
+}
+
+TEST(PreloadBudget, ReadsTheRuntimesClockWhichStandsStillHeadless) {
+    // Headless the clock does not move within a frame: however slow the
+    // machine, a budget of 0 lets every load start in the first frame, and
+    // two runs trace the same lines.
+    std::vector<std::string> firstTrace;
+    for (int run = 0; run < 2; ++run) {
+        MediaRun r;
+        r.run(sounds(100), 0);
+        EXPECT_EQ(startsPerFrame(r, 100), std::vector<int>{100});
+        if (run == 0)
+            firstTrace = r.traces.lines();
+        else
+            EXPECT_EQ(r.traces.lines(), firstTrace);
+    }
+    // A clock source that moves within the frame (the window's real time) paces the loads.
+    MediaRun r;
+    auto clock = std::make_shared<double>(0);
+    r.rt.setClockSource([clock] { return *clock += 1; });
+    r.run(sounds(7), 2);
+    EXPECT_EQ(startsPerFrame(r, 7), (std::vector<int>{3, 3, 1}));
+}
 
 TEST_F(MediaStep, AFailedPreloadIsTracedWithItsFileAndCountedAsDone) {
     run(sounds(3));

@@ -83,7 +83,7 @@ protected:
     Runtime rt{{dir.path(), 800, 600, 24}};
 
     void SetUp() override {
-        AudioEngine::current()->setCaptureHook(
+        AudioEngine::of(rt)->setCaptureHook(
             [this](const float* s, std::size_t frames) { mixed.insert(mixed.end(), s, s + frames * 2); });
     }
 

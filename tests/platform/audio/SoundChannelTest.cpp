@@ -47,7 +47,7 @@ TEST_F(SoundChannelTest, LengthAndPositionFollowTheVirtualClockToTheSample) {
 }
 
 TEST_F(SoundChannelTest, QuietStretchesWithoutCaptureKeepTheClock) {
-    AudioEngine::current()->setCaptureHook({});
+    AudioEngine::of(rt)->setCaptureHook({});
     rt.advanceTo(3600000); // an hour of silence, skipped
     auto channel = sound->play();
     auto ends = countEnds(channel);
@@ -55,7 +55,7 @@ TEST_F(SoundChannelTest, QuietStretchesWithoutCaptureKeepTheClock) {
     EXPECT_DOUBLE_EQ(channel->position(), 250);
     rt.advanceBy(250);
     EXPECT_EQ(*ends, 1);
-    EXPECT_EQ(AudioEngine::current()->mixer().framesMixed(), framesForMs(rt.now()));
+    EXPECT_EQ(AudioEngine::of(rt)->mixer().framesMixed(), framesForMs(rt.now()));
 }
 
 TEST_F(SoundChannelTest, ThreeLoopsFromAnOffsetPlayFourTimesThenEnd) {
@@ -192,7 +192,7 @@ TEST(SoundEngineLifetime, EachRuntimeHasItsOwnSoundStateAndChannelsOutliveIt) {
 
     Runtime rt({dir.path(), 800, 600, 24});
     EXPECT_DOUBLE_EQ(SoundMixer::soundTransform().volume, 1);
-    EXPECT_EQ(AudioEngine::current()->mixer().voiceCount(), 0u);
+    EXPECT_EQ(AudioEngine::of(rt)->mixer().voiceCount(), 0u);
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST_F(MovieLoaderTest, BitmapsTextFieldsAndFontsComeFromTheMovie) {
 
     const MovieFont font{"Fixture Sans", "DejaVu Sans"};
     EXPECT_EQ(loader->fonts(), std::vector<MovieFont>{font});
-    auto all = MovieFonts::instance().all();
+    auto all = MovieFonts::of(rt)->all();
     EXPECT_NE(std::find(all.begin(), all.end(), font), all.end());
 }
 

@@ -21,14 +21,14 @@ ShapePtr disc(double cx, double cy, double r, std::uint32_t rgb) {
 
 struct Drawing : ::testing::Test {
     Runtime rt{{FIXTURES_DIR, 100, 100, 24}};
-    std::shared_ptr<CairoRenderService> service = installRenderer();
+    std::shared_ptr<CairoRenderService> service = installRenderer(rt);
 };
 
 } // namespace
 
 TEST_F(Drawing, StageQualitySetsTheAntialiasing) {
     rt.stage()->addChild(disc(50, 50, 30, 0x000000));
-    StageCanvas canvas(100, 100);
+    StageCanvas canvas(rt, 100, 100);
     auto colours = [&] {
         std::set<std::uint32_t> seen;
         for (int y = 0; y < 100; ++y)
@@ -70,7 +70,7 @@ TEST_F(Drawing, DegenerateAndBrokenObjectsAreSkipped) {
     stage->addChild(empty);
     // An object drawn after them still shows: the context is not broken.
     stage->addChild(disc(80, 80, 10, 0x0000FF));
-    StageCanvas canvas(100, 100);
+    StageCanvas canvas(rt, 100, 100);
     canvas.render(*stage);
     EXPECT_EQ(canvas.pixel(50, 50), 0xFFFFFFFF);
     EXPECT_EQ(canvas.pixel(80, 80), 0xFF0000FF);
@@ -79,7 +79,7 @@ TEST_F(Drawing, DegenerateAndBrokenObjectsAreSkipped) {
 TEST_F(Drawing, ScreenshotIsAPngOfTheStage) {
     rt.stage()->addChild(disc(50, 50, 20, 0x0000FF));
     auto path = std::filesystem::temp_directory_path() / "render-screenshot-test.png";
-    writeScreenshot(*rt.stage(), path);
+    writeScreenshot(rt, path);
     SurfacePtr png(cairo_image_surface_create_from_png(path.c_str()));
     ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
     EXPECT_EQ(cairo_image_surface_get_width(png.get()), 100);
@@ -87,7 +87,7 @@ TEST_F(Drawing, ScreenshotIsAPngOfTheStage) {
                                                       50 * cairo_image_surface_get_stride(png.get()));
     EXPECT_EQ(px[50], 0xFF0000FFu);
     std::filesystem::remove(path);
-    EXPECT_THROW(writeScreenshot(*rt.stage(), "/nonexistent-dir/x.png"), std::runtime_error);
+    EXPECT_THROW(writeScreenshot(rt, "/nonexistent-dir/x.png"), std::runtime_error);
 }
 
 TEST_F(Drawing, ImageLoaderCompletesOnTheFrameLoop) {

@@ -41,7 +41,7 @@ TEST(FontDescription, BadFilesNameTheFileAndTheFault) {
 
 TEST(FontDescription, TheBundledDescriptionsNameInstalledFamilies) {
     ContentFiles files(CONTENT_DIR);
-    auto& fonts = FontRegistry::instance();
+    FontRegistry fonts;
     EXPECT_GE(fonts.loadDescriptions(files), 3);
     for (const char* name : {"Comic Sans MS", "Arial", "Verdana"}) {
         EXPECT_TRUE(fonts.hasDescription(name)) << name;

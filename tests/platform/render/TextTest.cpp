@@ -33,7 +33,7 @@ int inkedPixels(const StageCanvas& c) {
 
 struct Text : ::testing::Test {
     Runtime rt{{FIXTURES_DIR, 200, 100, 24}};
-    std::shared_ptr<CairoRenderService> service = installRenderer();
+    std::shared_ptr<CairoRenderService> service = installRenderer(rt);
 };
 
 } // namespace
@@ -101,7 +101,7 @@ TEST_F(Text, FormatAppliedToTheWholeTextOverridesTheHtml) {
     auto tf = std::static_pointer_cast<TextField>(rt.stage()->getChildAt(0));
     tf->setBoxSize(200, 100);
     tf->setHtmlText("<font color=\"#0000FF\" size=\"30\">WWW</font>");
-    StageCanvas canvas(200, 100);
+    StageCanvas canvas(rt, 200, 100);
     canvas.render(*rt.stage());
     double htmlWidth = tf->textWidth();
     bool blue = false;
@@ -125,13 +125,13 @@ TEST_F(Text, FormatAppliedToTheWholeTextOverridesTheHtml) {
 }
 
 TEST_F(Text, EmbeddedFontsDrawOnlyWhenRegistered) {
-    auto& fonts = FontRegistry::instance();
+    FontRegistry& fonts = *FontRegistry::of(rt);
     fonts.addDescription({"Test Embedded Face", "Liberation Mono", "fonts-liberation2"});
     auto tf = field("Embedded", 16, "Test Embedded Face");
     tf->setEmbedFonts(true);
     tf->setBoxSize(180, 40);
     rt.stage()->addChild(tf);
-    StageCanvas canvas(200, 100);
+    StageCanvas canvas(rt, 200, 100);
     canvas.render(*rt.stage());
     EXPECT_EQ(inkedPixels(canvas), 0) << "a font that is not registered draws nothing";
 
@@ -151,14 +151,14 @@ TEST_F(Text, EmbeddedFontsDrawOnlyWhenRegistered) {
 
 TEST_F(Text, UnknownFamiliesAreNotRegistered) {
     TraceCapture traces;
-    EXPECT_FALSE(FontRegistry::instance().registerFont("No Such Family Anywhere"));
-    FontRegistry::instance().addDescription({"Described Missing", "Missing Family 42", ""});
-    EXPECT_FALSE(FontRegistry::instance().registerFont("Described Missing"));
+    EXPECT_FALSE(FontRegistry::of(rt)->registerFont("No Such Family Anywhere"));
+    FontRegistry::of(rt)->addDescription({"Described Missing", "Missing Family 42", ""});
+    EXPECT_FALSE(FontRegistry::of(rt)->registerFont("Described Missing"));
     EXPECT_TRUE(traces.contains("Missing Family 42"));
-    auto names = FontRegistry::instance().registeredFonts();
+    auto names = FontRegistry::of(rt)->registeredFonts();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Described Missing"), 0);
     // A name that is itself an installed family registers as it stands.
-    EXPECT_TRUE(FontRegistry::instance().registerFont("Liberation Sans"));
+    EXPECT_TRUE(FontRegistry::of(rt)->registerFont("Liberation Sans"));
 }
 
 TEST_F(Text, FocusedInputFieldShowsItsCaret) {
@@ -166,7 +166,7 @@ TEST_F(Text, FocusedInputFieldShowsItsCaret) {
     tf->setType(TextField::Type::Input);
     tf->setBoxSize(100, 30);
     rt.stage()->addChild(tf);
-    StageCanvas canvas(200, 100);
+    StageCanvas canvas(rt, 200, 100);
     canvas.render(*rt.stage());
     EXPECT_EQ(inkedPixels(canvas), 0);
     rt.stage()->pointerPress(10, 10);

@@ -19,8 +19,8 @@ TEST(SdlAudioOutput, PlaysASoundOnTheDeviceAndEndsOnTheFrameLoopThread) {
     rt.drainCompletions();
     ASSERT_TRUE(sound->loaded());
 
-    ASSERT_TRUE(useSdlAudioOutput());
-    auto engine = AudioEngine::current();
+    ASSERT_TRUE(useSdlAudioOutput(rt));
+    auto engine = AudioEngine::of(rt);
     ASSERT_NE(engine->output(), nullptr);
     EXPECT_NE(engine->output()->name().find("SDL audio"), std::string::npos);
 

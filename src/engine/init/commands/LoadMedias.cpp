@@ -9,7 +9,6 @@
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -20,12 +19,7 @@ constexpr double kDefaultBudgetMs = 10;
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 } // namespace
 
-double LoadMedias::wallClockMs() {
-    static const auto origin = std::chrono::steady_clock::now();
-    return std::floor(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - origin).count());
-}
-
-LoadMedias::LoadMedias() : LoadMedias(&LoadMedias::wallClockMs) {}
+LoadMedias::LoadMedias() : LoadMedias([] { return std::floor(platform::Runtime::instance().readClock()); }) {}
 
 LoadMedias::LoadMedias(Clock budgetClock) : _clock(std::move(budgetClock)) { label = "LoadMedias"; }
 

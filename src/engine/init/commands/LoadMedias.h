@@ -25,8 +25,10 @@ public:
     // Milliseconds for the per-frame budget.
     using Clock = std::function<double()>;
 
-    // The budget is measured on the wall clock in whole milliseconds: the
-    // frame clock stands still while a frame runs.
+    // The budget is measured in whole milliseconds of the runtime's clock
+    // (Runtime::readClock: real time in a window, moving within a frame;
+    // virtual headless, standing still within a frame, so a headless
+    // start-up does the same on any machine).
     LoadMedias();
     explicit LoadMedias(Clock budgetClock);
 
@@ -38,8 +40,6 @@ public:
     int nbMediasLoaded() const { return _nbMediasLoaded; }
     // Ids of the preload queue, in document order.
     const std::vector<std::string>& mediaToInit() const { return _mediaToInit; }
-
-    static double wallClockMs();
 
 private:
     void registerResource(const pugi::xml_node& node, bool isHost);

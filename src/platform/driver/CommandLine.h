@@ -1,0 +1,58 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A command line that cannot be followed; the driver prints it with the usage.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The options every program shares (see usageText()).
+struct DriverOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> screenshot;
+    bool trace = false;
+    std::optional<std::filesystem::path> input;
+};
+
+// An option a program adds to the shared ones. With an empty `value` it is a
+// switch and `set` receives "".
+struct ProgramOption {
+    std::string flag;  // "--root"
+    std::string value; // "DIR", or empty for a switch
+    std::string help;
+    std::function<void(const std::string& value)> set;
+};
+
+// What a program tells the command line about itself.
+struct ProgramUsage {
+    std::string name;      // "movie-view"
+    std::string arguments; // the positional part of the usage, "FILE"
+    std::string about;     // a few lines on what it does
+    std::vector<ProgramOption> options;
+    // Receives each positional argument in turn; throws UsageError for one too many.
+    std::function<void(const std::string& argument)> argument;
+};
+
+// Reads the shared options and the program's own. Throws UsageError for an
+// unknown option, a missing or malformed value, or --frames with --seconds.
+DriverOptions parseCommandLine(const ProgramUsage& program, const std::vector<std::string>& args);
+// The text --help prints.
+std::string usageText(const ProgramUsage& program);
+
+// A whole number of at least 0 or a finite number of at least 0, for option
+// values; UsageError names the option and the value.
+long long wholeNumberOption(const std::string& flag, const std::string& value);
+double numberOption(const std::string& flag, const std::string& value);
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/driver/Driver.h"
+
+#include "platform/driver/HeadlessBackend.h"
+#include "platform/movie/MovieFonts.h"
+#include "platform/render/CairoRenderService.h"
+#include "platform/render/FontRegistry.h"
+#include "platform/render/StageCanvas.h"
+#include "platform/sdl/WindowBackend.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace platform {
+
+namespace {
+// The fonts the content describes in fonts/*.font, and those the loaded
+// movies describe, registered as they come.
+class ContentFonts {
+public:
+    explicit ContentFonts(Runtime& runtime) : _fonts(FontRegistry::of(runtime)), _movieFonts(MovieFonts::of(runtime)) {
+        FontRegistry& registry = *_fonts;
+        registry.loadDescriptions(runtime.files(), "fonts");
+        for (const auto& name : registry.describedFonts()) registry.registerFont(name);
+    }
+    void registerMovieFonts() {
+        if (_movieFonts->generation() == _seen) return;
+        _seen = _movieFonts->generation();
+        for (const auto& f : _movieFonts->all()) _fonts->registerFont({f.name, f.family, ""});
+    }
+
+private:
+    std::shared_ptr<FontRegistry> _fonts;
+    std::shared_ptr<MovieFonts> _movieFonts;
+    std::uint64_t _seen = 0;
+};
+
+std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+} // namespace
+
+long long play(Runtime& runtime, Backend& backend, InputScript& input, const PlayLimit& limit,
+               const std::function<void()>& frameShown) {
+    const long long first = runtime.frameCount();
+    input.deliverDue(*runtime.stage(), runtime.now());
+    while (runtime.frameCount() - first < limit.frames && runtime.now() < limit.untilMs) {
+        // One frame at most per step, so that each is reported.
+        const double stop = std::min({runtime.nextFrameTime(), input.nextTime(), limit.untilMs});
+        const long long before = runtime.frameCount();
+        if (!backend.playUntil(stop)) break;
+        input.deliverDue(*runtime.stage(), runtime.now());
+        if (runtime.frameCount() != before && frameShown) frameShown();
+    }
+    return runtime.frameCount() - first;
+}
+
+int runProgram(Program& program, int argc, char** argv) {
+    const ProgramUsage usage = program.usage();
+    try {
+        const DriverOptions options = parseCommandLine(usage, std::vector<std::string>(argv + 1, argv + argc));
+        if (options.help) {
+            std::cout << usageText(usage);
+            return 0;
+        }
+        const RuntimeOptions runtimeOptions = program.runtimeOptions(options);
+        InputScript input = options.input ? InputScript::read(*options.input) : InputScript();
+
+        Runtime runtime(runtimeOptions);
+        installRenderer(runtime);
+        ContentFonts fonts(runtime);
+        program.load(runtime, options);
+        fonts.registerMovieFonts();
+
+        std::unique_ptr<Backend> backend;
+        if (!options.headless) {
+            try {
+                backend = openWindowBackend(runtime, program.windowTitle());
+            } catch (const std::runtime_error& e) {
+                std::cerr << usage.name << ": no display available, playing headless (" << e.what() << ")\n";
+            }
+        }
+        if (!backend) backend = std::make_unique<HeadlessBackend>(runtime);
+        if (const std::string why = backend->silentBecause(); !why.empty())
+            std::cerr << usage.name << ": no sound device (" << why << "), the story plays silent\n";
+
+        PlayLimit limit;
+        if (options.frames)
+            limit.frames = *options.frames;
+        else if (options.seconds)
+            limit.untilMs = runtime.now() + *options.seconds * 1000;
+        else if (backend->name() == "headless")
+            limit.frames = program.defaultHeadlessFrames();
+
+        program.started(runtime, *backend);
+        play(runtime, *backend, input, limit, [&] {
+            fonts.registerMovieFonts();
+            program.frameShown(runtime);
+        });
+        backend.reset();
+        std::cout.flush();
+        if (options.screenshot) writeScreenshot(runtime, *options.screenshot);
+        return 0;
+    } catch (const UsageError& e) {
+        std::cerr << usage.name << ": " << e.what() << "\n"
+                  << firstLine(usageText(usage)) << " (--help lists them)\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << usage.name << ": " << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/Runtime.h"
+#include "platform/driver/Backend.h"
+#include "platform/driver/CommandLine.h"
+#include "platform/driver/InputScript.h"
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+namespace platform {
+
+// A program played by the driver. The driver reads the command line (the
+// shared options and the program's own), makes the runtime, lets the
+// program load what it plays, picks the backend and plays.
+class Program {
+public:
+    virtual ~Program() = default;
+
+    // The program's name, arguments and own options.
+    virtual ProgramUsage usage() = 0;
+    // The window's title.
+    virtual std::string windowTitle() { return usage().name; }
+    // Frames played headless when neither --frames nor --seconds is given.
+    virtual long long defaultHeadlessFrames() const { return 120; }
+    // Called once the command line is read: the runtime to make. Throws
+    // UsageError for arguments that are missing or do not fit together.
+    virtual RuntimeOptions runtimeOptions(const DriverOptions& options) = 0;
+    // Loads what the program plays; an exception ends the program with its
+    // message and exit code 1.
+    virtual void load(Runtime& runtime, const DriverOptions& options) = 0;
+    // Play begins, on `backend`.
+    virtual void started(Runtime&, const Backend&) {}
+    // After each frame.
+    virtual void frameShown(Runtime&) {}
+};
+
+// How long to play: until a number of frames have been played, until the
+// clock reaches a time, or until the backend ends play (the window closes).
+struct PlayLimit {
+    long long frames = std::numeric_limits<long long>::max();
+    double untilMs = std::numeric_limits<double>::infinity();
+};
+
+// Plays the runtime on `backend` within `limit`, handing the script's input
+// to the stage as the clock reaches each time and calling `frameShown` after
+// each frame. Returns the number of frames played.
+long long play(Runtime& runtime, Backend& backend, InputScript& input, const PlayLimit& limit,
+               const std::function<void()>& frameShown = {});
+
+// The whole of a program's main(): command line, runtime, backend (a window
+// unless --headless, headless when no window can be opened), play,
+// screenshot. Usage on standard output for --help (exit 0); errors on one
+// line of standard error, "NAME: problem" (exit 1).
+int runProgram(Program& program, int argc, char** argv);
+
+} // namespace platform
