@@ -40,7 +40,10 @@ int boundedInteger(const movie_xml::Element& e, const char* attr, int max) {
 DeviceProfile loadDeviceProfile(const ContentFiles& files, const std::string& name) {
     if (!validName(name))
         throw ContentFileError("\"" + name + "\" is not a device profile name (lower-case letters, digits, hyphens)");
-    DataFile file(files, "devices/" + name + ".xml", "device", kMaxProfileBytes);
+    const std::string path = "devices/" + name + ".xml";
+    if (!files.exists(path))
+        throw ContentFileError("no device profile \"" + name + "\": " + (files.root() / path).string() + " is missing");
+    DataFile file(files, path, "device", kMaxProfileBytes);
     static const char* const kScreen[] = {"width", "height", "dpi", "resolutionX", "resolutionY"};
     movie_xml::Element e(file.source(), file.root(),
                          {"version", "os", "width", "height", "dpi", "resolutionX", "resolutionY", "language",
@@ -66,6 +69,13 @@ DeviceProfile loadDeviceProfile(const ContentFiles& files, const std::string& na
         p.resolutionX = boundedInteger(e, "resolutionX", kMaxPixels);
         p.resolutionY = boundedInteger(e, "resolutionY", kMaxPixels);
     }
+    return p;
+}
+
+DeviceProfile startingDeviceProfile(const ContentFiles& files, const std::optional<std::string>& name) {
+    if (name) return loadDeviceProfile(files, *name);
+    DeviceProfile p;
+    p.screenFromSystem = p.languageFromSystem = true;
     return p;
 }
 

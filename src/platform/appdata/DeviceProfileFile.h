@@ -3,6 +3,7 @@
 #include "platform/DeviceProfile.h"
 #include "platform/DeviceServices.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,10 @@ namespace platform {
 // attribute, a number that is not a whole positive number in range: an error
 // naming the file.
 DeviceProfile loadDeviceProfile(const ContentFiles& files, const std::string& name);
+
+// The profile a program starts on: the named one (--device), else the
+// desktop defaults with the screen and the language left to the system.
+DeviceProfile startingDeviceProfile(const ContentFiles& files, const std::optional<std::string>& name);
 
 // Fills what the profile left to the system: the screen (a dpi the system
 // does not know, 0, keeps the profile's) and the language.
