@@ -2,6 +2,8 @@
 
 #include "platform/Runtime.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 

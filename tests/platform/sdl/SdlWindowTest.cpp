@@ -140,3 +140,12 @@ TEST_F(Window, PointerPositionsAreMappedBackThroughTheScaling) {
     EXPECT_DOUBLE_EQ(rt.stage()->mouseX(), 450);
     EXPECT_DOUBLE_EQ(rt.stage()->mouseY(), 350);
 }
+
+TEST_F(Window, ThePointerLeavingTheWindowIsTold) {
+    int left = 0;
+    rt.stage()->on(Event::MOUSE_LEAVE, [&](Event&) { ++left; });
+    SdlWindow window(rt, {"test", 800, 600});
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_LEAVE);
+    window.run(1);
+    EXPECT_EQ(left, 1);
+}
