@@ -1,7 +1,5 @@
 #include "platform/Graphics.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -85,172 +83,218 @@ Rect Graphics::bounds() const {
 
 namespace {
 
-void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0,
-                          alpha);
-}
+// How far a flattened curve may stray from the true one, in the owner's units.
+constexpr double kFlatness = 0.1;
+constexpr int kMaxSegments = 1000;
 
-void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double ew, double eh) {
-    double rx = std::min(std::fabs(ew) / 2, std::fabs(w) / 2), ry = std::min(std::fabs(eh) / 2, std::fabs(h) / 2);
-    if (rx <= 0 || ry <= 0) {
-        cairo_rectangle(cr, x, y, w, h);
-        return;
+// Flattens the paths for the hit test: sub-paths as polylines.
+class HitSink : public Graphics::PathSink {
+public:
+    explicit HitSink(Point p) : _p(p) {}
+    bool hit() const { return _hit; }
+
+    void newPath() override {
+        _subpaths.clear();
+        _current = false;
     }
-    cairo_new_sub_path(cr);
-    // Each corner is a quarter ellipse: scale a unit arc.
-    auto corner = [&](double cx, double cy, double a0) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, a0, a0 + M_PI / 2);
-        cairo_restore(cr);
+    bool hasCurrentPoint() const override { return _current; }
+    void moveTo(double x, double y) override {
+        _subpaths.push_back({{{x, y}}, false});
+        _start = {x, y};
+        _current = true;
+    }
+    void lineTo(double x, double y) override {
+        if (!_current) return moveTo(x, y);
+        _subpaths.back().points.push_back({x, y});
+    }
+    void cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override {
+        if (!_current) moveTo(c1x, c1y);
+        const Point p0 = _subpaths.back().points.back();
+        // Enough segments that the polyline stays within kFlatness of the curve.
+        const double ddx = std::max(std::fabs(p0.x - 2 * c1x + c2x), std::fabs(c1x - 2 * c2x + x));
+        const double ddy = std::max(std::fabs(p0.y - 2 * c1y + c2y), std::fabs(c1y - 2 * c2y + y));
+        const int n = std::clamp(int(std::ceil(std::sqrt(0.75 * std::hypot(ddx, ddy) / kFlatness))), 1, kMaxSegments);
+        for (int i = 1; i <= n; ++i) {
+            const double t = double(i) / n, u = 1 - t;
+            const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            lineTo(a * p0.x + b * c1x + c * c2x + d * x, a * p0.y + b * c1y + c * c2y + d * y);
+        }
+    }
+    void closePath() override {
+        if (!_current) return;
+        _subpaths.back().closed = true;
+        // As in cairo: what follows starts a new sub-path at the start point.
+        moveTo(_start.x, _start.y);
+    }
+    void rect(double x, double y, double w, double h) override {
+        moveTo(x, y);
+        lineTo(x + w, y);
+        lineTo(x + w, y + h);
+        lineTo(x, y + h);
+        closePath();
+    }
+    void roundRect(double x, double y, double w, double h, double ew, double eh) override {
+        const double rx = std::min(std::fabs(ew) / 2, std::fabs(w) / 2), ry = std::min(std::fabs(eh) / 2, std::fabs(h) / 2);
+        if (rx <= 0 || ry <= 0) return rect(x, y, w, h);
+        _current = false;
+        arc(x + w - rx, y + ry, rx, ry, -M_PI / 2);
+        arc(x + w - rx, y + h - ry, rx, ry, 0);
+        arc(x + rx, y + h - ry, rx, ry, M_PI / 2);
+        arc(x + rx, y + ry, rx, ry, M_PI);
+        closePath();
+    }
+    void ellipse(double x, double y, double w, double h) override {
+        if (w == 0 || h == 0) return;
+        _current = false;
+        for (int q = 0; q < 4; ++q) arc(x + w / 2, y + h / 2, w / 2, h / 2, q * M_PI / 2);
+        closePath();
+    }
+    void flush(const Graphics::PathStyle& style) override {
+        if (_hit) return;
+        _hit = (style.filling && inFill()) || (style.stroking && style.lineWidth > 0 && nearStroke(style.lineWidth / 2));
+    }
+
+private:
+    struct Subpath {
+        std::vector<Point> points;
+        bool closed;
     };
-    corner(x + w - rx, y + ry, -M_PI / 2);
-    corner(x + w - rx, y + h - ry, 0);
-    corner(x + rx, y + h - ry, M_PI / 2);
-    corner(x + rx, y + ry, M_PI);
-    cairo_close_path(cr);
-}
 
-void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
-    if (w == 0 || h == 0) return;
-    cairo_new_sub_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, x + w / 2, y + h / 2);
-    cairo_scale(cr, w / 2, h / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    cairo_close_path(cr);
-}
+    // A quarter of the ellipse around (cx, cy) from angle a0.
+    void arc(double cx, double cy, double rx, double ry, double a0) {
+        const double r = std::max(std::fabs(rx), std::fabs(ry));
+        const double step = r > kFlatness ? 2 * std::acos(1 - kFlatness / r) : M_PI / 2;
+        const int n = std::clamp(int(std::ceil(M_PI / 2 / step)), 1, kMaxSegments);
+        for (int i = 0; i <= n; ++i) {
+            const double a = a0 + M_PI / 2 * i / n;
+            lineTo(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        }
+    }
 
-// Walks the drawing list, building cairo paths; `flush` is called whenever a
-// path is complete, with the fill and line in effect for it.
-struct PathState {
-    bool filling = false;
-    std::uint32_t fillColor = 0;
-    double fillAlpha = 1;
-    bool stroking = false;
-    double lineWidth = 0;
-    std::uint32_t lineColor = 0;
-    double lineAlpha = 1;
-    bool hasPath = false;
-    double curX = 0, curY = 0;
+    // Even-odd, every sub-path closed as a fill closes it.
+    bool inFill() const {
+        bool inside = false;
+        for (const auto& sp : _subpaths) {
+            const auto& pts = sp.points;
+            for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+                const Point &a = pts[i], &b = pts[j];
+                if ((a.y > _p.y) != (b.y > _p.y) && _p.x < (b.x - a.x) * (_p.y - a.y) / (b.y - a.y) + a.x)
+                    inside = !inside;
+            }
+        }
+        return inside;
+    }
+
+    bool nearStroke(double halfWidth) const {
+        auto near = [&](Point a, Point b) {
+            const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+            const double t = len2 > 0 ? std::clamp(((_p.x - a.x) * dx + (_p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+            return std::hypot(_p.x - (a.x + t * dx), _p.y - (a.y + t * dy)) <= halfWidth;
+        };
+        for (const auto& sp : _subpaths) {
+            const auto& pts = sp.points;
+            for (size_t i = 1; i < pts.size(); ++i)
+                if (near(pts[i - 1], pts[i])) return true;
+            if (sp.closed && pts.size() > 2 && near(pts.back(), pts.front())) return true;
+        }
+        return false;
+    }
+
+    Point _p;
+    bool _hit = false;
+    std::vector<Subpath> _subpaths;
+    Point _start;
+    bool _current = false;
 };
-
-void replay(cairo_t* cr, const std::vector<Graphics::Command>& cmds,
-            const std::function<void(const PathState&)>& flush) {
-    PathState st;
-    auto doFlush = [&] {
-        if (st.hasPath) flush(st);
-        cairo_new_path(cr);
-        st.hasPath = false;
-    };
-    for (const auto& c : cmds) {
-        switch (c.op) {
-        case Op::LineStyle:
-            // A stroke already begun keeps its own style.
-            if (st.hasPath && !st.filling) doFlush();
-            st.stroking = c.v[0] >= 0;
-            st.lineWidth = c.v[0] > 0 ? c.v[0] : (c.v[0] == 0 ? 1 : 0); // 0 is a hairline
-            st.lineColor = c.color;
-            st.lineAlpha = c.alpha;
-            if (st.hasPath) cairo_move_to(cr, st.curX, st.curY);
-            break;
-        case Op::BeginFill:
-            doFlush();
-            st.filling = true;
-            st.fillColor = c.color;
-            st.fillAlpha = c.alpha;
-            cairo_move_to(cr, st.curX, st.curY);
-            break;
-        case Op::EndFill:
-            if (st.filling && st.hasPath) cairo_close_path(cr);
-            doFlush();
-            st.filling = false;
-            break;
-        case Op::MoveTo:
-            cairo_move_to(cr, c.v[0], c.v[1]);
-            st.curX = c.v[0]; st.curY = c.v[1];
-            break;
-        case Op::LineTo:
-            if (!cairo_has_current_point(cr)) cairo_move_to(cr, st.curX, st.curY);
-            cairo_line_to(cr, c.v[0], c.v[1]);
-            st.curX = c.v[0]; st.curY = c.v[1];
-            st.hasPath = true;
-            break;
-        case Op::CurveTo: {
-            if (!cairo_has_current_point(cr)) cairo_move_to(cr, st.curX, st.curY);
-            // Quadratic to cubic.
-            double x0 = st.curX, y0 = st.curY;
-            double c1x = x0 + 2.0 / 3.0 * (c.v[0] - x0), c1y = y0 + 2.0 / 3.0 * (c.v[1] - y0);
-            double c2x = c.v[2] + 2.0 / 3.0 * (c.v[0] - c.v[2]), c2y = c.v[3] + 2.0 / 3.0 * (c.v[1] - c.v[3]);
-            cairo_curve_to(cr, c1x, c1y, c2x, c2y, c.v[2], c.v[3]);
-            st.curX = c.v[2]; st.curY = c.v[3];
-            st.hasPath = true;
-            break;
-        }
-        case Op::CubicTo:
-            if (!cairo_has_current_point(cr)) cairo_move_to(cr, st.curX, st.curY);
-            cairo_curve_to(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
-            st.curX = c.v[4]; st.curY = c.v[5];
-            st.hasPath = true;
-            break;
-        case Op::Rect:
-            cairo_rectangle(cr, c.v[0], c.v[1], c.v[2], c.v[3]);
-            st.hasPath = true;
-            break;
-        case Op::RoundRect:
-            roundRectPath(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
-            st.hasPath = true;
-            break;
-        case Op::Ellipse:
-            ellipsePath(cr, c.v[0], c.v[1], c.v[2], c.v[3]);
-            st.hasPath = true;
-            break;
-        }
-    }
-    doFlush();
-}
 
 } // namespace
 
-void Graphics::paint(cairo_t* cr, double alpha) const {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    replay(cr, _commands, [&](const PathState& st) {
-        if (st.filling) {
-            setColor(cr, st.fillColor, st.fillAlpha * alpha);
-            cairo_fill_preserve(cr);
+void Graphics::replay(PathSink& sink) const {
+    PathStyle style;
+    bool hasPath = false;
+    double curX = 0, curY = 0;
+    auto flush = [&] {
+        if (hasPath) sink.flush(style);
+        sink.newPath();
+        hasPath = false;
+    };
+    sink.newPath();
+    for (const auto& c : _commands) {
+        switch (c.op) {
+        case Op::LineStyle:
+            // A stroke already begun keeps its own style.
+            if (hasPath && !style.filling) flush();
+            style.stroking = c.v[0] >= 0;
+            style.lineWidth = c.v[0] > 0 ? c.v[0] : (c.v[0] == 0 ? 1 : 0); // 0 is a hairline
+            style.lineColor = c.color;
+            style.lineAlpha = c.alpha;
+            if (hasPath) sink.moveTo(curX, curY);
+            break;
+        case Op::BeginFill:
+            flush();
+            style.filling = true;
+            style.fillColor = c.color;
+            style.fillAlpha = c.alpha;
+            sink.moveTo(curX, curY);
+            break;
+        case Op::EndFill:
+            if (style.filling && hasPath) sink.closePath();
+            flush();
+            style.filling = false;
+            break;
+        case Op::MoveTo:
+            sink.moveTo(c.v[0], c.v[1]);
+            curX = c.v[0];
+            curY = c.v[1];
+            break;
+        case Op::LineTo:
+            if (!sink.hasCurrentPoint()) sink.moveTo(curX, curY);
+            sink.lineTo(c.v[0], c.v[1]);
+            curX = c.v[0];
+            curY = c.v[1];
+            hasPath = true;
+            break;
+        case Op::CurveTo: {
+            if (!sink.hasCurrentPoint()) sink.moveTo(curX, curY);
+            // Quadratic to cubic.
+            const double x0 = curX, y0 = curY;
+            const double c1x = x0 + 2.0 / 3.0 * (c.v[0] - x0), c1y = y0 + 2.0 / 3.0 * (c.v[1] - y0);
+            const double c2x = c.v[2] + 2.0 / 3.0 * (c.v[0] - c.v[2]), c2y = c.v[3] + 2.0 / 3.0 * (c.v[1] - c.v[3]);
+            sink.cubicTo(c1x, c1y, c2x, c2y, c.v[2], c.v[3]);
+            curX = c.v[2];
+            curY = c.v[3];
+            hasPath = true;
+            break;
         }
-        if (st.stroking && st.lineWidth > 0) {
-            setColor(cr, st.lineColor, st.lineAlpha * alpha);
-            cairo_set_line_width(cr, st.lineWidth);
-            cairo_stroke_preserve(cr);
+        case Op::CubicTo:
+            if (!sink.hasCurrentPoint()) sink.moveTo(curX, curY);
+            sink.cubicTo(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
+            curX = c.v[4];
+            curY = c.v[5];
+            hasPath = true;
+            break;
+        case Op::Rect:
+            sink.rect(c.v[0], c.v[1], c.v[2], c.v[3]);
+            hasPath = true;
+            break;
+        case Op::RoundRect:
+            sink.roundRect(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
+            hasPath = true;
+            break;
+        case Op::Ellipse:
+            sink.ellipse(c.v[0], c.v[1], c.v[2], c.v[3]);
+            hasPath = true;
+            break;
         }
-    });
-    cairo_restore(cr);
+    }
+    flush();
 }
 
 bool Graphics::hitTest(Point p) const {
     if (_commands.empty() || !bounds().contains(p.x, p.y)) return false;
-    struct SurfaceDeleter { void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); } };
-    struct ContextDeleter { void operator()(cairo_t* c) const { cairo_destroy(c); } };
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
-    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    cairo_set_fill_rule(cr.get(), CAIRO_FILL_RULE_EVEN_ODD);
-    bool hit = false;
-    replay(cr.get(), _commands, [&](const PathState& st) {
-        if (hit) return;
-        if (st.filling && cairo_in_fill(cr.get(), p.x, p.y)) hit = true;
-        if (!hit && st.stroking && st.lineWidth > 0) {
-            cairo_set_line_width(cr.get(), st.lineWidth);
-            if (cairo_in_stroke(cr.get(), p.x, p.y)) hit = true;
-        }
-    });
-    return hit;
+    HitSink sink(p);
+    replay(sink);
+    return sink.hit();
 }
 
 } // namespace platform

@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-typedef struct _cairo cairo_t;
-
 namespace platform {
 
 // A vector drawing list: what a sprite or shape draws beneath its children.
@@ -40,10 +38,41 @@ public:
     // Bounds of everything drawn, strokes included, in the owner's space.
     Rect bounds() const;
 
-    // Replays the list on a cairo context: fills, then the strokes over them,
-    // each fill or stroke multiplied by `alpha`.
-    void paint(cairo_t* cr, double alpha = 1) const;
-    // True when the point (in the owner's space) lies in a drawn fill or stroke.
+    // The fill and line in effect for one path of the list.
+    struct PathStyle {
+        bool filling = false;
+        std::uint32_t fillColor = 0;
+        double fillAlpha = 1;
+        bool stroking = false;
+        double lineWidth = 0; // a hairline (thickness 0) is 1
+        std::uint32_t lineColor = 0;
+        double lineAlpha = 1;
+    };
+    // What replay() builds the list's paths with, as a cairo path is built:
+    // the renderer draws them (render/GraphicsPainter), the hit test
+    // flattens them.
+    class PathSink {
+    public:
+        virtual ~PathSink() = default;
+        virtual void newPath() = 0;
+        virtual bool hasCurrentPoint() const = 0;
+        virtual void moveTo(double x, double y) = 0;
+        virtual void lineTo(double x, double y) = 0;
+        virtual void cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) = 0;
+        virtual void closePath() = 0;
+        // Closed sub-paths of their own.
+        virtual void rect(double x, double y, double w, double h) = 0;
+        virtual void roundRect(double x, double y, double w, double h, double ellipseWidth, double ellipseHeight) = 0;
+        virtual void ellipse(double x, double y, double w, double h) = 0;
+        // The path built since the last newPath() is complete; newPath() follows.
+        virtual void flush(const PathStyle& style) = 0;
+    };
+    // Walks the list, building its paths in `sink`: fills and the strokes
+    // over them, in the order drawn.
+    void replay(PathSink& sink) const;
+
+    // True when the point (in the owner's space) lies in a drawn fill
+    // (even-odd) or within half the line of a drawn stroke.
     bool hitTest(Point p) const;
 
 private:

@@ -32,8 +32,25 @@ std::string readFile(const fs::path& p) {
     return s.str();
 }
 
-// Runs movie-view with `args`, no shell involved.
-ProgramRun movieView(const std::vector<std::string>& args) {
+// The environment of this process with `changes` applied ("NAME=value" sets,
+// "NAME" alone removes).
+std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool changed = false;
+        for (const auto& c : changes) changed |= c.substr(0, c.find('=')) == name;
+        if (!changed) env.push_back(entry);
+    }
+    for (const auto& c : changes)
+        if (c.find('=') != std::string::npos) env.push_back(c);
+    return env;
+}
+
+// Runs movie-view with `args`, no shell involved, in this process's
+// environment with `envChanges` applied.
+ProgramRun movieView(const std::vector<std::string>& args, const std::vector<std::string>& envChanges = {}) {
     const fs::path dir = fs::path(::testing::TempDir()) / ("movie-view-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
@@ -48,9 +65,13 @@ ProgramRun movieView(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> env = environmentWith(envChanges);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     ProgramRun run;
-    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         run.err = "cannot start " + program;
@@ -127,6 +148,50 @@ TEST(MovieView, ASoundPlaysWithTheMovieAndAMissingOneOnlyTraces) {
     EXPECT_EQ(missing.exitCode, 0) << missing.err;
     EXPECT_NE(missing.err.find("nowhere.mp3"), std::string::npos) << missing.err;
     EXPECT_EQ(missing.out, run.out);
+}
+
+TEST(MovieView, HelpPrintsTheUsageOnStandardOutput) {
+    ProgramRun run = movieView({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_FALSE(run.out.empty());
+    EXPECT_EQ(run.out.front(), "usage: movie-view FILE [options]");
+    std::string all;
+    for (const auto& l : run.out) all += l + "\n";
+    for (const char* option : {"--root DIR", "--sound FILE", "--headless", "--frames N", "--seconds S",
+                               "--screenshot FILE", "--trace", "--input FILE", "--help"})
+        EXPECT_NE(all.find(option), std::string::npos) << option;
+}
+
+// The lines of `err` the program wrote (a sanitizer build adds its report).
+int programLines(const std::string& err) {
+    int n = 0;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) n += line.rfind("movie-view: ", 0) == 0;
+    return n;
+}
+
+TEST(MovieView, AWindowPlaysTheSameFramesAndSaysOnceWhenThereIsNoSound) {
+    const std::vector<std::string> args{CONTENT_DIR "/demo/demo.movie", "--frames", "3", "--trace"};
+    std::vector<std::string> headlessArgs = args;
+    headlessArgs.push_back("--headless");
+    ProgramRun headless = movieView(headlessArgs);
+    ASSERT_EQ(headless.out.size(), 3u);
+
+    // SDL's window without a screen, and an audio driver that does not exist.
+    ProgramRun window = movieView(args, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=no-such-driver"});
+    EXPECT_EQ(window.exitCode, 0) << window.err;
+    EXPECT_EQ(window.out, headless.out);
+    EXPECT_EQ(window.err.rfind("movie-view: no sound device (", 0), 0u) << window.err;
+    EXPECT_NE(window.err.find("), the story plays silent\n"), std::string::npos) << window.err;
+    EXPECT_EQ(programLines(window.err), 1) << window.err;
+
+    // No display at all: one line, then the same frames headless.
+    ProgramRun noDisplay = movieView(args, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(noDisplay.exitCode, 0) << noDisplay.err;
+    EXPECT_EQ(noDisplay.out, headless.out);
+    EXPECT_EQ(noDisplay.err.rfind("movie-view: no display available, playing headless", 0), 0u) << noDisplay.err;
+    EXPECT_EQ(programLines(noDisplay.err), 1) << noDisplay.err;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
 #include "platform/render/FilterEffects.h"
+#include "platform/render/GraphicsPainter.h"
 
 #include <cairo.h>
 
@@ -205,7 +206,7 @@ void Renderer::drawContent(Pass& pass, const DisplayObject& o, const Matrix& m, 
     cairo_matrix_t cm = toCairo(m);
     cairo_set_matrix(cr, &cm);
     if (graphics) {
-        graphics->paint(cr, alpha);
+        paintGraphics(cr, *graphics, alpha);
     } else if (bitmap) {
         const auto& data = bitmap->bitmapData();
         if (!data || data->isDisposed()) return;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -139,6 +143,29 @@ TEST_F(Window, PointerPositionsAreMappedBackThroughTheScaling) {
     EXPECT_EQ(clicks, 1);
     EXPECT_DOUBLE_EQ(rt.stage()->mouseX(), 450);
     EXPECT_DOUBLE_EQ(rt.stage()->mouseY(), 350);
+}
+
+TEST_F(Window, TimeBudgetsReadRealTimeThatMovesWithinAFrame) {
+    std::vector<double> readings;
+    rt.stage()->on(Event::ENTER_FRAME, [&](Event&) {
+        readings.push_back(rt.readClock());
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        readings.push_back(rt.readClock());
+    });
+    {
+        SdlWindow window(rt, {"test", 800, 600});
+        window.run(1);
+    }
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_GT(readings[1], readings[0]) << "the window's clock moves while the frame runs";
+    EXPECT_GE(readings[0], rt.now());
+
+    // Without the window the clock is the runtime's own again: it stands still within a frame.
+    readings.clear();
+    rt.runFrames(1);
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_EQ(readings[0], readings[1]);
+    EXPECT_EQ(readings[0], rt.now());
 }
 
 TEST_F(Window, ThePointerLeavingTheWindowIsTold) {
