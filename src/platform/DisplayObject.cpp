@@ -120,8 +120,10 @@ bool DisplayObject::hitTestPoint(double gx, double gy, bool shapeFlag, bool igno
     }
     // Bounds test: the point against the bounds in root space.
     if (!shapeFlag) return getBounds(nullptr).contains(gx, gy);
-    Point local = globalToLocal({gx, gy});
-    return hitTestLocal(local, true, ignoreVisibility);
+    // An object scaled to nothing is hit nowhere.
+    Matrix toRoot = concatenatedMatrix();
+    if (!toRoot.invertible()) return false;
+    return hitTestLocal(toRoot.inverted().apply({gx, gy}), true, ignoreVisibility);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

@@ -184,7 +184,7 @@ bool DisplayObjectContainer::hitTestLocal(Point local, bool shapeFlag, bool igno
     if (shapeFlag ? hitContent(local, true) : contentBounds().contains(local.x, local.y)) return true;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         const auto& c = *it;
-        if (c->isMask()) continue;
+        if (c->isMask() || !c->matrix().invertible()) continue;
         Point cl = c->matrix().inverted().apply(local);
         if (c->hitTestLocal(cl, shapeFlag, ignoreVisibility)) return true;
     }
@@ -202,7 +202,8 @@ DisplayObjectPtr DisplayObjectContainer::pointerTargetAt(Point local) {
     auto snapshot = _children;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const DisplayObjectPtr& c = *it;
-        if (c->isMask() || !c->visible()) continue;
+        // An object scaled to nothing covers no point.
+        if (c->isMask() || !c->visible() || !c->matrix().invertible()) continue;
         Point cl = c->matrix().inverted().apply(local);
         if (!c->hitTestLocal(cl, true, false)) continue;
         // Children excluded: any hit among them is this container's.

@@ -27,6 +27,8 @@ public:
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* DEACTIVATE = "deactivate";
+    // Sent by the stage when the pointer leaves the window.
+    static constexpr const char* MOUSE_LEAVE = "mouseLeave";
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
     static constexpr const char* FULLSCREEN = "fullScreen";
     static constexpr const char* UNLOAD = "unload";

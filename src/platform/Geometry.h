@@ -54,6 +54,11 @@ struct Matrix {
         return {a * inner.a + c * inner.b,   b * inner.a + d * inner.b,   a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d,   a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
+    // False for a matrix that flattens everything (an object scaled to nothing).
+    bool invertible() const {
+        double det = a * d - b * c;
+        return std::isfinite(det) && det != 0;
+    }
     Matrix inverted() const {
         double det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};

@@ -56,6 +56,9 @@ public:
     bool isLoopThread() const { return std::this_thread::get_id() == _loopThread; }
     DeviceServices& device() { return *_services.device; }
     void setDevice(std::shared_ptr<DeviceServices> d);
+    // What the app reads of the device (OS, screen, language, application id).
+    const DeviceProfile& deviceProfile() const { return _services.deviceProfile; }
+    void setDeviceProfile(DeviceProfile p) { _services.deviceProfile = std::move(p); }
 
     // Milliseconds since the runtime started.
     double now() const { return _now; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/DeviceProfile.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,8 @@ class RenderService;
 //    sink at the clock's pace until a backend gives it a device;
 //  - device: the headless device (it records what was asked) until a
 //    backend sets its own;
+//  - deviceProfile: what the app reads of the device (the desktop
+//    defaults until a backend or a test sets a named profile);
 //  - trace: where this runtime's trace lines go; null, the process's trace
 //    sink (standard error, or a test's TraceCapture).
 // The libraries above the core fill their entries in; the core only holds them.
@@ -31,6 +35,7 @@ struct RuntimeServices {
     std::shared_ptr<MovieFonts> movieFonts;
     std::shared_ptr<AudioEngine> audio;
     std::shared_ptr<DeviceServices> device;
+    DeviceProfile deviceProfile;
     std::function<void(const std::string& line)> trace;
 };
 

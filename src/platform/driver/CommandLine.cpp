@@ -19,6 +19,7 @@ constexpr SharedOption kShared[] = {
     {"--screenshot", "FILE", "write the last frame shown as a PNG"},
     {"--trace", "", "print the program's trace on standard output"},
     {"--input", "FILE", "play the timed pointer and key input of FILE (docs/input-scripts.md)"},
+    {"--device", "NAME", "play as on the device NAME (content/devices/NAME.xml: ios-tablet, ios-phone, android-tablet, android-phone, desktop)"},
     {"--help", "", "print this help and exit"},
 };
 } // namespace
@@ -62,6 +63,8 @@ DriverOptions parseCommandLine(const ProgramUsage& program, const std::vector<st
             o.screenshot = value();
         } else if (a == "--input") {
             o.input = value();
+        } else if (a == "--device") {
+            o.device = value();
         } else if (a.starts_with("--")) {
             const ProgramOption* own = nullptr;
             for (const auto& p : program.options)

@@ -23,6 +23,8 @@ struct DriverOptions {
     std::optional<std::filesystem::path> screenshot;
     bool trace = false;
     std::optional<std::filesystem::path> input;
+    // A device profile of the content's devices/ folder.
+    std::optional<std::string> device;
 };
 
 // An option a program adds to the shared ones. With an empty `value` it is a

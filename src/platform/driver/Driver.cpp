@@ -1,5 +1,6 @@
 #include "platform/driver/Driver.h"
 
+#include "platform/appdata/DeviceProfileFile.h"
 #include "platform/driver/HeadlessBackend.h"
 #include "platform/movie/MovieFonts.h"
 #include "platform/render/CairoRenderService.h"
@@ -60,10 +61,17 @@ int runProgram(Program& program, int argc, char** argv) {
             std::cout << usageText(usage);
             return 0;
         }
-        const RuntimeOptions runtimeOptions = program.runtimeOptions(options);
+        RuntimeOptions runtimeOptions = program.runtimeOptions(options);
+        DeviceProfile profile = startingDeviceProfile(ContentFiles(runtimeOptions.contentRoot), options.device);
+        if (options.device) {
+            // The story area is drawn at the device's pixels (and shown scaled in a window).
+            runtimeOptions.width = profile.fullScreenWidth;
+            runtimeOptions.height = profile.fullScreenHeight;
+        }
         InputScript input = options.input ? InputScript::read(*options.input) : InputScript();
 
         Runtime runtime(runtimeOptions);
+        runtime.setDeviceProfile(profile);
         installRenderer(runtime);
         ContentFonts fonts(runtime);
         program.load(runtime, options);
@@ -78,6 +86,9 @@ int runProgram(Program& program, int argc, char** argv) {
             }
         }
         if (!backend) backend = std::make_unique<HeadlessBackend>(runtime);
+        // What the profile leaves to the system comes from the backend's device (SDL in a window).
+        fillFromSystem(profile, runtime.device().screen(), runtime.device().preferredLocale());
+        runtime.setDeviceProfile(profile);
         if (const std::string why = backend->silentBecause(); !why.empty())
             std::cerr << usage.name << ": no sound device (" << why << "), the story plays silent\n";
 

@@ -40,6 +40,14 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
     const StagePtr& stage = _runtime.stage();
     int w = _options.width > 0 ? _options.width : stage->stageWidth();
     int h = _options.height > 0 ? _options.height : stage->stageHeight();
+    // A story area larger than the screen (a device profile's) is shown scaled down.
+    SDL_Rect usable;
+    if (_options.width <= 0 && _options.height <= 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 &&
+        usable.h > 0 && (w > usable.w || h > usable.h)) {
+        double fit = std::min(double(usable.w) / w, double(usable.h) / h);
+        w = std::max(1, int(w * fit));
+        h = std::max(1, int(h * fit));
+    }
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (_options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (_window) {
@@ -126,6 +134,11 @@ void SdlWindow::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(); break;
+        case SDL_WINDOWEVENT_LEAVE: {
+            Event leave(Event::MOUSE_LEAVE);
+            stage->dispatchEvent(leave);
+            break;
+        }
         case SDL_WINDOWEVENT_EXPOSED: _dirty = true; break;
         case SDL_WINDOWEVENT_CLOSE: quit(); break;
         default: break;

@@ -167,3 +167,12 @@ TEST_F(Window, TimeBudgetsReadRealTimeThatMovesWithinAFrame) {
     EXPECT_EQ(readings[0], readings[1]);
     EXPECT_EQ(readings[0], rt.now());
 }
+
+TEST_F(Window, ThePointerLeavingTheWindowIsTold) {
+    int left = 0;
+    rt.stage()->on(Event::MOUSE_LEAVE, [&](Event&) { ++left; });
+    SdlWindow window(rt, {"test", 800, 600});
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_LEAVE);
+    window.run(1);
+    EXPECT_EQ(left, 1);
+}

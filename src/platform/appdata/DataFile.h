@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/ContentFiles.h"
+#include "platform/movie/MovieXml.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// A small XML file of the content (a device profile, a string bundle), read
+// whole through the file layer. Errors read "FILE:LINE: problem" (a
+// MovieFormatError, as for every data file the runtime reads) or name the
+// path (a ContentFileError).
+class DataFile {
+public:
+    // Refuses files over `maxBytes` before reading them, and any root element
+    // other than `rootName`.
+    DataFile(const ContentFiles& files, const std::string& contentPath, const char* rootName,
+             std::uintmax_t maxBytes);
+
+    const movie_xml::Source& source() const { return *_source; }
+    pugi::xml_node root() const { return _document.document_element(); }
+    [[noreturn]] void fail(pugi::xml_node at, const std::string& problem) const { _source->fail(at, problem); }
+
+private:
+    std::string _text;
+    pugi::xml_document _document;
+    std::unique_ptr<movie_xml::Source> _source;
+};
+
+} // namespace platform

@@ -1,0 +1,106 @@
+#include "supportlib/configuration/CorvaneLibProjectConfig.h"
+
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+#include "platform/appdata/StringBundle.h"
+#include "supportlib/context/ICorvaneContext.h"
+#include "supportlib/parentalgate/ParentalGateParams.h"
+#include "supportlib/utils/MobileUtils.h"
+#include "supportlib/utils/urllib/UrlLibParams.h"
+
+#include <cctype>
+
+namespace supportlib {
+
+using namespace platform;
+
+namespace {
+
+bool digitAt(const std::string& s, std::size_t i) { return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); }
+bool lowerAt(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= 'a' && s[i] <= 'z'; }
+
+// The OS code the newsletter service is told: the profile's own platform.
+std::shared_ptr<OsType> osTypeOfDevice() {
+    std::string os = MobileUtils::os();
+    if (os == MobileUtils::ANDROID) return std::make_shared<OsType>(OsType::ANDROID);
+    if (os == MobileUtils::IOS) return std::make_shared<OsType>(OsType::IOS);
+    return std::make_shared<OsType>(os);
+}
+
+} // namespace
+
+std::optional<std::string> editionLanguageOf(const std::string& id) {
+    static const std::string stem = "recit";
+    for (auto at = id.find(stem); at != std::string::npos; at = id.find(stem, at + 1)) {
+        std::size_t i = at + stem.size();
+        if (!digitAt(id, i) || !digitAt(id, i + 1) || !digitAt(id, i + 2)) continue;
+        i += 3;
+        if (!lowerAt(id, i) || !lowerAt(id, i + 1) || i + 2 >= id.size() || id[i + 2] != '.') continue;
+        std::string rest = id.substr(i + 3);
+        if (rest.rfind("complete", 0) == 0 || rest.rfind("light", 0) == 0) return id.substr(i, 2);
+    }
+    return std::nullopt;
+}
+
+const std::string& CorvaneLibProjectConfig::appID() {
+    if (!_appID) _appID = Runtime::instance().deviceProfile().applicationId;
+    return *_appID;
+}
+
+std::string CorvaneLibProjectConfig::cleanAppID() {
+    const std::string& id = appID();
+    return id.substr(0, id.find(".debug"));
+}
+
+std::optional<std::string> CorvaneLibProjectConfig::appLocale() {
+    if (!_appLocale) _appLocale = editionLanguageOf(appID());
+    return _appLocale;
+}
+
+void CorvaneLibProjectConfig::forgetHeldValues() {
+    _appID.reset();
+    _appLocale.reset();
+}
+
+bool CorvaneLibProjectConfig::initCorvaneLib(const StagePtr& stage) {
+    if (!MobileUtils::stage()) MobileUtils::setStage(stage);
+    bool urlsReady = true;
+    try {
+        initUrls();
+    } catch (const std::exception& e) {
+        reportError("initCorvaneLib", e.what());
+        urlsReady = false;
+    }
+    initParentalGate();
+    return urlsReady;
+}
+
+void CorvaneLibProjectConfig::initUrls() {
+    const DeviceProfile& device = Runtime::instance().deviceProfile();
+    auto params = std::make_shared<UrlLibParams>();
+    params->setAppId(cleanAppID());
+    params->setEditeur(std::make_shared<EditeurType>(EditeurType::VERBEL));
+    params->setMarket(std::make_shared<MarketType>(MobileUtils::isIOS() ? MarketType::APPLE_APP_STORE
+                                                                        : MarketType::GOOGLE_PLAY));
+    params->setPurchaseVersion(std::make_shared<PurchaseVersionType>(PurchaseVersionType::FULL));
+    params->setAppLang(std::string("en_US"));
+    params->setDeviceLang(device.language);
+    params->setDeviceType(std::make_shared<DeviceType>(MobileUtils::isTablet() ? DeviceType::TABLET : DeviceType::PHONE));
+    params->setOs(osTypeOfDevice());
+    params->setOsVersion(device.version);
+    _corvane()->urlLib()->init(params);
+}
+
+void CorvaneLibProjectConfig::initParentalGate() {
+    std::optional<std::string> message;
+    try {
+        message = StringBundle::load(Runtime::instance().files(), BUNDLE, BUNDLE_LOCALE).getString("parental_gate_message");
+    } catch (const std::exception& e) {
+        reportError("initParentalGate", e.what());
+    }
+    auto params = std::make_shared<ParentalGateParams>(MobileUtils::stage(), message, PARENTAL_GATE_DURATION);
+    params->setEnabledOnAndroid(true);
+    _corvane()->parentalGate()->init(params);
+}
+
+} // namespace supportlib

@@ -1,0 +1,31 @@
+#include "supportlib/context/CorvaneContext.h"
+
+#include "supportlib/parentalgate/ParentalGate.h"
+#include "supportlib/utils/urllib/CorvaneUrlLib.h"
+
+namespace supportlib {
+
+const ICorvaneContextPtr& _corvane() {
+    static ICorvaneContextPtr context;
+    if (!context) context = std::make_shared<CorvaneContext>();
+    return context;
+}
+
+void CorvaneContext::dispose() {
+    if (_urlLib) _urlLib->dispose();
+    _urlLib.reset();
+    if (_parentalGate) _parentalGate->dispose();
+    _parentalGate.reset();
+}
+
+const ICorvaneUrlLibPtr& CorvaneContext::urlLib() {
+    if (!_urlLib) _urlLib = std::make_shared<CorvaneUrlLib>();
+    return _urlLib;
+}
+
+const IParentalGatePtr& CorvaneContext::parentalGate() {
+    if (!_parentalGate) _parentalGate = std::make_shared<ParentalGate>();
+    return _parentalGate;
+}
+
+} // namespace supportlib

@@ -1,0 +1,26 @@
+#pragma once
+#include "supportlib/context/ICorvaneContext.h"
+
+namespace supportlib {
+
+// Each service is created at its first read (a URL library without a
+// parameter set, a default gate) and held until dispose.
+class CorvaneContext : public ICorvaneContext {
+public:
+    // Disposes of both services and drops them; the next reads make new ones.
+    void dispose() override;
+    const ICorvaneUrlLibPtr& urlLib() override;
+    void setUrlLib(const ICorvaneUrlLibPtr& lib) {
+        if (lib != _urlLib) _urlLib = lib;
+    }
+    const IParentalGatePtr& parentalGate() override;
+    void setParentalGate(const IParentalGatePtr& gate) {
+        if (gate != _parentalGate) _parentalGate = gate;
+    }
+
+private:
+    ICorvaneUrlLibPtr _urlLib;
+    IParentalGatePtr _parentalGate;
+};
+
+} // namespace supportlib

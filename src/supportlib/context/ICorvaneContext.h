@@ -1,0 +1,24 @@
+#pragma once
+#include "supportlib/parentalgate/IParentalGate.h"
+#include "supportlib/utils/urllib/ICorvaneUrlLib.h"
+
+#include <memory>
+
+namespace supportlib {
+
+// The support library's services for the whole run: the URL library and the
+// parental gate.
+class ICorvaneContext {
+public:
+    virtual ~ICorvaneContext() = default;
+    virtual void dispose() = 0;
+    virtual const ICorvaneUrlLibPtr& urlLib() = 0;
+    virtual const IParentalGatePtr& parentalGate() = 0;
+};
+
+using ICorvaneContextPtr = std::shared_ptr<ICorvaneContext>;
+
+// The one context, created at the first call.
+const ICorvaneContextPtr& _corvane();
+
+} // namespace supportlib
