@@ -38,6 +38,11 @@ public:
     std::optional<int> frameOfLabel(const std::string& label) const;
     bool isPlaying() const { return _playing; }
 
+    // The clip's own enabled flag: the platform itself does not consult it;
+    // the interactive clips of the engine react only while it is set.
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool v) { _enabled = v; }
+
     void play() { _playing = true; }
     // Stops the playhead and the streams the clip plays.
     void stop();
@@ -105,6 +110,7 @@ private:
     TimelineDefPtr _def;
     int _currentFrame = 1;
     bool _playing = true;
+    bool _enabled = true;
     bool _movedByGoto = false;
     bool _actionsPending = false;
     bool _constructed = false;
