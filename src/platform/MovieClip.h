@@ -38,11 +38,6 @@ public:
     std::optional<int> frameOfLabel(const std::string& label) const;
     bool isPlaying() const { return _playing; }
 
-    // The clip's own enabled flag: the platform itself does not consult it;
-    // the interactive clips of the engine react only while it is set.
-    bool enabled() const { return _enabled; }
-    void setEnabled(bool v) { _enabled = v; }
-
     void play() { _playing = true; }
     // Stops the playhead and the streams the clip plays.
     void stop();
@@ -116,7 +111,6 @@ private:
     bool _constructed = false;
     unsigned _frameEntries = 0;          // frames entered so far, to tell a go-to made meanwhile
     unsigned long long _advancedIn = 0; // the advance phase that last reached the clip
-    bool _enabled = true;
     std::vector<PlacedChild> _placed; // one per placement
     std::vector<std::pair<std::size_t, std::shared_ptr<TimelineSound>>> _streams; // by index of their FrameSound
     std::vector<std::weak_ptr<TimelineSound>> _eventSounds; // held by the layer that plays them, until they end
