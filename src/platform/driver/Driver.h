@@ -7,8 +7,21 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace platform {
+
+// An error that ends the program with an exit status of its own (the
+// driver's errors give 1): its message is the program's one line on stderr.
+class ExitError : public std::runtime_error {
+public:
+    ExitError(const std::string& message, int status) : std::runtime_error(message), _status(status) {}
+    int status() const { return _status; }
+
+private:
+    int _status;
+};
 
 // A program played by the driver. The driver reads the command line (the
 // shared options and the program's own), makes the runtime, lets the
