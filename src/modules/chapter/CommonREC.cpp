@@ -46,6 +46,9 @@ void CommonREC::build() {
     if (!menu || !menu->swfContent)
         throw engine::GameEngineError("the chapter " + engine->config()->moduleName + " has no menu movie " +
                                       MENU_MOVIE);
+    // The engine's mascot comments reach the menu through the capsule.
+    if (auto capsule = std::dynamic_pointer_cast<capsule::AbstractMenuCapsule>(engine->config()->APP.lock()))
+        capsule->setMenu(self<CommonREC>());
     // Skippable comments lay their click catcher over the story, under the menu.
     engine->setLevelCZ(content);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "capsule/AbstractMenuCapsule.h"
 #include "engine/Engine.h"
 #include "engine/initmovieclip/InteractiveMovie.h"
 #include "engine/medias/MediaSwf.h"
@@ -19,7 +20,7 @@ namespace modules {
 // and play buttons BT_PAUSE and BT_PLAY. It pauses and wakes the story
 // through the chapter logic and asks the host for the previous or next
 // module, or for the title page after the last chapter. One per chapter.
-class CommonREC : public platform::Object {
+class CommonREC : public platform::Object, public capsule::MascotMenu {
 public:
     using Action = std::function<void()>;
 
@@ -38,8 +39,8 @@ public:
     void desactiveMASC();
     void finCommentMASC();
     // While a mascot comment plays: speaking (frame 2) / silent (frame 1).
-    void talk();
-    void talkEnd();
+    void talk() override;
+    void talkEnd() override;
 
     // The end of a chapter: the title page after the last one, else the next.
     void endMODULE();

@@ -9,6 +9,7 @@
 // standard output. Headless, the host plays 120 frames unless told otherwise.
 #include "PlaceholderModule.h"
 #include "hostforapp/Main.h"
+#include "modules/Modules.h"
 #include "platform/Trace.h"
 #include "platform/driver/Driver.h"
 
@@ -46,6 +47,8 @@ public:
     }
 
     void load(Runtime& rt, const DriverOptions&) override {
+        // The story's modules first: a placeholder stands only for what is missing.
+        modules::registerClasses(rt.classes());
         verbelhost::registerPlaceholderModules(rt.classes());
         _main = hostforapp::Main::create();
         rt.stage()->addChild(_main);
