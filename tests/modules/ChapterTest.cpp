@@ -20,7 +20,10 @@ constexpr double kStoryX = 400, kStoryY = 300;
 
 class Chapter : public moduletest::ModuleTest<REC_02> {
 protected:
-    void SetUp() override { startModule("REC122_02", kSounds); }
+    void SetUp() override {
+        startModule("REC122_02", kSounds);
+        capsule->start();
+    }
     const platform::MovieClipPtr& main() const { return capsule->algo->mainTimeline; }
     platform::MovieClipPtr child(const std::string& name) const {
         return platform::as<platform::MovieClip>(main()->getChildByName(name));

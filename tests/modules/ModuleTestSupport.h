@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,8 +34,11 @@ protected:
     std::shared_ptr<Capsule> capsule;
 
     // Copies the fixtures and writes the module's sounds: name, length in ms.
-    void startModule(const std::string& module, const std::vector<std::pair<std::string, double>>& sounds) {
+    // `prepare` may change the copied files before the module starts.
+    void startModule(const std::string& module, const std::vector<std::pair<std::string, double>>& sounds,
+                     const std::function<void(const fs::path& moduleDir)>& prepare = nullptr) {
         fs::copy(fs::path(FIXTURES_DIR) / "modules", dir.path(), fs::copy_options::recursive);
+        if (prepare) prepare(dir.path() / "DATA/REC122" / module);
         const fs::path sons = dir.path() / "DATA/REC122" / module / "sons";
         fs::create_directories(sons);
         for (const auto& [name, ms] : sounds)
@@ -52,7 +58,16 @@ protected:
         capsule->init(init);
         for (int i = 0; i < 200 && !ready; ++i) rt.runFrames(1);
         ASSERT_TRUE(ready) << "the module's engine did not start";
-        capsule->start();
+    }
+    // Replaces the first `from` in a copied file.
+    static void rewrite(const fs::path& file, const std::string& from, const std::string& to) {
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        std::string s = text.str();
+        const auto at = s.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        s.replace(at, from.size(), to);
+        std::ofstream(file) << s;
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt.advanceBy(rt.frameInterval());

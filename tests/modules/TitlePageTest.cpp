@@ -10,7 +10,10 @@ const std::vector<std::pair<std::string, double>> kSounds = {{"MU", 20000}, {"S_
 
 class TitlePage : public moduletest::ModuleTest<REC_00> {
 protected:
-    void SetUp() override { startModule("REC122_00", kSounds); }
+    void SetUp() override {
+        startModule("REC122_00", kSounds);
+        capsule->start();
+    }
     const platform::MovieClipPtr& main() const { return capsule->algo->mainTimeline; }
     const std::string welcome = "S_FR_REC122_00_00";
 };

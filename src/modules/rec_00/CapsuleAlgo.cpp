@@ -28,9 +28,13 @@ std::shared_ptr<CapsuleAlgo> CapsuleAlgo::create(const std::shared_ptr<engine::E
 
 platform::MovieClipPtr CapsuleAlgo::pathOf(std::initializer_list<const char*> names) const {
     platform::MovieClipPtr clip = mainTimeline;
+    std::string path = mainTimeline ? mainTimeline->name() : "";
     for (const char* name : names) {
         clip = childClip(clip, name);
-        if (!clip) break;
+        path += std::string(".") + name;
+        if (!clip)
+            throw engine::GameEngineError("the title page's movie " + (mainClip ? mainClip->path : std::string()) +
+                                          " has no clip " + path + " at its label " + mainTimeline->currentLabel());
     }
     return clip;
 }
@@ -90,8 +94,7 @@ void CapsuleAlgo::labelATTENTE_INTRO() {
 }
 
 void CapsuleAlgo::initAnim() {
-    if (auto anim = pathOf({"INTRO", "ANIM"}))
-        engine::Timeline::create(anim, _timelineManager, _engine)->GotoAndPlayUntilTheEnd(2);
+    engine::Timeline::create(pathOf({"INTRO", "ANIM"}), _timelineManager, _engine)->GotoAndPlayUntilTheEnd(2);
     std::weak_ptr<CapsuleAlgo> weak = weak_from_this();
     engine::Timeline::create(pathOf({"INTRO"}), _timelineManager, _engine)
         ->GotoAndPlayUntilTheEnd(std::string("INIT_ANIM"), [weak] {
@@ -135,35 +138,31 @@ void CapsuleAlgo::label_00() {
 }
 
 void CapsuleAlgo::labelATTENTE() {
-    auto fond = childClip(mainTimeline, "FOND");
-    auto wempo = childClip(mainTimeline, "WEMPO");
+    auto fond = pathOf({"FOND"});
+    auto wempo = pathOf({"WEMPO"});
     std::weak_ptr<CapsuleAlgo> weak = weak_from_this();
-    if (wempo) {
-        holdStill(wempo, _timelineManager);
-        engine::InitMovieclip::InitMc(platform::Record{{"mc", platform::Value(wempo)}});
-        engine::ClipAttachments::of(*wempo)->onPress = [weak](const platform::Record&) {
-            auto logic = weak.lock();
-            if (!logic) return;
-            logic->_timeline_->GotoAndStop(std::string("_00"));
-            logic->playWelcome();
+    holdStill(wempo, _timelineManager);
+    engine::InitMovieclip::InitMc(platform::Record{{"mc", platform::Value(wempo)}});
+    engine::ClipAttachments::of(*wempo)->onPress = [weak](const platform::Record&) {
+        auto logic = weak.lock();
+        if (!logic) return;
+        logic->_timeline_->GotoAndStop(std::string("_00"));
+        logic->playWelcome();
+    };
+    holdStill(fond, _timelineManager);
+    engine::InitMovieclip::InitMc(platform::Record{{"mc", platform::Value(fond)}});
+    engine::ClipAttachments::of(*fond)->onPress = [weak](const platform::Record& r) {
+        auto logic = weak.lock();
+        if (!logic) return;
+        engine::NoiseObject book;
+        book.code = "B_BT_LIVRE";
+        book.callback = [weak] {
+            if (auto l = weak.lock()) l->go1();
         };
-    }
-    if (fond) {
-        holdStill(fond, _timelineManager);
-        engine::InitMovieclip::InitMc(platform::Record{{"mc", platform::Value(fond)}});
-        engine::ClipAttachments::of(*fond)->onPress = [weak](const platform::Record& r) {
-            auto logic = weak.lock();
-            if (!logic) return;
-            engine::NoiseObject book;
-            book.code = "B_BT_LIVRE";
-            book.callback = [weak] {
-                if (auto l = weak.lock()) l->go1();
-            };
-            logic->_engine->playNoise(book);
-            auto clip = r.get("mc").objectAs<platform::DisplayObject>();
-            if (auto a = clip ? engine::ClipAttachments::find(*clip) : nullptr; a && a->kill) a->kill();
-        };
-    }
+        logic->_engine->playNoise(book);
+        auto clip = r.get("mc").objectAs<platform::DisplayObject>();
+        if (auto a = clip ? engine::ClipAttachments::find(*clip) : nullptr; a && a->kill) a->kill();
+    };
 }
 
 void CapsuleAlgo::go1() {

@@ -41,6 +41,8 @@ public:
 
 private:
     void construct();
+    // The clip at that path under the main clip; raises GameEngineError
+    // naming the movie and the path when the movie lacks it.
     platform::MovieClipPtr pathOf(std::initializer_list<const char*> names) const;
     void playWelcome();
     void nextLabelLogged();
