@@ -1,0 +1,1 @@
+"""Authoring of the bundled story: movies, data files, narration and noises."""
