@@ -25,8 +25,10 @@ void GameEngineCapsule::runStandalone(const platform::ContainerPtr& parent) {
 std::string GameEngineCapsule::engineLibraryPath() const {
     std::string path;
     if (_inHost) {
+        // Beside the host's own folder ("" for the in-app host: the content root).
         const std::string hostPath = _initParams.context ? _initParams.context->path : "";
-        path = tools::GlobalesFunctions::getDirectoryPathOfFile(hostPath) + "/DATA/" + ENGINE_LIBRARY;
+        path = engine::joinEnginePath(tools::GlobalesFunctions::getDirectoryPathOfFile(hostPath),
+                                      "DATA/" + std::string(ENGINE_LIBRARY));
     } else {
         path = (isHost() ? "DATA/" : "../../") + std::string(ENGINE_LIBRARY);
     }
@@ -110,6 +112,8 @@ void GameEngineCapsule::destroy() {
     _failed = nullptr;
     if (_engine) _engine->destroy();
     if (_engineLib) _engineLib->destroy();
+    // The loader's record holds this capsule: let go of it.
+    _engineLib.reset();
 }
 
 } // namespace capsule
