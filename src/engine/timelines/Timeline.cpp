@@ -136,18 +136,13 @@ std::int32_t Timeline::frameOf(const MovieClipPtr& clip, const FrameRef& frame) 
 void Timeline::goTo(const MovieClipPtr& clip, const FrameRef& frame, bool play) {
     if (!clip) return;
     // The runtime refuses a label it lacks; here a missing label has become
-    // frame -1 (traced), and a frame below 1 leaves the playhead where it is.
+    // frame -1 (traced), and a go-to below frame 1 does nothing at all.
     const std::int32_t number = frameOf(clip, frame);
-    if (number >= 1) {
-        if (play)
-            clip->gotoAndPlay(number);
-        else
-            clip->gotoAndStop(number);
-    } else if (play) {
-        clip->play();
-    } else {
-        clip->stop();
-    }
+    if (number < 1) return;
+    if (play)
+        clip->gotoAndPlay(number);
+    else
+        clip->gotoAndStop(number);
 }
 
 // ---- playback ----

@@ -114,7 +114,8 @@ protected:
     void bind();
     // A frame given by number, or a label's frame (-1, traced, when missing).
     static std::int32_t frameOf(const platform::MovieClipPtr& clip, const platform::FrameRef& frame);
-    // Goes to the frame; a frame below 1 (a missing label) moves nothing.
+    // Goes to the frame and plays or stops; a frame below 1 (a missing
+    // label) leaves the clip as it is, playing or not.
     static void goTo(const platform::MovieClipPtr& clip, const platform::FrameRef& frame, bool play);
     // A frame-constructed listener on `clip` that calls `act` with itself at
     // every notification.

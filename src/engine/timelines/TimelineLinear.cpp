@@ -8,6 +8,7 @@
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -115,18 +116,25 @@ void TimelineLinear::playChild(const MovieClipPtr& clip, std::int32_t start, std
 // ---- clips under the main clip ----
 
 std::vector<platform::DisplayObjectPtr> TimelineLinear::initListeMovie() const {
-    return GlobalesFunctions::getChildrenByTypeRecursive<MovieClip>(movie());
+    // Asked of the object itself: cheaper than a cast, and the tree is
+    // walked twice a step.
+    return GlobalesFunctions::getChildrenRecursive(
+        movie(), [](const platform::DisplayObjectPtr& o, const platform::Record&) { return o->asMovieClip() != nullptr; });
 }
 
 void TimelineLinear::testeListeMovie() {
     auto main = movie();
     if (!main) return;
-    const auto now = initListeMovie();
+    // A set of what is under the main clip now: one lookup per clip of the
+    // snapshot instead of a search through the list.
+    std::unordered_set<const platform::DisplayObject*> now;
+    for (const auto& o : initListeMovie()) now.insert(o.get());
     for (const auto& weak : _listeMovieBeforeGTAPU) {
-        auto clip = platform::as<MovieClip>(weak.lock());
-        if (!clip || clip == main || clip->totalFrames() <= 1) continue;
-        if (std::find(now.begin(), now.end(), clip) != now.end()) continue;
-        if (_timelineManager && _timelineManager->isStoppedMovie(clip)) continue;
+        const auto object = weak.lock();
+        MovieClip* clip = object ? object->asMovieClip() : nullptr;
+        if (!clip || clip == main.get() || clip->totalFrames() <= 1 || now.contains(object.get())) continue;
+        if (_timelineManager && _timelineManager->isStoppedMovie(std::static_pointer_cast<MovieClip>(object)))
+            continue;
         clip->stop();
     }
 }

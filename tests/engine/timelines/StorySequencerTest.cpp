@@ -8,10 +8,13 @@ using storytest::StoryModule;
 namespace {
 
 // The lines that tell the walk: the sequencer's own, the hooks, the comments'
-// starts and ends, the logic's, and errors.
+// starts and ends, the timelines destroyed between steps (the step's child
+// clip, the noise clip bruit_01: bruit_03 comes after a gap), the logic's,
+// and errors.
 bool tellsTheWalk(const std::string& line) {
+    if (line.find("a encore des listeners") != std::string::npos) return false;
     for (const char* fragment : {"Execute la fonction", "_______________", "ATTENTE detecté", "_____ priorité",
-                                 "ALERT", "playComment", "finComment", "ERREUR son inexistant", "logic:", "stop at", "ERROR",
+                                 "ALERT", "playComment", "finComment", "ERREUR son inexistant", "logic:", "stop at", "ERROR", "destroy : ",
                                  "legend"})
         if (line.find(fragment) != std::string::npos) return true;
     return false;

@@ -39,6 +39,7 @@ protected:
             *clipDef(20, {{"WAIT_KID", 1}, {"ATTENTE", 5}, {"_X", 10}, {"END", 15}}));
         auto kidDef = clipDef(10);
         def->placements.push_back({"KID", 1, 1, 20, {{1, {}}}, [kidDef] { return platform::MovieClip::create(kidDef); }});
+        def->placements.push_back({"EARLY", 2, 1, 4, {{1, {}}}, [kidDef] { return platform::MovieClip::create(kidDef); }});
         main = platform::MovieClip::create(def);
         main->setName("main");
         main->stop();
@@ -144,4 +145,16 @@ TEST_F(SequencerFixture, NextLabelAtTheLastLabelCallsEndModuleOnce) {
     sequencer->nextLabel();
     frames(5);
     EXPECT_EQ(logic->calls, std::vector<std::string>{"endMODULE"});
+}
+
+TEST_F(SequencerFixture, ClipsThatLeftTheMainClipDuringAStepAreStopped) {
+    auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{});
+    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    auto early = platform::as<platform::MovieClip>(main->getChildByName("EARLY"));
+    ASSERT_TRUE(early && early->isPlaying());
+    sequencer->GotoAndPlayUntil(jumpTo("_X"));
+    EXPECT_EQ(main->getChildByName("EARLY"), nullptr);
+    EXPECT_FALSE(early->isPlaying()) << "left with the jump: stopped where it is";
+    EXPECT_FALSE(manager->isStoppedMovie(early));
+    EXPECT_TRUE(kid->isPlaying()) << "still under the main clip";
 }

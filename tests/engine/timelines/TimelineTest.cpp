@@ -170,7 +170,9 @@ TEST_F(TimelineFixture, AMissingLabelIsTracedAndMovesNothing) {
     EXPECT_TRUE(traces.contains("le clip BT n'a pas de label e3"));
     EXPECT_EQ(clip->currentFrame(), 5);
     EXPECT_NO_THROW(timeline->GotoAndStop("NOPE"));
+    EXPECT_NO_THROW(timeline->GotoAndPlay("NOPE"));
     EXPECT_EQ(clip->currentFrame(), 5);
+    EXPECT_FALSE(clip->isPlaying()) << "a go-to to a missing label does nothing";
     timeline->GotoAndPlayLoop("NOPE");
     EXPECT_TRUE(traces.contains("ALERT !!! le label NOPE n'existe pas dans le clip BT"));
     frames(30);
