@@ -10,7 +10,8 @@ INK = "#2B2B2B"
 
 
 def lila(m, arms="down"):
-    """Lila: a little girl with orange pigtails and a red dress."""
+    """Lila: a little girl with orange pigtails and a red dress; arms "down",
+    "up", "wave" (the right arm left to a clip) or "ride" (seated, no legs)."""
     sid = f"LILA_{arms.upper()}"
     if m.has(sid):
         return sid
@@ -22,9 +23,9 @@ def lila(m, arms="down"):
     else:
         arm = [line([(-12, -88), (-30, -58)], SKIN, 8), line([(12, -88), (30, -58)], SKIN, 8),
                circle(-31, -56, 6, SKIN), circle(31, -56, 6, SKIN)]
-    m.shape(sid,
-            rect(-13, -32, 8, 28, SKIN), rect(5, -32, 8, 28, SKIN),
-            ellipse(-20, -8, 18, 9, "#6B3E26"), ellipse(2, -8, 18, 9, "#6B3E26"),
+    legs = [] if arms == "ride" else [rect(-13, -32, 8, 28, SKIN), rect(5, -32, 8, 28, SKIN),
+                                      ellipse(-20, -8, 18, 9, "#6B3E26"), ellipse(2, -8, 18, 9, "#6B3E26")]
+    m.shape(sid, *legs,
             poly([(-32, -30), (32, -30), (15, -96), (-15, -96)], "#E8453C", "#B02A22", 2),
             rect(-15, -62, 30, 5, "#FFFFFF", alpha=0.7),
             *arm,
@@ -74,15 +75,21 @@ def caramel(m):
                          (69, -166), (64, -170), (70, -170)], "#FFFFFF"))
 
 
-def riders(m, with_sack=False):
-    """Lila riding Caramel (with the flour sack behind her once she has it)."""
-    sid = "RIDERS_SACK" if with_sack else "RIDERS"
+def riders(m, load=None):
+    """Lila riding Caramel, with her bag ("bag") or the flour sack ("sack")
+    behind her, or nothing."""
+    sid = "RIDERS" + (f"_{load.upper()}" if load else "")
     if m.has(sid):
         return sid
     parts = [place(caramel(m))]
-    if with_sack:
+    if load == "sack":
         parts.append(place(flour_sack(m), x=-45, y=-100, scaleX=0.6, scaleY=0.6))
-    parts.append(place(lila(m), x=-2, y=-66, scaleX=0.8, scaleY=0.8))
+    elif load == "bag":
+        parts.append(place(m.shape("BAG_SMALL", poly([(-20, 0), (20, 0), (24, -26), (16, -40), (-16, -40), (-24, -26)],
+                                                     "#8D5524", "#5A3A1A", 2),
+                                   ellipse(-17, -46, 34, 11, "#5A3A1A")), x=-48, y=-104))
+    seated = m.shape("LILA_LEG", line([(6, -100), (14, -80)], SKIN, 8), ellipse(6, -84, 18, 9, "#6B3E26"))
+    parts += [place(lila(m, "ride"), x=-2, y=-72, scaleX=0.8, scaleY=0.8), place(seated)]
     return m.sprite(sid, *parts)
 
 
@@ -115,15 +122,15 @@ def kazou(m, mood="wait"):
     if mood == "happy":
         arms = [line([(-36, -112), (-58, -160)], shirt, 12), line([(36, -112), (58, -160)], shirt, 12),
                 circle(-60, -164, 8, "#F5C9A0"), circle(60, -164, 8, "#F5C9A0")]
-        mouth = [ellipse(-9, -140, 18, 12, "#8B2E2E"), rect(-7, -140, 14, 4, "#FFFFFF")]
+        mouth = [ellipse(-9, -141, 18, 12, "#8B2E2E"), rect(-7, -141, 14, 3, "#FFFFFF")]
     elif mood == "talk":
         arms = [line([(-36, -112), (-50, -66)], shirt, 12), line([(36, -112), (64, -138)], shirt, 12),
                 circle(-51, -62, 8, "#F5C9A0"), circle(67, -141, 8, "#F5C9A0")]
-        mouth = [ellipse(-5, -140, 10, 11, "#8B2E2E")]
+        mouth = [ellipse(-5, -141, 10, 10, "#8B2E2E")]
     else:
         arms = [line([(-36, -112), (-50, -66)], shirt, 12), line([(36, -112), (50, -66)], shirt, 12),
                 circle(-51, -62, 8, "#F5C9A0"), circle(51, -62, 8, "#F5C9A0")]
-        mouth = [curve(-7, -138, 0, -134, 7, -138, "#8B2E2E", 2)]
+        mouth = [curve(-7, -137, 0, -133, 7, -137, "#8B2E2E", 2)]
     return m.shape(sid,
                    rect(-22, -44, 17, 40, "#5A3A1A"), rect(5, -44, 17, 40, "#5A3A1A"),
                    ellipse(-28, -9, 26, 11, INK), ellipse(2, -9, 26, 11, INK),
@@ -135,8 +142,8 @@ def kazou(m, mood="wait"):
                    circle(-9, -162, 3.2, INK), circle(9, -162, 3.2, INK),
                    line([(-15, -170), (-4, -171)], "#777777", 3), line([(4, -171), (15, -170)], "#777777", 3),
                    circle(0, -153, 6, "#E89A80"),
-                   *mouth,
                    ellipse(-22, -150, 22, 10, "#9A9A9A"), ellipse(0, -150, 22, 10, "#9A9A9A"),
+                   *mouth,
                    rrect(-24, -192, 48, 24, 6, "#FFFFFF", "#C8C8C8", 2),
                    ellipse(-30, -210, 60, 28, "#FFFFFF", "#C8C8C8", 2))
 

@@ -52,7 +52,7 @@ def chapter1():
     for n, (art, (x, y)) in enumerate(zip(props.bag_things(m), spots), start=1):
         t.child(props.piece(m, n, art), f"PIECE_{n:02d}", g, e, 600 + n, x=x, y=y)
     t.child(props.open_bag(m), "ZONE_SAC", g, e, 550, x=660, y=GROUND)
-    t.comment("_27", [(cast.riders(m, with_sack=True), 420, GROUND, 1), (mamie, 200, GROUND, 1)])
+    t.comment("_27", [(cast.riders(m, "bag"), 420, GROUND, 1), (mamie, 200, GROUND, 1)])
     t.background(scenes.farm(m), a, t.frame - 1)
     t.build("MAIN")
     return _root(m, "MAIN")
@@ -160,7 +160,7 @@ def chapter4():
         y = 285 if n <= 5 else 455
         t.child(props.jar(m, n), f"JARRE_{n:02d}", a, w, 600 + n, x=x, y=y)
     t.background(inside, a, w)
-    ride = cast.riders(m, with_sack=True)
+    ride = cast.riders(m, "sack")
     depart = m.clip("LEAVING", 48, place(cast.kazou(m, "happy"), x=570, y=GROUND - 40, scaleX=0.9, scaleY=0.9),
                     place(ride, x=300, y=GROUND, tween=True,
                           keys=[key(8 * i, tween=True, y=GROUND - (8 if i % 2 else 0)) for i in range(1, 6)] +
