@@ -69,6 +69,10 @@ protected:
         s.replace(at, from.size(), to);
         std::ofstream(file) << s;
     }
+    // A host always ends a module with destroy; the capsule's engine lets go of it then.
+    void TearDown() override {
+        if (capsule) capsule->destroy();
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt.advanceBy(rt.frameInterval());
     }
