@@ -42,13 +42,17 @@ void ChapterAlgo::construct() {
     _commonMenu->setFunctionWake([weak] {
         if (auto logic = weak.lock()) logic->wakeMENU();
     });
-    auto labels = mainTimeline->currentLabels();
+    const auto labels = labelsInFrameOrder();
     if (labels.empty())
         throw engine::GameEngineError("the main clip of " + mainClip->id + " has no frame label");
-    firstLabel = std::min_element(labels.begin(), labels.end(), [](const auto& a, const auto& b) {
-                     return a.frame < b.frame;
-                 })->name;
+    firstLabel = labels.front().name;
     begin();
+}
+
+std::vector<platform::FrameLabel> ChapterAlgo::labelsInFrameOrder() const {
+    auto labels = mainTimeline->currentLabels();
+    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    return labels;
 }
 
 void ChapterAlgo::begin() {
