@@ -49,7 +49,7 @@ TEST(VerbelHost, TheBundledStoryStartsItsTitlePageHeadlessWithNoFileMissing) {
     EXPECT_TRUE(run.err.empty()) << run.err;
     // The host engine, then the title page's own engine.
     EXPECT_EQ(countOf(run.out, "########## ENGINE INITIALISED ##########"), 2);
-    EXPECT_EQ(countOf(run.out, "TE00 = Page de titre"), 1);
+    EXPECT_EQ(countOf(run.out, "TE00 = Lila et Caramel"), 1);
     EXPECT_EQ(countOf(run.out, "[object MediaSwf] destroy REC122_00_LOAD_BAR"), 1);
     for (const auto& line : run.out) {
         EXPECT_EQ(line.find("ioError"), std::string::npos) << line;
