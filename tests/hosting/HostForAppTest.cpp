@@ -25,6 +25,17 @@ engine::ModuleCallerParameterPtr changeOf(Event& e) {
     return event ? event->data() : nullptr;
 }
 
+TEST(HostEvent, ACloneCarriesTheSameChangeRecord) {
+    auto change = std::make_shared<engine::ModuleCallerParameter>(platform::Record{{"id", "REC122_01"}});
+    HostEvent event(HostEvent::ON_MODULE_CHANGE, change, false, true);
+    auto copy = std::dynamic_pointer_cast<HostEvent>(event.clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->data(), change);
+    EXPECT_TRUE(copy->cancelable());
+    EXPECT_NE(event.toString().find("HostEvent"), std::string::npos);
+    EXPECT_NE(event.toString().find("REC122_01"), std::string::npos);
+}
+
 TEST_F(BundledHost, TheHostStartsOnConfigXmlAndOpensTheTitlePageBehindTheAnimationAndTheBar) {
     startHost();
     ASSERT_EQ(layer("menu")->numChildren(), 1);
