@@ -70,12 +70,12 @@ TEST_F(EngineStartup, WithoutPointerFileAModuleReadsTheFallbackDataFileAndBuilds
 TEST_F(EngineStartup, ABrokenPointerFileStopsStartUpNamingItsLine) {
     // The folder also holds a data file of the default name, which must not be read instead.
     auto app = makeLoneCapsule();
-    auto s = startEngine(rootContext(app, "DATA/REC122/REC122_06/"));
+    auto s = startEngine(rootContext(app, "DATA/REC122/REC122_07/"));
     EXPECT_EQ(s->readyCalls, 0);
     ASSERT_EQ(s->errors.size(), 1u);
-    EXPECT_NE(s->errors[0].find("DATA/REC122/REC122_06/localConfig.xml"), std::string::npos) << s->errors[0];
+    EXPECT_NE(s->errors[0].find("DATA/REC122/REC122_07/localConfig.xml"), std::string::npos) << s->errors[0];
     EXPECT_NE(s->errors[0].find("line 2"), std::string::npos) << s->errors[0];
-    EXPECT_EQ(s->engine->config()->moduleName, "REC122_06"); // from the folder; the data file was never read
+    EXPECT_EQ(s->engine->config()->moduleName, "REC122_07"); // from the folder; the data file was never read
     EXPECT_EQ(s->engine->config()->XmlConfig, nullptr);
 }
 
