@@ -112,8 +112,6 @@ void GameEngineCapsule::destroy() {
     _failed = nullptr;
     if (_engine) _engine->destroy();
     if (_engineLib) _engineLib->destroy();
-    // The loader's record holds this capsule: let go of it.
-    _engineLib.reset();
 }
 
 } // namespace capsule

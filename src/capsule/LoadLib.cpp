@@ -29,6 +29,8 @@ void LoadLib::init() {
 void LoadLib::libLoaded() { libInitialised(); }
 
 void LoadLib::libInitialised() {
+    // The record is kept for no reader; the capsule's holds the capsule itself.
+    _params = {};
     if (_callback) _callback();
 }
 

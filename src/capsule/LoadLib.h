@@ -36,9 +36,9 @@ public:
     LoadLib(Passkey, std::optional<std::string> classPath, std::string swfPath, std::function<void()> callback,
             platform::Record params);
 
-    // Does nothing: a loaded library stays in the registry, and a load under
-    // way goes on.
-    void destroy() {}
+    // A loaded library stays in the registry, and a load under way goes on;
+    // only the record is let go.
+    void destroy() { _params = {}; }
 
     // The loader of the library movie; null when no load was needed.
     const std::shared_ptr<platform::MovieLoader>& loader() const { return _loader; }

@@ -58,9 +58,9 @@ void HostForApp::engineInitialised() {
 void HostForApp::changeModule(const std::string& id) { changeModule(platform::Record{{"id", id}}); }
 
 void HostForApp::changeModule(const platform::Record& params) {
-    if (_changing) {
-        platform::trace("changeModule refused:", params.toText(), "while the change to", _changing->id(),
-                        "is under way");
+    if (_changing || _announcing) {
+        platform::trace("changeModule refused:", params.toText(), "while the change to",
+                        _changing ? _changing->id() : std::string("another module"), "is under way");
         return;
     }
     auto change = std::make_shared<engine::ModuleCallerParameter>(params);
@@ -73,7 +73,14 @@ void HostForApp::changeModule(const platform::Record& params) {
     }
 
     HostEvent event(HostEvent::ON_MODULE_CHANGE, change, false, true);
-    dispatchEvent(event);
+    _announcing = true; // a listener's own request waits for none: it is refused
+    try {
+        dispatchEvent(event);
+    } catch (...) {
+        _announcing = false;
+        throw;
+    }
+    _announcing = false;
     if (event.isDefaultPrevented() || change->cancelled()) {
         // The asking module sleeps as on a pause, so that a later pause(false) wakes it.
         if (activeModule && change->fromId && activeModule->id() == *change->fromId) pause(true);

@@ -49,8 +49,8 @@ public:
     void activeModuleDestroy();
     // A host-level loading animation: this host never holds one.
     platform::DisplayObjectPtr load_anim() const { return nullptr; }
-    // True while a change is under way.
-    bool changing() const { return static_cast<bool>(_changing); }
+    // True while a change is under way (announced, or its module loading).
+    bool changing() const { return _changing || _announcing; }
 
     // The host engine; null before init.
     const engine::EnginePtr& hostEngine() const { return _engine; }
@@ -85,6 +85,7 @@ private:
     std::function<void()> initCallback;
     engine::ContextPtr capsuleContext;
     ModulePtr _changing;
+    bool _announcing = false;
 };
 
 using HostForAppPtr = std::shared_ptr<HostForApp>;

@@ -5,6 +5,7 @@
 #include "hostforapp/Main.h"
 #include "platform/MovieClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -23,6 +24,17 @@ protected:
 engine::ModuleCallerParameterPtr changeOf(Event& e) {
     auto* event = dynamic_cast<HostEvent*>(&e);
     return event ? event->data() : nullptr;
+}
+
+TEST(HostEvent, ACloneCarriesTheSameChangeRecord) {
+    auto change = std::make_shared<engine::ModuleCallerParameter>(platform::Record{{"id", "REC122_01"}});
+    HostEvent event(HostEvent::ON_MODULE_CHANGE, change, false, true);
+    auto copy = std::dynamic_pointer_cast<HostEvent>(event.clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->data(), change);
+    EXPECT_TRUE(copy->cancelable());
+    EXPECT_NE(event.toString().find("HostEvent"), std::string::npos);
+    EXPECT_NE(event.toString().find("REC122_01"), std::string::npos);
 }
 
 TEST_F(BundledHost, TheHostStartsOnConfigXmlAndOpensTheTitlePageBehindTheAnimationAndTheBar) {
@@ -117,7 +129,7 @@ TEST_F(HostTest, AChangeIsAnnouncedFirstThenTheFirstModuleGoesWithItsEngineAndMe
         EXPECT_EQ(change->fromId, "FIX001_00");
         EXPECT_EQ(change->get("type"), platform::Value("swf"));
         // Nothing loaded, made or destroyed yet.
-        EXPECT_FALSE(host->changing());
+        EXPECT_EQ(journal->made, 1);
         EXPECT_EQ(layer("load_anim")->numChildren(), 0);
         EXPECT_EQ(host->config()->mediasManager->getMedias("FIX001_01_LOAD_ANIM"), nullptr);
         EXPECT_EQ(journal->count("destroy FIX001_00"), 0);
@@ -268,9 +280,18 @@ TEST_F(HostTest, AMissingLoadingAnimationOrABadFrameRateDoesNotStopTheChange) {
 TEST_F(HostTest, ARequestDuringAChangeIsRefused) {
     startHost();
     open("FIX001_00");
+    // One asked by a listener of the announcement, one while the module loads.
+    int announced = 0;
+    host->on(HostEvent::ON_MODULE_CHANGE, [&](Event&) {
+        if (++announced == 1) host->changeModule("FIX001_03");
+    });
     host->changeModule("FIX001_01");
     host->changeModule("FIX001_02");
-    EXPECT_TRUE(traces.contains("changeModule refused:"));
+    EXPECT_EQ(announced, 1);
+    const auto lines = traces.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("changeModule refused:", 0) == 0; }),
+              2);
     ASSERT_TRUE(playUntil([&] { return started("FIX001_01"); }));
     rt.runFrames(20);
     EXPECT_TRUE(started("FIX001_01"));

@@ -3,6 +3,7 @@
 #include "programs/ProgramRunSupport.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ TEST(VerbelHost, AContentFolderMissingOrWithoutConfigEndsWithOneLineAndStatus2) 
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
+}
+
+TEST(VerbelHost, AConfigXmlThatCannotBeReadEndsWithOneLineNamingIt) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("verbel-host-broken-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "config.xml") << "<VerbelWeb>\n<oops>\n";
+    ProgramRun run = verbelHost({"--content", dir.string(), "--headless", "--seconds", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("cannot parse \"config.xml\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
 }
 
 TEST(VerbelHost, TheBundledStoryStartsItsTitlePageHeadlessWithNoFileMissing) {

@@ -64,7 +64,7 @@ long long play(Runtime& runtime, Backend& backend, InputScript& input, const Pla
 // The whole of a program's main(): command line, runtime, backend (a window
 // unless --headless, headless when no window can be opened), play,
 // screenshot. Usage on standard output for --help (exit 0); errors on one
-// line of standard error, "NAME: problem" (exit 1).
+// line of standard error, "NAME: problem" (exit 1, or an ExitError's own).
 int runProgram(Program& program, int argc, char** argv);
 
 } // namespace platform

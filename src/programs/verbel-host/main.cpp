@@ -70,7 +70,8 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    auto previous = Trace::getInstance().setSink([](const std::string& line) { std::cout << line << '\n'; });
+    // Line by line, so that a reader of the pipe sees each line as it comes.
+    auto previous = Trace::getInstance().setSink([](const std::string& line) { std::cout << line << std::endl; });
     int status = 0;
     {
         VerbelHost program;
