@@ -31,9 +31,11 @@ def menu_movie():
     cast.button_states(m, "BUTTON_RIGHT", right)
     _idle_button(m, "BUTTON_PAUSE", pause)
     _idle_button(m, "BUTTON_PLAY", play)
-    # Wempo: frame 1 silent, frame 2 speaking; code chooses the frame.
-    m.clip("MASCOT", 2, place(cast.wempo(m), from_=1, to=1),
-           place(cast.wempo(m, speaking=True), from_=2, to=2), stop(1), stop(2))
+    # Wempo: frame 1 silent, frame 2 speaking (the beak opens and shuts on
+    # its own); code chooses the frame.
+    talking = m.clip("WEMPO_TALKING", 6, place(cast.wempo(m, speaking=True), from_=1, to=3),
+                     place(cast.wempo(m), from_=4, to=6))
+    m.clip("MASCOT", 2, place(cast.wempo(m), from_=1, to=1), place(talking, from_=2, to=2), stop(1), stop(2))
     bar = m.shape("BAR", rrect(8, 6, 784, 60, 30, "#FFFFFF", "#FFB74D", 3, alpha=0.6))
     # BT_PLAY lies over BT_PAUSE: while the story is paused, only play takes the press.
     m.clip("MENU_BAR", 1,

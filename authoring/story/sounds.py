@@ -65,9 +65,9 @@ def _beat(tmp, name, seconds, gap, *effects):
     return p
 
 
-def _tone(tmp, name, seconds, spec, gain="-8"):
+def _tone(tmp, name, seconds, synth_args, gain="-8"):
     p = os.path.join(tmp, name + ".wav")
-    _synth(p, seconds, *spec.split(), "fade", "0", str(seconds), str(seconds * 0.6), "gain", gain)
+    _synth(p, seconds, *synth_args.split(), "fade", "0", str(seconds), str(seconds * 0.6), "gain", gain)
     return p
 
 

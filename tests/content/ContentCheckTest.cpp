@@ -2,8 +2,14 @@
 // there, every movie parses, every comment has its subtitle, and every
 // clip, frame label and medium that the modules' logic looks for exists.
 // A failure names the file and what is missing.
+#include "engine/EngineTestSupport.h"
+#include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
 #include "engine/init/commands/LoadFonts.h"
+#include "engine/managers/MediasManager.h"
+#include "engine/medias/Media.h"
+#include "engine/text/TextServices.h"
+#include "platform/Trace.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/MovieClip.h"
 #include "platform/Runtime.h"
@@ -356,6 +362,27 @@ TEST_F(ContentCheck, TheLogicFindsEveryClipLabelAndMediumItLooksFor) {
         auto content = mainOf(menuDoc, menuRoot);
         ASSERT_TRUE(content) << m->media.at(menuId) << ": the root's first child is not a timeline clip";
         for (const auto& clip : kMenuClips) checkClip(m->media.at(menuId), content, clip);
+    }
+}
+
+// Each module's own engine starts on its data file as the host would start
+// it: every font of its styles registered, every medium loaded.
+TEST_F(ContentCheck, EveryModuleEngineStartsWithAllItsMediaReady) {
+    for (const auto& m : modules()) {
+        platform::TraceCapture traces;
+        auto app = enginetest::makeLoneCapsule();
+        auto started = enginetest::startEngine(enginetest::rootContext(app, m.folder + "/"), 2000);
+        ASSERT_EQ(started->readyCalls, 1) << m.dataFile << ": the engine did not start";
+        EXPECT_TRUE(started->errors.empty()) << m.dataFile << ": " << started->errors.front();
+        for (const auto& line : traces.lines())
+            EXPECT_EQ(line.find("ioErrorHandler"), std::string::npos) << m.dataFile << ": " << line;
+        for (const auto& medium : started->engine->config()->mediasManager->medias())
+            EXPECT_TRUE(medium->isReady) << m.dataFile << ": " << medium->id << " did not load";
+        for (const auto& font : engine::stylesTextesElement(*m.xml).select_nodes(".//police"))
+            EXPECT_TRUE(engine::fontRegistry().isRegistered(font.node().text().get()))
+                << m.dataFile << ": font " << font.node().text().get();
+        started->engine->destroy();
+        app->parent()->removeChild(app);
     }
 }
 
