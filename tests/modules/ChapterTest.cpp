@@ -95,6 +95,15 @@ TEST_F(Chapter, TheMenuPauseHoldsTheStoryAndItsCommentAndPlayRestoresExactlyThat
     EXPECT_TRUE(requestedModules().empty());
     EXPECT_EQ(main()->currentLabel(), "_00");
 
+    // BT_PAUSE takes no press while the story is paused (here BT_PLAY is
+    // put out of the way for the check): one pause at a time.
+    auto play = capsule->algo->commonMenu()->BT_PLAY->mc();
+    play->setVisible(false);
+    traces.clear();
+    clickAt(kPAUSE, kY);
+    EXPECT_FALSE(traced("sleepMENU"));
+    play->setVisible(true);
+
     clickAt(kPAUSE, kY); // BT_PLAY
     EXPECT_TRUE(traced("wakeMENU"));
     EXPECT_FALSE(capsule->algo->commonMenu()->BT_PLAY->mc()->visible());
