@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# `make run`: plays the demo movie; headless when there is no display.
-# The content root is content/, so that the font descriptions of
-# content/fonts/ are loaded.
+# `make run`: the story under the in-app host (verbel-host) on the bundled
+# content; headless when there is no display.
 set -euo pipefail
 build="${1:-build}"
 cd "$(dirname "$0")/.."
-viewer="$build/bin/movie-view"
-args=(content/demo/demo.movie --root content --sound demo/narration.mp3)
+host="$build/bin/verbel-host"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run: no display available, playing ${args[0]} headless"
-  exec "$viewer" "${args[@]}" --headless --frames 120 --trace
+  echo "run: no display available, playing the story headless"
+  exec "$host" --headless --seconds 10
 fi
-exec "$viewer" "${args[@]}"
+exec "$host"

@@ -9,7 +9,7 @@ GROUND = 490  # where characters stand: just above the subtitle band
 
 
 def _root(m, main):
-    return m.render(f'<root><place name="main" symbol="{main}"/></root>')
+    return m.render(f'<root frames="1"><place name="main" symbol="{main}"/></root>')
 
 
 def chapter1():

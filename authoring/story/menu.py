@@ -46,4 +46,4 @@ def menu_movie():
            place("BUTTON_PLAY", name="BT_PLAY", x=680, y=36),
            place("BUTTON_RIGHT", name="BT_D", x=754, y=36))
     m.clip("MENU_CONTENT", 1, place("MENU_BAR", name="MENU"), stop(1))
-    return m.render('<root><place name="menu" symbol="MENU_CONTENT"/></root>')
+    return m.render('<root frames="1"><place name="menu" symbol="MENU_CONTENT"/></root>')

@@ -47,7 +47,7 @@ def main_movie():
            place(page, name="ANIM", from_=2, to=3, x=190, y=490, depth=6),
            place(_book(m), name="FOND", from_=2, to=3, x=520, y=330, depth=7),
            place("WEMPO_BUTTON", name="WEMPO", from_=2, to=3, x=640, y=246, scaleX=1.4, scaleY=1.4, depth=8))
-    return m.render('<root><place name="main" symbol="MAIN"/></root>')
+    return m.render('<root frames="1"><place name="main" symbol="MAIN"/></root>')
 
 
 def rec00_movie():
@@ -56,7 +56,7 @@ def rec00_movie():
     m.clip("HELLO", 12,
            place(cast.caramel(m), x=50, y=0, tween=True, keys=[key(6, tween=True, y=-4), key(12, y=0)]),
            place(cast.lila_waving(m), x=-70, y=0))
-    return m.render('<root><place name="hello" symbol="HELLO"/></root>')
+    return m.render('<root frames="1"><place name="hello" symbol="HELLO"/></root>')
 
 
 def title_movie():
@@ -66,7 +66,7 @@ def title_movie():
     m.raw("SUBTITLE_TEXT", text("SUBTITLE_TEXT", 460, 40, SUBTITLE, "KidPrintMT", 28, "#3F7FD9"))
     banner = m.shape("BANNER", rrect(150, 22, 500, 124, 40, "#FFF8E7", "#FFB74D", 5, alpha=0.95))
     m.sprite("TITLE", place(banner), place("TITLE_TEXT", x=170, y=28), place("SUBTITLE_TEXT", x=170, y=98))
-    return m.render('<root><place name="title" symbol="TITLE"/></root>')
+    return m.render('<root frames="1"><place name="title" symbol="TITLE"/></root>')
 
 
 def movies():

@@ -106,7 +106,14 @@ void Engine::setFullscreen(bool on) {
 void Engine::setFrameRate(double fps) {
     auto s = stage.lock();
     if (!s) return;
-    s->setFrameRate(fps == -1 ? _config->frameRateOriginal : fps);
+    const double rate = fps == -1 ? _config->frameRateOriginal : fps;
+    // A bad rate (a data file's `fps` of 0, below 0 or no number) keeps the
+    // current one: it must not end the module change that asked for it.
+    if (!(rate > 0) || !std::isfinite(rate)) {
+        platform::trace("setFrameRate: ignored frame rate", rate);
+        return;
+    }
+    s->setFrameRate(rate);
 }
 
 MediaPtr Engine::getMedia(platform::Record& options) {

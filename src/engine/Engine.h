@@ -68,7 +68,8 @@ public:
 
     bool fullscreen() const;
     void setFullscreen(bool on);
-    // -1 restores the stage rate of the moment this engine was built.
+    // -1 restores the stage rate of the moment this engine was built. A rate
+    // of 0, below 0 or not a number is traced and ignored.
     void setFrameRate(double fps = -1);
 
     // The medium of the record's `id`. When the store lacks it and the record

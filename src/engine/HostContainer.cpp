@@ -38,7 +38,7 @@ std::shared_ptr<HostConfig> HostContainer::hostConfig() const {
 
 platform::ObjectPtr HostContainer::activeModule() const {
     auto host = _host.lock();
-    platform::ObjectPtr module = host ? host->activeModule() : nullptr;
+    platform::ObjectPtr module = host ? host->activeCapsule() : nullptr;
     if (!module) platform::trace("activeModule: the host has no active module");
     return module;
 }
@@ -102,9 +102,10 @@ bool HostContainer::musicOn() const {
 }
 
 void HostContainer::setMusicOn(bool on) {
-    // A host keeps its engine's config.musicOn equal to what it is given, so
-    // both kinds of host object come to the same write.
-    if (auto cfg = config()) cfg->musicOn = on;
+    auto host = _host.lock();
+    if (!host) return;
+    if (host->isHost()) host->setMusicOn(on);
+    else if (auto cfg = host->config()) cfg->musicOn = on;
 }
 
 platform::DisplayObjectPtr HostContainer::menu() const {

@@ -46,7 +46,10 @@ public:
     void setSubtitlesOn(bool on);
     // The host engine's config.musicOn, for every kind of host object.
     bool musicOn() const;
+    // Through the host object when it is a host, else into its config.
     void setMusicOn(bool on);
+    // Nothing to do: the app leaves only by the back key on its home screen.
+    void exit() {}
 
     // Values the facade holds for callers; they change nothing else.
     double framerate = 12;

@@ -188,7 +188,7 @@ protected:
             m.id = id;
             const std::string src = engine::resolveResourceSrc(r.attribute("src").value(), "", true);
             EXPECT_TRUE(rt.files().exists(src)) << "config.xml: module " << id << ": no file " << src;
-            m.folder = engine::moduleFolderOf(engine::moduleFolderOfSource(src, id)).modulePath;
+            m.folder = engine::moduleFolderOf(engine::moduleFolderOfSource(src)).modulePath;
             auto pointer = engine::readDataFile(rt.files(), engine::pointerFilePath(m.folder));
             EXPECT_TRUE(pointer.ok()) << pointer.error;
             engine::ModuleFolder folder{m.folder, id};

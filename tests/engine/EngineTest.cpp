@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace enginetest;
 using engine::MediaSwf;
@@ -64,6 +65,18 @@ TEST_F(EngineStartup, WithoutPointerFileAModuleReadsTheFallbackDataFileAndBuilds
     ASSERT_NE(movie, nullptr);
     EXPECT_FALSE(movie->isReady);
     EXPECT_FALSE(traces.contains("B_REC122_04_MU could not be loaded"));
+}
+
+TEST_F(EngineStartup, ABrokenPointerFileStopsStartUpNamingItsLine) {
+    // The folder also holds a data file of the default name, which must not be read instead.
+    auto app = makeLoneCapsule();
+    auto s = startEngine(rootContext(app, "DATA/REC122/REC122_07/"));
+    EXPECT_EQ(s->readyCalls, 0);
+    ASSERT_EQ(s->errors.size(), 1u);
+    EXPECT_NE(s->errors[0].find("DATA/REC122/REC122_07/localConfig.xml"), std::string::npos) << s->errors[0];
+    EXPECT_NE(s->errors[0].find("line 2"), std::string::npos) << s->errors[0];
+    EXPECT_EQ(s->engine->config()->moduleName, "REC122_07"); // from the folder; the data file was never read
+    EXPECT_EQ(s->engine->config()->XmlConfig, nullptr);
 }
 
 TEST_F(EngineStartup, AModuleReadsTheDataFileItsPointerFileNamesAndPreloadsItsMedia) {
@@ -312,6 +325,14 @@ TEST_F(ReadyEngine, FrameRateIsSetAndRestored) {
     EXPECT_EQ(rt.stage()->frameRate(), 12);
     engine->setFrameRate();
     EXPECT_EQ(rt.stage()->frameRate(), 24);
+    // A data file's bad `fps` keeps the rate, traced, and raises nothing.
+    platform::TraceCapture traces;
+    for (double bad : {0.0, -5.0, std::nan(""), HUGE_VAL}) {
+        EXPECT_NO_THROW(engine->setFrameRate(bad));
+        EXPECT_EQ(rt.stage()->frameRate(), 24) << bad;
+    }
+    EXPECT_EQ(traces.lines().size(), 4u);
+    EXPECT_TRUE(traces.contains("setFrameRate: ignored frame rate"));
 }
 
 TEST_F(ReadyEngine, DestroyEmptiesTheStore) {

@@ -36,7 +36,9 @@ public:
     void setHostConfig(std::shared_ptr<engine::HostConfig> c) override { receivedHostConfig = std::move(c); }
     bool offersChangeModule() const override { return acceptsChangeModule; }
     void changeModule(const platform::Record& r) override { changeRequests.push_back(r); }
-    platform::ObjectPtr activeModule() const override { return active; }
+    platform::ObjectPtr activeCapsule() const override { return active; }
+    std::vector<bool> musicWrites;
+    void setMusicOn(bool on) override { musicWrites.push_back(on); }
 };
 
 // The in-app host's shape: on the stage, its own root context, reading

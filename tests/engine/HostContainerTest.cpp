@@ -39,6 +39,7 @@ TEST_F(Facade, ACapsuleOnItsOwnReadsAndWritesItsOwnConfig) {
     EXPECT_FALSE(facade.subtitlesOn());
     EXPECT_FALSE(capsule->config()->musicOn);
     EXPECT_FALSE(facade.musicOn());
+    EXPECT_TRUE(capsule->musicWrites.empty());
     EXPECT_TRUE(capsule->subtitlesOn()); // the object's own setting is not a capsule's
     EXPECT_EQ(facade.activeModule(), nullptr);
     EXPECT_EQ(facade.menu(), nullptr);
@@ -56,6 +57,10 @@ TEST_F(Facade, AHostObjectKeepsItsOwnSubtitlesAndForwardsModuleChanges) {
     facade.setSubtitlesOn(true);
     EXPECT_TRUE(host->subtitlesOn());
     EXPECT_FALSE(host->config()->subtitlesOn);
+    // The music switch of a host goes through the host object.
+    facade.setMusicOn(false);
+    EXPECT_EQ(host->musicWrites, std::vector<bool>{false});
+    EXPECT_TRUE(host->config()->musicOn);
 
     facade.changeModule(platform::Record{{"codeRub", "REC"}, {"numMod", 2}});
     ASSERT_EQ(host->changeRequests.size(), 1u);

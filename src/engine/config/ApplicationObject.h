@@ -47,10 +47,13 @@ public:
     virtual bool offersChangeModule() const { return false; }
     virtual void changeModule(const platform::Record& /*request*/) {}
     // The running module's capsule; null when there is none.
-    virtual platform::ObjectPtr activeModule() const { return nullptr; }
+    virtual platform::ObjectPtr activeCapsule() const { return nullptr; }
     // A host's own subtitles setting (read instead of its config's when isHost()).
     virtual bool subtitlesOn() const { return _subtitlesOn; }
     virtual void setSubtitlesOn(bool on) { _subtitlesOn = on; }
+    // A host's own music switch, written instead of its config's when
+    // isHost(); the host keeps its config.musicOn equal to the value.
+    virtual void setMusicOn(bool /*on*/) {}
 
     // The mascot speaks while a mascot comment plays (chapter capsules);
     // other application objects ignore both.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/config/ApplicationObject.h"
+#include "engine/config/ICapsuleConfig.h"
 #include "engine/config/ModuleId.h"
 #include "engine/config/ObjectInitializer.h"
 #include "platform/Sprite.h"
@@ -25,8 +26,8 @@ class StyleManager;
 class Subtitles;
 
 // The configuration and state of one engine, created empty with the engine
-// and filled by start-up.
-class Config : public InitTarget {
+// and filled by start-up. A capsule's configuration.
+class Config : public InitTarget, public ICapsuleConfig {
 public:
     std::shared_ptr<Context> context;
     // Weak: the stage holds the display tree that owns the application objects.

@@ -45,6 +45,7 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
     if (!parsed) {
         result.error = "cannot parse \"" + std::string(path) + "\": " + parsed.description() + " at " +
                        lineAndColumn(text, parsed.offset);
+        result.notWellFormed = true;
         return result;
     }
     result.xml = std::move(doc);
@@ -137,12 +138,9 @@ std::string loadBarPath(std::string_view hostModulePath) {
     return withMovieExtension(joinEnginePath(hostModulePath, "DATA/_COMMUN/load_bar/load_bar"));
 }
 
-std::string moduleFolderOfSource(std::string_view src, std::string_view moduleId) {
-    std::string file = std::string(moduleId) + std::string(kMovieExtension);
-    size_t at = src.find(file);
-    std::string out(src);
-    if (at != std::string_view::npos) out.erase(at, file.size());
-    return out;
+std::string moduleFolderOfSource(std::string_view src) {
+    const size_t slash = src.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(src.substr(0, slash + 1));
 }
 
 } // namespace engine

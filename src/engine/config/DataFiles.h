@@ -23,6 +23,8 @@ inline constexpr std::string_view kPointerFileName = "localConfig.xml";
 struct DataFileResult {
     std::shared_ptr<pugi::xml_document> xml;  // null on failure
     std::string error;                        // names the file and the problem
+    // The file was read but is no well-formed XML (the error gives its line).
+    bool notWellFormed = false;
     bool ok() const { return xml != nullptr; }
 };
 
@@ -76,10 +78,10 @@ std::string loadAnimPath(const std::optional<std::string>& loadAnim, std::string
 // The load bar movie of a module change.
 std::string loadBarPath(std::string_view hostModulePath);
 
-// The folder handed to a module capsule: the resource's `src` without the
-// first occurrence of the module id and the movie extension
-// ("DATA/REC122/REC122_00/REC122_00.movie" gives "DATA/REC122/REC122_00/");
-// a `src` without them is handed whole.
-std::string moduleFolderOfSource(std::string_view src, std::string_view moduleId);
+// The folder handed to a module capsule: the resource's `src` without its
+// last segment, with the closing "/" ("DATA/REC122/REC122_00/REC122_00.movie"
+// and "DATA/REC122/REC122_00/REC122_00" give "DATA/REC122/REC122_00/"); a
+// `src` without "/" gives "".
+std::string moduleFolderOfSource(std::string_view src);
 
 } // namespace engine

@@ -95,6 +95,9 @@ void EngineInit::onPointerFile(const DataFileResult& result) {
     if (!result.ok()) {
         platform::trace("error", result.error);
         platform::trace(result.error);
+        // Only a missing pointer file falls back to the default data-file
+        // name; a broken one would send start-up to the wrong file.
+        if (result.notWellFormed) throw GameEngineError(result.error);
     }
     const ModuleFolder folder{_config->modulePath, _config->moduleName};
     readXml(dataFilePath(folder, result.xml.get()), &EngineInit::onConfigFile);

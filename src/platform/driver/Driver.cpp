@@ -113,6 +113,9 @@ int runProgram(Program& program, int argc, char** argv) {
         std::cerr << usage.name << ": " << e.what() << "\n"
                   << firstLine(usageText(usage)) << " (--help lists them)\n";
         return 1;
+    } catch (const ExitError& e) {
+        std::cerr << usage.name << ": " << e.what() << '\n';
+        return e.status();
     } catch (const std::exception& e) {
         std::cerr << usage.name << ": " << e.what() << '\n';
         return 1;

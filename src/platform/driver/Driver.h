@@ -7,8 +7,21 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace platform {
+
+// An error that ends the program with an exit status of its own (the
+// driver's errors give 1): its message is the program's one line on stderr.
+class ExitError : public std::runtime_error {
+public:
+    ExitError(const std::string& message, int status) : std::runtime_error(message), _status(status) {}
+    int status() const { return _status; }
+
+private:
+    int _status;
+};
 
 // A program played by the driver. The driver reads the command line (the
 // shared options and the program's own), makes the runtime, lets the
@@ -51,7 +64,7 @@ long long play(Runtime& runtime, Backend& backend, InputScript& input, const Pla
 // The whole of a program's main(): command line, runtime, backend (a window
 // unless --headless, headless when no window can be opened), play,
 // screenshot. Usage on standard output for --help (exit 0); errors on one
-// line of standard error, "NAME: problem" (exit 1).
+// line of standard error, "NAME: problem" (exit 1, or an ExitError's own).
 int runProgram(Program& program, int argc, char** argv);
 
 } // namespace platform

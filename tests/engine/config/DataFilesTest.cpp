@@ -64,8 +64,11 @@ TEST(DataFiles, ModuleFolders) {
         EXPECT_EQ(f.modulePath, c.path) << c.url;
         EXPECT_EQ(f.folderName, c.name) << c.url;
     }
-    EXPECT_EQ(moduleFolderOfSource("DATA/REC122/REC122_00/REC122_00.movie", "REC122_00"), "DATA/REC122/REC122_00/");
-    EXPECT_EQ(moduleFolderOfSource("DATA/REC122/REC122_00/other.movie", "REC122_00"), "DATA/REC122/REC122_00/other.movie");
+    // The folder a capsule is handed: the source without its last segment.
+    for (const char* src : {"DATA/REC122/REC122_00/REC122_00.movie", "DATA/REC122/REC122_00/REC122_00",
+                            "DATA/REC122/REC122_00/other.movie"})
+        EXPECT_EQ(moduleFolderOfSource(src), "DATA/REC122/REC122_00/") << src;
+    EXPECT_EQ(moduleFolderOfSource("REC122_00.movie"), "");
     EXPECT_EQ(pointerFilePath("DATA/REC122/REC122_03"), "DATA/REC122/REC122_03/localConfig.xml");
 }
 

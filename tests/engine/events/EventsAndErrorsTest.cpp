@@ -1,4 +1,5 @@
 #include "engine/errors/GameEngineError.h"
+#include "engine/events/EcranEvent.h"
 #include "engine/events/GenericEvent.h"
 #include "engine/events/SectionEvents.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
@@ -8,6 +9,17 @@
 #include <gtest/gtest.h>
 
 using engine::GenericEvent;
+
+TEST(EcranEvent, CloneKeepsItsKindAndItsTextLeavesOutTheData) {
+    engine::EcranEvent event(engine::EcranEvent::SELECT, "BT", platform::Value("secret"), true, false);
+    auto copy = std::dynamic_pointer_cast<engine::EcranEvent>(event.clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->toolType(), "BT");
+    EXPECT_EQ(copy->data(), platform::Value("secret"));
+    EXPECT_TRUE(copy->bubbles());
+    EXPECT_NE(event.toString().find("EcranEvent"), std::string::npos);
+    EXPECT_EQ(event.toString().find("secret"), std::string::npos);
+}
 
 TEST(GenericEvent, DefaultsCloneAndText) {
     GenericEvent plain(GenericEvent::SELECT, "BT_MUSIC");

@@ -1,0 +1,79 @@
+#include "capsule/LoadLib.h"
+
+#include "platform/ClassRegistry.h"
+#include "platform/Event.h"
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+#include "platform/movie/MovieLoader.h"
+
+namespace capsule {
+
+std::shared_ptr<LoadLib> LoadLib::create(std::optional<std::string> classPath, std::string swfPath,
+                                         std::function<void()> callback, platform::Record params) {
+    auto lib = std::make_shared<LoadLib>(Passkey{}, std::move(classPath), std::move(swfPath), std::move(callback),
+                                         std::move(params));
+    lib->init();
+    return lib;
+}
+
+LoadLib::LoadLib(Passkey, std::optional<std::string> classPath, std::string swfPath, std::function<void()> callback,
+                 platform::Record params)
+    : _swfPath(std::move(swfPath)), _classPath(std::move(classPath)), _callback(std::move(callback)),
+      _params(std::move(params)) {}
+
+void LoadLib::init() {
+    if (!_classPath || !platform::Runtime::instance().classes().has(*_classPath)) loadLib(_swfPath);
+    else libLoaded();
+}
+
+void LoadLib::libLoaded() { libInitialised(); }
+
+void LoadLib::libInitialised() {
+    // The record is kept for no reader; the capsule's holds the capsule itself.
+    _params = {};
+    if (_callback) _callback();
+}
+
+void LoadLib::loadLib(const std::string& path) {
+    _loader = std::make_shared<platform::MovieLoader>();
+    loaderAddListeners();
+    _loader->load(path);
+}
+
+void LoadLib::loaderAddListeners() {
+    std::weak_ptr<LoadLib> weak = self<LoadLib>();
+    auto traceOnly = [](const char* handler) {
+        return [handler](platform::Event& e) { platform::trace(std::string(handler) + ": " + e.toString()); };
+    };
+    _handlers.emplace_back(platform::Event::COMPLETE, _loader->on(platform::Event::COMPLETE, [weak](platform::Event& e) {
+        auto lib = weak.lock();
+        if (!lib) return;
+        platform::trace("completeHandler: " + e.toString());
+        lib->loaderRemoveListeners();
+        lib->libLoaded();
+    }));
+    _handlers.emplace_back(platform::ErrorEvent::IO_ERROR,
+                           _loader->on(platform::ErrorEvent::IO_ERROR, traceOnly("ioErrorHandler")));
+    _handlers.emplace_back(platform::Event::INIT, _loader->on(platform::Event::INIT, traceOnly("initHandler")));
+    _handlers.emplace_back(platform::Event::OPEN, _loader->on(platform::Event::OPEN, traceOnly("openHandler")));
+    _handlers.emplace_back(platform::Event::UNLOAD, _loader->on(platform::Event::UNLOAD, traceOnly("unLoadHandler")));
+    _handlers.emplace_back(platform::ProgressEvent::PROGRESS,
+                           _loader->on(platform::ProgressEvent::PROGRESS, [weak](platform::Event&) {
+                               auto lib = weak.lock();
+                               if (!lib || !lib->_loader) return;
+                               platform::trace("progressHandler: bytesLoaded=" +
+                                               std::to_string(lib->_loader->bytesLoaded()) +
+                                               " bytesTotal=" + std::to_string(lib->_loader->bytesTotal()));
+                           }));
+}
+
+void LoadLib::loaderRemoveListeners() {
+    for (auto& [type, handler] : _handlers) _loader->removeEventListener(type, handler);
+    _handlers.clear();
+}
+
+void registerEngineClass(platform::ClassRegistry& registry) {
+    registry.define(LoadLib::ENGINE_CLASS, [] { return platform::ObjectPtr(); });
+}
+
+} // namespace capsule

@@ -1,0 +1,34 @@
+#pragma once
+#include "hostforapp/HostForApp.h"
+#include "platform/Sprite.h"
+
+#include <memory>
+
+namespace hostforapp {
+
+// The smallest document that runs the story under the in-app host: once on
+// the stage it creates the host, opens the title page and pauses the active
+// module while the application is in the background.
+class Main : public platform::Sprite {
+    struct Passkey {};
+
+public:
+    static constexpr const char* FIRST_MODULE = "REC122_00";
+
+    // Starts at once when already on the stage, else when added to it.
+    static std::shared_ptr<Main> create();
+    explicit Main(Passkey) {}
+
+    HostForAppPtr verbelHost;
+
+    const char* className() const override { return "Main"; }
+
+private:
+    void init();
+    void desactivateHandler();
+    void activateHandler();
+
+    platform::EventHandler _addedToStage;
+};
+
+} // namespace hostforapp

@@ -1,0 +1,274 @@
+#include "hostforapp/Module.h"
+
+#include "engine/config/Config.h"
+#include "engine/config/DataFiles.h"
+#include "engine/managers/MediasManager.h"
+#include "hostforapp/HostForApp.h"
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hostforapp {
+
+namespace {
+std::string loadAnimId(const std::string& id) { return id + "_LOAD_ANIM"; }
+std::string loadBarId(const std::string& id) { return id + "_LOAD_BAR"; }
+} // namespace
+
+std::shared_ptr<Module> Module::create(engine::ModuleCallerParameterPtr change, const std::shared_ptr<HostForApp>& host,
+                                       engine::EnginePtr hostEngine) {
+    return std::make_shared<Module>(Passkey{}, std::move(change), host, std::move(hostEngine));
+}
+
+Module::Module(Passkey, engine::ModuleCallerParameterPtr change, const std::shared_ptr<HostForApp>& host,
+               engine::EnginePtr hostEngine)
+    : _initParams(std::move(change)), _moduleController(host), _engine(std::move(hostEngine)) {
+    _id = _initParams->id ? *_initParams->id : "null";
+    platform::Record lookup{{"id", _id}};
+    _mediaSwf = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(lookup));
+    if (!_mediaSwf) throw engine::GameEngineError::moduleInfoNotFound(_id);
+    _moduleMain = _mediaSwf->swf;
+    _classPath = hasAttribute("classe") ? attribute("classe") : _id;
+    if (!platform::Runtime::instance().classes().has(_classPath)) throw platform::ClassNotFoundError(_classPath);
+}
+
+bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_mediaSwf->nodexml().attribute(name)); }
+
+std::string Module::attribute(const char* name) const { return _mediaSwf->nodexml().attribute(name).value(); }
+
+capsule::GameEngineCapsulePtr Module::swf() const { return _capsule; }
+
+void Module::guarded(Step step) {
+    auto keep = self<Module>();
+    try {
+        (this->*step)();
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+}
+
+void Module::init(Completion completion, Failure failure) {
+    _callback = std::move(completion);
+    _failure = std::move(failure);
+    const double fps = hasAttribute("fps") ? platform::Value(attribute("fps")).toNumber(std::nan("")) : DEFAULT_FPS;
+    _engine->setFrameRate(fps);
+    if (asVersion() != 3) {
+        fail("module " + _id + " is of an older generation (asVersion " + platform::Value(asVersion()).toText() +
+             "), which this host cannot run");
+        return;
+    }
+    guarded(&Module::animLoad);
+}
+
+engine::MediaSwfPtr Module::loadMovie(const std::string& mediaId, const std::string& path,
+                                      engine::MediaSwfPtr Module::*slot, Step next) {
+    std::weak_ptr<Module> weak = self<Module>();
+    // A failed load calls back too, with the medium not ready, while its
+    // "ioError" is on its way to the listener below: that one moves on.
+    auto stepTaken = std::make_shared<bool>(false);
+    platform::Record options{{"id", mediaId},
+                             {"type", "swf"},
+                             {"path", path},
+                             {"initIfNotReady", true},
+                             {"callback", platform::Function([weak, slot, next, stepTaken](const platform::List& args) {
+                                  auto module = weak.lock();
+                                  if (!module || module->_failed || *stepTaken) return platform::Value();
+                                  auto media = args.empty() ? nullptr : args[0].objectAs<engine::MediaSwf>();
+                                  if (media && !media->isReady) return platform::Value();
+                                  *stepTaken = true;
+                                  module.get()->*slot = media;
+                                  module->guarded(next);
+                                  return platform::Value();
+                              })}};
+    auto media = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(options));
+    if (media) {
+        media->on(platform::ErrorEvent::IO_ERROR, [weak, mediaId, slot, next, stepTaken](platform::Event& e) {
+            auto module = weak.lock();
+            if (!module || module->_failed || *stepTaken) return;
+            *stepTaken = true;
+            auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+            platform::trace("module", module->_id, "loads without", mediaId + ":",
+                            error ? error->text() : std::string("input/output error"));
+            module.get()->*slot = nullptr;
+            module->_engine->destroyMedia(mediaId);
+            module->guarded(next);
+        });
+    }
+    return media;
+}
+
+void Module::animLoad() {
+    const auto& hostPath = _engine->config()->modulePath;
+    std::optional<std::string> choice;
+    if (hasAttribute("loadAnim")) choice = attribute("loadAnim");
+    loadMovie(loadAnimId(_id), engine::loadAnimPath(choice, _mediaSwf->path, _id, hostPath), &Module::_loadAnim,
+              &Module::animLoaded1);
+}
+
+void Module::animLoaded1() {
+    loadMovie(loadBarId(_id), engine::loadBarPath(_engine->config()->modulePath), &Module::_loadBar,
+              &Module::animLoaded2);
+}
+
+platform::MovieClipPtr Module::loadBarClip() const {
+    if (!_loadBar || !_loadBar->swfContent) return nullptr;
+    return platform::as<platform::MovieClip>(_loadBar->swfContent->getChildByName("loadbar"));
+}
+
+void Module::animLoaded2() {
+    auto layer = _engine->config()->layers.at("load_anim");
+    if (_loadAnim && _loadAnim->swf) {
+        layer->addChild(_loadAnim->swf);
+        if (auto clip = platform::as<platform::MovieClip>(_loadAnim->swf)) clip->gotoAndPlay(1);
+        if (auto container = platform::as<platform::DisplayObjectContainer>(_loadAnim->swf)) {
+            container->setMouseEnabled(false);
+            container->setMouseChildren(false);
+        }
+    }
+    if (_loadBar && _loadBar->swf) {
+        layer->addChild(_loadBar->swf);
+        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
+        if (auto stage = _engine->stage.lock()) {
+            std::weak_ptr<Module> weak = self<Module>();
+            _enterFrame = stage->on(platform::Event::ENTER_FRAME, [weak](platform::Event&) {
+                if (auto module = weak.lock()) module->loadBarEnterFrameHandler();
+            });
+        }
+    }
+    moduleAS3Loaded();
+}
+
+void Module::loadBarEnterFrameHandler() {
+    auto bar = loadBarClip();
+    auto cfg = _capsule ? _capsule->config() : nullptr;
+    if (!bar || !cfg) return;
+    const int frame = static_cast<int>(std::floor(cfg->loadedBytes + 1));
+    bar->gotoAndStop(std::clamp(frame, 1, LOAD_BAR_FRAMES));
+}
+
+void Module::moduleAS3Loaded() {
+    auto made = platform::Runtime::instance().classes().create(_classPath);
+    _capsule = std::dynamic_pointer_cast<capsule::GameEngineCapsule>(made);
+    if (!_capsule) throw engine::GameEngineError("class " + _classPath + " of module " + _id + " is no capsule");
+    _moduleMain = _capsule;
+    _engine->config()->layers.at("content")->addChild(_capsule);
+
+    auto host = _moduleController.lock();
+    std::weak_ptr<Module> weak = self<Module>();
+    capsule::CapsuleInitOptions options;
+    options.directLaunch = false;
+    options.context = host && host->config() ? host->config()->context : nullptr;
+    options.modulePath = engine::moduleFolderOfSource(attribute("src"));
+    options.callback = [weak] {
+        auto module = weak.lock();
+        if (!module || module->_failed) return;
+        module->_config = module->_capsule->config();
+        if (module->_callback) module->_callback();
+    };
+    options.initParams = std::make_shared<platform::Record>(
+        platform::Record{{"callerParameters", platform::Value(_initParams)}});
+    options.dataFileRead = [weak] {
+        if (auto module = weak.lock()) module->dataFileRead();
+    };
+    options.failed = [weak](const engine::GameEngineError& error) {
+        if (auto module = weak.lock()) module->fail(error.what());
+    };
+    _capsule->init(options);
+}
+
+void Module::dataFileRead() {
+    if (_failed) return;
+    if (auto host = _moduleController.lock()) host->activeModuleDestroy();
+    _previousDestroyed = true;
+    // Set only now: a change to the module already active shares its
+    // resource, whose medium ends the capsule it holds.
+    _mediaSwf->swf = _capsule;
+}
+
+void Module::fail(const std::string& message) {
+    if (_failed) return;
+    _failed = true;
+    auto keep = self<Module>();
+    platform::trace("ERROR module", _id, "could not start:", message);
+    animDestroy();
+    destroy();
+    auto failure = std::move(_failure);
+    _callback = nullptr;
+    if (failure) failure(message);
+}
+
+void Module::start(Completion callback) {
+    _callback_start = std::move(callback);
+    try {
+        if (_capsule) _capsule->start();
+    } catch (const std::exception& e) {
+        platform::reportError("start of module " + _id, e.what());
+    }
+    animDestroy();
+    if (_callback_start) _callback_start();
+}
+
+void Module::animDestroy() {
+    if (_loadAnim && _loadAnim->swf) {
+        _loadAnim->swf->setVisible(false);
+        if (auto clip = platform::as<platform::MovieClip>(_loadAnim->swf)) clip->gotoAndStop(1);
+    }
+    _engine->destroyMedia(loadAnimId(_id));
+    _loadAnim.reset();
+    if (_enterFrame) {
+        if (auto stage = _engine->stage.lock()) stage->removeEventListener(platform::Event::ENTER_FRAME, _enterFrame);
+        _enterFrame.reset();
+    }
+    if (_loadBar && _loadBar->swf) {
+        _loadBar->swf->setVisible(false);
+        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
+    }
+    _engine->destroyMedia(loadBarId(_id));
+    _loadBar.reset();
+}
+
+void Module::getConfig(const std::function<void(const platform::Record&)>& callback) const {
+    auto cfg = _capsule ? _capsule->config() : nullptr;
+    if (!callback || !cfg) return;
+    callback(platform::Record{
+        {"id", _id}, {"rubriqueCode", cfg->rubriqueCode}, {"moduleNum", static_cast<double>(cfg->moduleNum)}});
+}
+
+bool Module::musicOn() const { return _config && _config->musicOn; }
+
+void Module::setMusicOn(bool on) {
+    auto engine = _capsule ? _capsule->engine() : nullptr;
+    if (!engine) return;
+    if (on) engine->musicBackgroundTurnOn();
+    else engine->musicBackgroundTurnOff();
+}
+
+bool Module::subtitlesOn() const { return _config && _config->subtitlesOn; }
+
+void Module::setSubtitlesOn(bool on) {
+    if (auto engine = _capsule ? _capsule->engine() : nullptr) engine->setSubtitles(on);
+}
+
+void Module::destroy() {
+    auto capsule = std::move(_capsule);
+    if (!capsule) return;
+    capsule->setVisible(false);
+    if (auto parent = capsule->parent()) parent->removeChild(capsule);
+    if (_mediaSwf->swf == capsule) {
+        // The resource's movie medium mutes and ends the capsule it holds.
+        _mediaSwf->destroy();
+    } else {
+        engine::silence(capsule);
+        try {
+            capsule->destroy();
+        } catch (const std::exception& e) {
+            platform::trace("destroy of", _id, "failed:", e.what());
+        }
+    }
+    _moduleMain.reset();
+    _config.reset();
+}
+
+} // namespace hostforapp

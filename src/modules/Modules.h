@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/ClassRegistry.h"
+
+namespace modules {
+
+// Registers the entry classes REC_00 to REC_05 by name (first definition wins).
+void registerClasses(platform::ClassRegistry& registry);
+
+} // namespace modules

@@ -1,0 +1,175 @@
+#include "modules/chapter/ChapterAlgo.h"
+
+#include "engine/typeargument/NoiseObject.h"
+#include "modules/chapter/StillClips.h"
+#include "platform/Trace.h"
+#include "tools/GlobalesFunctions.h"
+
+#include <algorithm>
+
+namespace modules {
+
+ChapterAlgo::ChapterAlgo(std::shared_ptr<engine::Engine> engine) : _engine(std::move(engine)) {}
+
+ChapterAlgo::~ChapterAlgo() = default;
+
+platform::ContainerPtr ChapterAlgo::layer(const std::string& name) const {
+    const auto& layers = _engine->config()->layers;
+    auto it = layers.find(name);
+    return it == layers.end() ? nullptr : it->second;
+}
+
+void ChapterAlgo::construct() {
+    const auto& config = _engine->config();
+    if (config->musicOn) {
+        platform::Record music{{"code", "MU"}};
+        _engine->playMusic(music);
+    }
+    _engine->setFrameRate(12);
+    platform::Record show{{"code", "A_" + config->moduleName}, {"parent", platform::Value(layer("content"))}};
+    mainClip = _engine->showSwf(show);
+    if (!mainClip || !mainClip->swfContent)
+        throw engine::GameEngineError("the chapter " + config->moduleName + " has no main clip A_" + config->moduleName);
+    mainTimeline = mainClip->swfContent;
+    _timelineManager = std::make_shared<engine::TimelineManager>();
+    _timeline_ = engine::TimelineLinear::create(mainTimeline, _engine, shared_from_this(), _timelineManager,
+                                                labelsCallback);
+    _commonMenu = CommonREC::create(_engine, _timelineManager);
+    std::weak_ptr<ChapterAlgo> weak = weak_from_this();
+    _commonMenu->setFunctionSleep([weak] {
+        if (auto logic = weak.lock()) logic->sleepMENU();
+    });
+    _commonMenu->setFunctionWake([weak] {
+        if (auto logic = weak.lock()) logic->wakeMENU();
+    });
+    const auto labels = labelsInFrameOrder();
+    if (labels.empty())
+        throw engine::GameEngineError("the main clip of " + mainClip->id + " has no frame label");
+    firstLabel = labels.front().name;
+    begin();
+}
+
+std::vector<platform::FrameLabel> ChapterAlgo::labelsInFrameOrder() const {
+    auto labels = mainTimeline->currentLabels();
+    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    return labels;
+}
+
+void ChapterAlgo::begin() {
+    engine::PlayUntilOptions step;
+    step.labelStop = firstLabel;
+    _timeline_->GotoAndPlayUntil(step);
+}
+
+void ChapterAlgo::endMODULE() {
+    platform::trace("fin du module");
+    if (_commonMenu) _commonMenu->endMODULE();
+}
+
+// ----- The menu's pause -----
+
+void ChapterAlgo::sleepMENU(bool pauseSounds) {
+    platform::trace("sleepMENU");
+    stopFlaggedNoises();
+    _menuPaused = true;
+    _pauseManager_ = std::make_shared<engine::PauseManager>(_engine, _timelineManager, pauseSounds);
+    pauseOnlyPlayingClips(_timelineManager, {mainTimeline}, [&] { _pauseManager_->sleepMovie(mainTimeline); });
+    _engine->musicBackgroundTurnOff(false);
+    // Every pointer reaction of the story goes, the comment's click catcher
+    // included (it lies in this layer), so a click cannot skip the comment.
+    setPointerInput(layer("content"), false);
+}
+
+void ChapterAlgo::wakeMENU() {
+    platform::trace("wakeMENU");
+    _menuPaused = false;
+    replayFlaggedNoises();
+    _engine->musicBackgroundTurnOn(false);
+    if (_pauseManager_) _pauseManager_->wakeMovie(mainTimeline);
+    setPointerInput(layer("content"), true);
+}
+
+// ----- The host's pause -----
+
+void ChapterAlgo::sleep() {
+    stopFlaggedNoises();
+    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
+    pauseOnlyPlayingClips(_timelineManager, {layer("content"), layer("menu")}, [&] { _pauseManager->sleepMovie(); });
+    setPointerInput(_engine->config()->scene, false);
+}
+
+void ChapterAlgo::wake() {
+    // Under a menu pause the story stays paused: its noises wait for play.
+    if (!_menuPaused) replayFlaggedNoises();
+    if (_pauseManager) _pauseManager->wakeMovie();
+    setPointerInput(_engine->config()->scene, true);
+}
+
+void ChapterAlgo::destroy() {
+    _engine->stopAllSounds();
+    if (_timeline_) _timeline_->kilListeners();
+    if (_commonMenu) _commonMenu->destroy();
+}
+
+std::string ChapterAlgo::G2D(int n) { return tools::GlobalesFunctions::gimme2digits(n); }
+
+// ----- Flagged noises -----
+
+ChapterAlgo::FlaggedNoise* ChapterAlgo::flagged(const std::string& code) {
+    auto it = std::find_if(_flaggedNoises.begin(), _flaggedNoises.end(), [&](const auto& n) { return n.code == code; });
+    return it == _flaggedNoises.end() ? nullptr : &*it;
+}
+
+void ChapterAlgo::startNoise(const FlaggedNoise& noise) const {
+    engine::NoiseObject request;
+    request.code = noise.code;
+    request.loops = noise.loops;
+    std::weak_ptr<const ChapterAlgo> weak = weak_from_this();
+    request.callback = [weak, code = noise.code] {
+        auto logic = std::const_pointer_cast<ChapterAlgo>(weak.lock());
+        if (!logic) return;
+        auto* n = logic->flagged(code);
+        if (!n) return;
+        n->flag = false;
+        if (auto then = n->callback) then();
+    };
+    _engine->playNoise(request);
+}
+
+void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::function<void()> callback) {
+    auto* n = flagged(code);
+    if (!n) n = &_flaggedNoises.emplace_back();
+    n->code = code;
+    n->loops = loops;
+    n->callback = std::move(callback);
+    n->flag = true;
+    startNoise(*n);
+}
+
+void ChapterAlgo::stopFlaggedNoise(const std::string& code) {
+    if (auto* n = flagged(code)) n->flag = false;
+    platform::Record request{{"code", code}};
+    _engine->stopNoise(request);
+}
+
+bool ChapterAlgo::noiseFlagged(const std::string& code) const {
+    return std::any_of(_flaggedNoises.begin(), _flaggedNoises.end(),
+                       [&](const auto& n) { return n.code == code && n.flag; });
+}
+
+void ChapterAlgo::stopFlaggedNoises() const {
+    for (const auto& n : _flaggedNoises)
+        if (n.flag) {
+            platform::Record request{{"code", n.code}};
+            _engine->stopNoise(request);
+        }
+}
+
+void ChapterAlgo::replayFlaggedNoises() const {
+    // A copy: a noise missing from the module ends at once and changes the flags.
+    const auto noises = _flaggedNoises;
+    for (const auto& n : noises)
+        if (n.flag) startNoise(n);
+}
+
+} // namespace modules

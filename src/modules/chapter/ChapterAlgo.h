@@ -1,0 +1,96 @@
+#pragma once
+#include "engine/Engine.h"
+#include "engine/medias/MediaSwf.h"
+#include "engine/timelines/PauseManager.h"
+#include "engine/timelines/StoryLogic.h"
+#include "engine/timelines/TimelineLinear.h"
+#include "engine/timelines/TimelineManager.h"
+#include "modules/chapter/CommonREC.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace modules {
+
+// The frame every chapter logic follows: the main clip in the "content"
+// layer run label by label by a story sequencer that finds the logic's hooks
+// by name, the chapter menu, the two pauses (the host's sleep and the menu's
+// pause) and their stacking, the noises the logic starts itself, and the end
+// of the chapter. Made with `create`, which runs the construction once the
+// logic is owned (the sequencer and the menu hold it weakly).
+class ChapterAlgo : public engine::StoryLogic, public std::enable_shared_from_this<ChapterAlgo> {
+public:
+    explicit ChapterAlgo(std::shared_ptr<engine::Engine> engine);
+    ~ChapterAlgo() override;
+
+    template <class Logic>
+    static std::shared_ptr<Logic> create(const std::shared_ptr<engine::Engine>& engine) {
+        auto logic = std::make_shared<Logic>(engine);
+        logic->construct();
+        return logic;
+    }
+
+    // After the last label: traced, then the menu's end of the chapter.
+    void endMODULE() override;
+    // The menu's pause and play.
+    void sleepMENU(bool pauseSounds = true);
+    void wakeMENU();
+    // The host's pause.
+    void sleep();
+    void wake();
+    void destroy();
+
+    static std::string G2D(int n);
+
+    const std::shared_ptr<engine::Engine>& engine() const { return _engine; }
+    const CommonRECPtr& commonMenu() const { return _commonMenu; }
+    const engine::TimelineLinearPtr& timelineLinear() const { return _timeline_; }
+    const engine::TimelineManagerPtr& timelineManager() const { return _timelineManager; }
+
+    std::shared_ptr<engine::MediaSwf> mainClip;
+    platform::MovieClipPtr mainTimeline;
+    std::string firstLabel;
+
+protected:
+    // The construction; chapters that begin otherwise override `begin`.
+    void construct();
+    // The first step: the sequencer goes to the first label and stops there.
+    virtual void begin();
+    // The main clip's frame labels in frame order.
+    std::vector<platform::FrameLabel> labelsInFrameOrder() const;
+
+    // Noises the logic starts itself: a flagged noise is stopped by both
+    // pauses before they run, and played again from its start by both wakes.
+    void playFlaggedNoise(const std::string& code, int loops = 0, std::function<void()> callback = nullptr);
+    // Clears the flag (the noise is over) and stops the noise.
+    void stopFlaggedNoise(const std::string& code);
+    bool noiseFlagged(const std::string& code) const;
+
+    std::shared_ptr<engine::Engine> _engine;
+    engine::TimelineManagerPtr _timelineManager;
+    engine::TimelineLinearPtr _timeline_;
+    engine::TimelineLinear::LabelsCallback labelsCallback;
+    CommonRECPtr _commonMenu;
+    std::shared_ptr<engine::PauseManager> _pauseManager;
+    std::shared_ptr<engine::PauseManager> _pauseManager_;
+
+private:
+    struct FlaggedNoise {
+        std::string code;
+        int loops = 0;
+        std::function<void()> callback;
+        bool flag = false;
+    };
+    FlaggedNoise* flagged(const std::string& code);
+    void startNoise(const FlaggedNoise& noise) const;
+    void stopFlaggedNoises() const;
+    void replayFlaggedNoises() const;
+    platform::ContainerPtr layer(const std::string& name) const;
+
+    std::vector<FlaggedNoise> _flaggedNoises;
+    bool _menuPaused = false;
+};
+
+} // namespace modules

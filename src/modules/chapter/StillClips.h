@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/timelines/TimelineManager.h"
+#include "platform/DisplayObjectContainer.h"
+#include "platform/MovieClip.h"
+
+#include <memory>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace modules {
+
+// Helpers shared by the story modules' logics and the chapter menu.
+
+// The named child clip of `parent`, or null.
+platform::MovieClipPtr childClip(const platform::ContainerPtr& parent, const std::string& name);
+
+// Binds a timeline to `clip` and stops it at `frame`. Null-safe.
+void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManagerPtr& manager,
+               const platform::FrameRef& frame = 1);
+
+// Runs `pause` (a pause manager's sleep over `roots`) while every clip under
+// `roots` that stands still counts as held by a timeline: the pause then
+// holds only clips that play, and its wake cannot set playing a clip that
+// stood still on purpose (a mascot, an idle button, an authored stop).
+void pauseOnlyPlayingClips(const engine::TimelineManagerPtr& manager,
+                           const std::vector<platform::DisplayObjectPtr>& roots, const std::function<void()>& pause);
+
+// Turns pointer input on or off for a container and everything under it.
+void setPointerInput(const platform::ContainerPtr& container, bool on);
+
+} // namespace modules

@@ -1,0 +1,83 @@
+// verbel-host: the story under the in-app host, without the app shell (the
+// minimal host document Main), on the shared driver.
+//
+//   verbel-host [--content DIR] [options]
+//
+// DIR holds config.xml and the DATA tree (default: the bundled content/). A
+// content folder that is missing or has no config.xml ends the program with
+// one line on stderr and exit status 2. The system's trace is printed on
+// standard output. Headless, the host plays 120 frames unless told otherwise.
+#include "PlaceholderModule.h"
+#include "hostforapp/Main.h"
+#include "modules/Modules.h"
+#include "platform/Trace.h"
+#include "platform/driver/Driver.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+class VerbelHost : public Program {
+public:
+    ProgramUsage usage() override {
+        return {"verbel-host",
+                "",
+                "Runs the story under the in-app host: opens module REC122_00 behind the loading\n"
+                "animation and the load bar, and pauses it while the window is inactive. Prints\n"
+                "the system's trace.",
+                {{"--content", "DIR", "the folder of config.xml and the DATA tree (default: the bundled content/)",
+                  [this](const std::string& v) { _content = v; }}},
+                [](const std::string& a) {
+                    throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
+                }};
+    }
+
+    RuntimeOptions runtimeOptions(const DriverOptions&) override {
+        const fs::path root = _content ? fs::path(*_content) : fs::path(VERBEL_CONTENT_DIR);
+        if (!fs::is_directory(root)) throw ExitError("content folder " + root.string() + " does not exist", 2);
+        if (!fs::is_regular_file(root / hostforapp::HostForApp::CONFIG_XML))
+            throw ExitError("content folder " + root.string() + " has no config.xml", 2);
+        return {fs::absolute(root), 800, 600, 24};
+    }
+
+    void load(Runtime& rt, const DriverOptions&) override {
+        // The story's modules first: a placeholder stands only for what is missing.
+        modules::registerClasses(rt.classes());
+        verbelhost::registerPlaceholderModules(rt.classes());
+        _main = hostforapp::Main::create();
+        rt.stage()->addChild(_main);
+        // A config.xml that cannot be read stops the host before it plays.
+        std::optional<std::string> failure;
+        auto handler = _main->verbelHost->on(ErrorEvent::ERROR, [&](Event& e) {
+            if (auto* error = dynamic_cast<ErrorEvent*>(&e)) failure = error->text();
+        });
+        rt.drainCompletions();
+        _main->verbelHost->removeEventListener(ErrorEvent::ERROR, handler);
+        if (failure) throw std::runtime_error(*failure);
+    }
+
+private:
+    std::optional<std::string> _content;
+    std::shared_ptr<hostforapp::Main> _main;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Line by line, so that a reader of the pipe sees each line as it comes.
+    auto previous = Trace::getInstance().setSink([](const std::string& line) { std::cout << line << std::endl; });
+    int status = 0;
+    {
+        VerbelHost program;
+        status = runProgram(program, argc, argv);
+    }
+    std::cout.flush();
+    Trace::getInstance().setSink(previous);
+    return status;
+}

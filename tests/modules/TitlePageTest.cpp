@@ -1,0 +1,68 @@
+#include "ModuleTestSupport.h"
+
+#include "modules/REC_00.h"
+
+namespace {
+
+using modules::REC_00;
+
+const std::vector<std::pair<std::string, double>> kSounds = {{"MU", 20000}, {"S_00", 2000}, {"B_BT_LIVRE", 300}};
+
+class TitlePage : public moduletest::ModuleTest<REC_00> {
+protected:
+    void SetUp() override {
+        startModule("REC122_00", kSounds);
+        capsule->start();
+    }
+    const platform::MovieClipPtr& main() const { return capsule->algo->mainTimeline; }
+    const std::string welcome = "S_FR_REC122_00_00";
+};
+
+// One test: the welcome comment is said once per run of the program.
+TEST_F(TitlePage, IntroWelcomeOnceWaitMascotAndBookThenRestartWithoutWelcome) {
+    ASSERT_FALSE(modules::rec_00::CapsuleAlgo::commentPlayed());
+    // The subtitle band lies above the page's movie.
+    EXPECT_GT(capsule->getChildIndex(capsule->config()->scene), capsule->getChildIndex(capsule->algo->mainClip->swf));
+    frames(2);
+    EXPECT_EQ(main()->currentLabel(), "ATTENTE_INTRO");
+    capsule->sleep(); // the intro halts where it is, and goes on after the wake
+    const int introFrame = platform::as<platform::MovieClip>(main()->getChildByName("INTRO"))->currentFrame();
+    frames(5);
+    EXPECT_EQ(platform::as<platform::MovieClip>(main()->getChildByName("INTRO"))->currentFrame(), introFrame);
+    capsule->wake();
+    ms(1500);
+    EXPECT_EQ(main()->currentLabel(), "_00");
+    EXPECT_TRUE(playing(welcome));
+    EXPECT_TRUE(capsule->config()->subtitlesBloc->visible());
+    EXPECT_EQ(capsule->config()->subtitlesBloc->textField()->text(), "Bienvenue !");
+    EXPECT_TRUE(modules::rec_00::CapsuleAlgo::commentPlayed());
+    ms(2500);
+    EXPECT_EQ(main()->currentLabel(), "ATTENTE");
+    auto wempo = platform::as<platform::MovieClip>(main()->getChildByName("WEMPO"));
+    ASSERT_TRUE(wempo);
+
+    // The mascot says the welcome again and the page comes back to its wait.
+    clickAt(650, 450);
+    EXPECT_TRUE(playing(welcome));
+    ms(3000);
+    EXPECT_EQ(main()->currentLabel(), "ATTENTE");
+    EXPECT_FALSE(wempo->isPlaying());
+
+    // The book: its noise, then one request for chapter 1; the book is dead.
+    clickAt(350, 300);
+    EXPECT_TRUE(playing("B_REC122_00_B_BT_LIVRE"));
+    clickAt(350, 300);
+    ms(1000);
+    ASSERT_EQ(requestedModules(), std::vector<int>{1});
+
+    // restart: from the first label again, without the welcome comment.
+    traces.clear();
+    capsule->restart();
+    ms(3000);
+    EXPECT_EQ(capsule->algo->mainTimeline->currentLabel(), "ATTENTE");
+    EXPECT_FALSE(traced("S_FR_REC122_00_00"));
+    EXPECT_FALSE(playing(welcome));
+    EXPECT_TRUE(playing("B_REC122_00_MU"));
+}
+
+} // namespace

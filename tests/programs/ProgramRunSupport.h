@@ -1,0 +1,90 @@
+#pragma once
+// Runs a program of the build as a user would and reads what it prints.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace programtest {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::vector<std::string> out;
+    std::string err;
+};
+
+inline std::string readFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The environment of this process with `changes` applied ("NAME=value" sets,
+// "NAME" alone removes).
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool changed = false;
+        for (const auto& c : changes) changed |= c.substr(0, c.find('=')) == name;
+        if (!changed) env.push_back(entry);
+    }
+    for (const auto& c : changes)
+        if (c.find('=') != std::string::npos) env.push_back(c);
+    return env;
+}
+
+// Runs the program `name` of the build with `args`, no shell involved, in
+// this process's environment with `envChanges` applied.
+inline ProgramRun runBuiltProgram(const std::string& name, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& envChanges = {}) {
+    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
+    const std::string program = BIN_DIR "/" + name;
+    std::vector<std::string> all{program};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> env = environmentWith(envChanges);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    ProgramRun run;
+    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        run.err = "cannot start " + program;
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(readFile(outPath));
+    for (std::string line; std::getline(lines, line);) run.out.push_back(line);
+    run.err = readFile(errPath);
+    return run;
+}
+
+} // namespace programtest

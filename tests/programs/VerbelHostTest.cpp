@@ -1,0 +1,72 @@
+// Runs verbel-host as a user would: its options, the content folder's errors
+// and a headless run of the bundled story's first module.
+#include "programs/ProgramRunSupport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace programtest;
+
+ProgramRun verbelHost(const std::vector<std::string>& args) { return runBuiltProgram("verbel-host", args); }
+
+int countOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(VerbelHost, HelpListsItsOptions) {
+    ProgramRun run = verbelHost({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    std::string all;
+    for (const auto& line : run.out) all += line + "\n";
+    for (const char* option : {"--content DIR", "--headless", "--seconds S", "--input FILE", "--help"})
+        EXPECT_NE(all.find(option), std::string::npos) << option;
+}
+
+TEST(VerbelHost, AContentFolderMissingOrWithoutConfigEndsWithOneLineAndStatus2) {
+    const fs::path empty = fs::path(::testing::TempDir()) / ("verbel-host-empty-" + std::to_string(::getpid()));
+    fs::create_directories(empty);
+    struct Case {
+        std::string folder;
+        std::string says;
+    };
+    const Case cases[] = {{"/no/such/folder", "does not exist"}, {empty.string(), "has no config.xml"}};
+    for (const auto& c : cases) {
+        ProgramRun run = verbelHost({"--content", c.folder, "--headless", "--seconds", "1"});
+        EXPECT_EQ(run.exitCode, 2) << c.folder;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.rfind("verbel-host: content folder " + c.folder, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST(VerbelHost, AConfigXmlThatCannotBeReadEndsWithOneLineNamingIt) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("verbel-host-broken-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "config.xml") << "<VerbelWeb>\n<oops>\n";
+    ProgramRun run = verbelHost({"--content", dir.string(), "--headless", "--seconds", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("cannot parse \"config.xml\""), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+}
+
+TEST(VerbelHost, TheBundledStoryStartsItsTitlePageHeadlessWithNoFileMissing) {
+    ProgramRun run = verbelHost({"--headless", "--seconds", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    // The host engine, then the title page's own engine.
+    EXPECT_EQ(countOf(run.out, "########## ENGINE INITIALISED ##########"), 2);
+    EXPECT_EQ(countOf(run.out, "TE00 = Lila et Caramel"), 1);
+    EXPECT_EQ(countOf(run.out, "[object MediaSwf] destroy REC122_00_LOAD_BAR"), 1);
+    for (const auto& line : run.out) {
+        EXPECT_EQ(line.find("ioError"), std::string::npos) << line;
+        EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+    }
+}
+
+} // namespace
