@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string path = engine::resolveResourceSrc(src, "DATA/REC122/REC122_02", isHost);
             engine::loadAnimPath(loadAnim, path, resource.attribute("id").value(), "");
         }
-        engine::moduleFolderOfSource(src, id);
+        engine::moduleFolderOfSource(src);
     }
     return 0;
 }

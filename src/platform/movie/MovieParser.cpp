@@ -210,7 +210,7 @@ void Parser::collectLibrary(const Element& library) {
             if (auto [it, fresh] = classLines.emplace(name, line); !fresh)
                 _src.fail(line, "class \"" + name + "\" is exported twice (first on line " + std::to_string(it->second) + ")");
         }
-        _entries[id] = Entry{node, line, nullptr, false};
+        _entries[id] = Entry{node, line, nullptr, {}, false};
         _order.push_back(id);
     }
 }
