@@ -1,7 +1,7 @@
 #include "modules/chapter/ChapterAlgo.h"
 
 #include "engine/typeargument/NoiseObject.h"
-#include "modules/chapter/StillClips.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
@@ -42,17 +42,11 @@ void ChapterAlgo::construct() {
     _commonMenu->setFunctionWake([weak] {
         if (auto logic = weak.lock()) logic->wakeMENU();
     });
-    const auto labels = labelsInFrameOrder();
+    const auto labels = labelsInFrameOrder(mainTimeline);
     if (labels.empty())
-        throw engine::GameEngineError("the main clip of " + mainClip->id + " has no frame label");
+        throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     firstLabel = labels.front().name;
     begin();
-}
-
-std::vector<platform::FrameLabel> ChapterAlgo::labelsInFrameOrder() const {
-    auto labels = mainTimeline->currentLabels();
-    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
-    return labels;
 }
 
 void ChapterAlgo::begin() {
