@@ -76,10 +76,13 @@ void ChapterAlgo::sleepMENU(bool pauseSounds) {
 
 void ChapterAlgo::wakeMENU() {
     platform::trace("wakeMENU");
+    // A wake without its pause changes nothing.
+    auto manager = std::move(_pauseManager_);
+    if (!manager) return;
     _menuPaused = false;
     replayFlaggedNoises();
     _engine->musicBackgroundTurnOn(false);
-    if (_pauseManager_) _pauseManager_->wakeMovie(mainTimeline);
+    manager->wakeMovie(mainTimeline);
     setPointerInput(layer("content"), true);
 }
 
@@ -93,9 +96,11 @@ void ChapterAlgo::sleep() {
 }
 
 void ChapterAlgo::wake() {
+    auto manager = std::move(_pauseManager);
+    if (!manager) return;
     // Under a menu pause the story stays paused: its noises wait for play.
     if (!_menuPaused) replayFlaggedNoises();
-    if (_pauseManager) _pauseManager->wakeMovie();
+    manager->wakeMovie();
     setPointerInput(_engine->config()->scene, true);
 }
 
