@@ -175,7 +175,8 @@ void CapsuleAlgo::sleep() {
 }
 
 void CapsuleAlgo::wake() {
-    if (_pauseManager) _pauseManager->wakeMovie(mainTimeline);
+    // Only after a sleep, once.
+    if (auto manager = std::move(_pauseManager)) manager->wakeMovie(mainTimeline);
 }
 
 void CapsuleAlgo::destroy() {
