@@ -1,7 +1,7 @@
 #include "modules/chapter/ChapterAlgo.h"
 
 #include "engine/typeargument/NoiseObject.h"
-#include "modules/chapter/StillClips.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
@@ -42,17 +42,11 @@ void ChapterAlgo::construct() {
     _commonMenu->setFunctionWake([weak] {
         if (auto logic = weak.lock()) logic->wakeMENU();
     });
-    const auto labels = labelsInFrameOrder();
+    const auto labels = labelsInFrameOrder(mainTimeline);
     if (labels.empty())
-        throw engine::GameEngineError("the main clip of " + mainClip->id + " has no frame label");
+        throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     firstLabel = labels.front().name;
     begin();
-}
-
-std::vector<platform::FrameLabel> ChapterAlgo::labelsInFrameOrder() const {
-    auto labels = mainTimeline->currentLabels();
-    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
-    return labels;
 }
 
 void ChapterAlgo::begin() {
@@ -82,10 +76,13 @@ void ChapterAlgo::sleepMENU(bool pauseSounds) {
 
 void ChapterAlgo::wakeMENU() {
     platform::trace("wakeMENU");
+    // A wake without its pause changes nothing.
+    auto manager = std::move(_pauseManager_);
+    if (!manager) return;
     _menuPaused = false;
     replayFlaggedNoises();
     _engine->musicBackgroundTurnOn(false);
-    if (_pauseManager_) _pauseManager_->wakeMovie(mainTimeline);
+    manager->wakeMovie(mainTimeline);
     setPointerInput(layer("content"), true);
 }
 
@@ -99,9 +96,11 @@ void ChapterAlgo::sleep() {
 }
 
 void ChapterAlgo::wake() {
+    auto manager = std::move(_pauseManager);
+    if (!manager) return;
     // Under a menu pause the story stays paused: its noises wait for play.
     if (!_menuPaused) replayFlaggedNoises();
-    if (_pauseManager) _pauseManager->wakeMovie();
+    manager->wakeMovie();
     setPointerInput(_engine->config()->scene, true);
 }
 

@@ -58,8 +58,6 @@ protected:
     void construct();
     // The first step: the sequencer goes to the first label and stops there.
     virtual void begin();
-    // The main clip's frame labels in frame order.
-    std::vector<platform::FrameLabel> labelsInFrameOrder() const;
 
     // Noises the logic starts itself: a flagged noise is stopped by both
     // pauses before they run, and played again from its start by both wakes.
