@@ -7,7 +7,6 @@
 // content folder that is missing or has no config.xml ends the program with
 // one line on stderr and exit status 2. The system's trace is printed on
 // standard output. Headless, the host plays 120 frames unless told otherwise.
-#include "PlaceholderModule.h"
 #include "hostforapp/Main.h"
 #include "modules/Modules.h"
 #include "platform/Trace.h"
@@ -47,9 +46,7 @@ public:
     }
 
     void load(Runtime& rt, const DriverOptions&) override {
-        // The story's modules first: a placeholder stands only for what is missing.
         modules::registerClasses(rt.classes());
-        verbelhost::registerPlaceholderModules(rt.classes());
         _main = hostforapp::Main::create();
         rt.stage()->addChild(_main);
         // A config.xml that cannot be read stops the host before it plays.
