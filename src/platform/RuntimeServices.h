@@ -9,6 +9,7 @@ class AudioEngine;
 class DeviceServices;
 class FontRegistry;
 class MovieFonts;
+class PrintJobService;
 class RenderService;
 
 // What one runtime uses around its display tree, owned by that runtime so
@@ -22,6 +23,9 @@ class RenderService;
 //    sink at the clock's pace until a backend gives it a device;
 //  - device: the headless device (it records what was asked) until a
 //    backend sets its own;
+//  - printJobs: where print jobs go; null until a backend or a test installs
+//    one (the print library's sink headless, the print dialog in a window),
+//    and every job is refused meanwhile;
 //  - trace: where this runtime's trace lines go; null, the process's trace
 //    sink (standard error, or a test's TraceCapture).
 // The libraries above the core fill their entries in; the core only holds them.
@@ -31,6 +35,7 @@ struct RuntimeServices {
     std::shared_ptr<MovieFonts> movieFonts;
     std::shared_ptr<AudioEngine> audio;
     std::shared_ptr<DeviceServices> device;
+    std::shared_ptr<PrintJobService> printJobs;
     std::function<void(const std::string& line)> trace;
 };
 
