@@ -8,6 +8,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Trace.h"
 
+#include <cmath>
+
 namespace engine {
 
 void Engine::print(const platform::DisplayObjectPtr& object, const platform::ContainerPtr& parent) {
@@ -19,9 +21,15 @@ void Engine::print(const platform::DisplayObjectPtr& object, const platform::Con
 void Engine::capturePrint(const platform::DisplayObjectPtr& source, double x, double y, double width,
                           double height) {
     if (!source) return;
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        platform::trace("capturePrint: nothing printed: the area's corner is not a number");
+        return;
+    }
+    // Out of int's range (or not a number) counts as 0: no bitmap has that size.
+    auto pixels = [](double v) { return std::isfinite(v) && std::abs(v) < 1e9 ? int(v) : 0; };
     platform::BitmapDataPtr picture;
     try {
-        picture = std::make_shared<platform::BitmapData>(int(width), int(height), false, 0xFFFFFFFF);
+        picture = std::make_shared<platform::BitmapData>(pixels(width), pixels(height), false, 0xFFFFFFFF);
     } catch (const std::invalid_argument& e) {
         platform::trace("capturePrint: nothing printed:", e.what());
         return;

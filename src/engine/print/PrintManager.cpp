@@ -59,7 +59,11 @@ void PrintManager::printExternalImageArray(const MediaImageBatch& batch) {
             if (page->width() > page->height()) page->setRotation(-90);
             const double w = page->width(), h = page->height();
             if (job.pageWidth() < w || job.pageHeight() < h) {
-                const double scale = std::min(job.pageWidth() / w, job.pageHeight() / h);
+                // The smaller of the two ratios is that of a side too long
+                // for the page (never one of 0).
+                double scale = 1;
+                if (w > job.pageWidth()) scale = std::min(scale, job.pageWidth() / w);
+                if (h > job.pageHeight()) scale = std::min(scale, job.pageHeight() / h);
                 page->setScaleX(page->scaleX() * scale);
                 page->setScaleY(page->scaleY() * scale);
             }

@@ -38,8 +38,10 @@ void PrintableSprite::print() {
     const auto parent = clip->parent();
     DisplayObjectPtr source = clip->getChildByName("CADRE");
     if (!source) source = clip;
-    const platform::Rect own = source->getBounds(source);
-    if (own.width <= 0 || own.height <= 0) {
+    // The source's bounds as they will stand in the printable (a clip scaled
+    // to 0 counts as empty): the page is sized and centred on them.
+    const platform::Rect placed = clip->matrix().transformRect(source->getBounds(clip));
+    if (placed.width <= 0 || placed.height <= 0) {
         platform::trace("print: nothing to print,", source == clip ? "the object" : "its \"CADRE\"",
                         "has empty bounds");
         putWrappedBack();
@@ -95,7 +97,9 @@ void PrintableSprite::print() {
 
     // A bounds source larger than the page is shrunk to fit; none is enlarged.
     platform::Rect bounds = source->getBounds(this);
-    const double fit = std::min(bg->width() / bounds.width, bg->height() / bounds.height);
+    const double fit = bounds.width > 0 && bounds.height > 0
+                           ? std::min(bg->width() / bounds.width, bg->height() / bounds.height)
+                           : 1;
     if (fit < 1) {
         clip->setScaleX(clip->scaleX() * fit);
         clip->setScaleY(clip->scaleY() * fit);

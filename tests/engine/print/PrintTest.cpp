@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using platform::PrintOrientation;
 using platform::PrintPageFormat;
 using platform::Rect;
@@ -258,10 +260,13 @@ TEST_F(Printing, AnObjectWithEmptyBoundsPrintsNothingAndSaysWhy) {
     auto parent = std::make_shared<platform::Sprite>();
     auto emptyShape = std::make_shared<platform::Sprite>();
     parent->addChild(emptyShape);
+    auto flattened = clipOf(100, 100);
+    flattened->setScaleY(0);
     for (const auto& [object, why] : std::vector<std::pair<platform::DisplayObjectPtr, std::string>>{
              {std::make_shared<platform::MovieClip>(), "the object has empty bounds"},
              {emptyCadre, "its \"CADRE\" has empty bounds"},
-             {emptyShape, "the object has empty bounds"}}) {
+             {emptyShape, "the object has empty bounds"},
+             {flattened, "the object has empty bounds"}}) {
         traces.clear();
         auto printable = std::make_shared<engine::PrintableSprite>(object, rt.stage());
         printable->print();
@@ -304,7 +309,7 @@ TEST_F(EnginePrinting, CapturePrintPrintsTheAreaOverWhiteAtItsOwnSize) {
     EXPECT_EQ(p.rgb(18 + 30, 18 + 175), 0xFFFFFFu) << "white below the source";
     EXPECT_EQ(app->numChildren(), appChildren) << "the print holder left the application object";
 
-    for (auto [w, h] : std::vector<std::pair<double, double>>{{0, 10}, {10, -1}, {9000, 10}}) {
+    for (auto [w, h] : std::vector<std::pair<double, double>>{{0, 10}, {10, -1}, {9000, 10}, {std::nan(""), 10}, {1e300, 10}}) {
         traces.clear();
         engine->capturePrint(source, 0, 0, w, h);
         EXPECT_TRUE(traces.contains("capturePrint: nothing printed")) << w << "x" << h;
