@@ -9,11 +9,12 @@ PACKAGES=(
   # toolchain
   g++ cmake ninja-build make pkg-config git
   # tests and benchmarks
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libpoppler-glib-dev
   # platform libraries
   libsdl2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev
   libpugixml-dev libsndfile1-dev libsoxr-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  libgtk-3-dev
   # fonts that the font description files name
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )

@@ -242,6 +242,17 @@ public:
     // The drawn cursor made by cursorInit, or null.
     std::shared_ptr<class Cursor> cursor;
 
+    // ---- Printing ----
+    // Prints `object` alone on one page, centred (on its "CADRE" child when
+    // it has one) through a PrintableSprite shown in `parent` (else the root
+    // host object) while the page is made.
+    void print(const platform::DisplayObjectPtr& object, const platform::ContainerPtr& parent = nullptr);
+    // Prints the area (x, y, width, height) of `source`, in its own
+    // coordinates, captured over white: one image through the PrintManager,
+    // whose holder goes into the application object. A size that no bitmap
+    // can have prints nothing and the trace says why.
+    void capturePrint(const platform::DisplayObjectPtr& source, double x, double y, double width, double height);
+
 private:
     std::shared_ptr<class NativeCursor> nativeCursor;
 

@@ -11,6 +11,7 @@ class AudioEngine;
 class DeviceServices;
 class FontRegistry;
 class MovieFonts;
+class PrintJobService;
 class RenderService;
 
 // What one runtime uses around its display tree, owned by that runtime so
@@ -26,6 +27,9 @@ class RenderService;
 //    backend sets its own;
 //  - deviceProfile: what the app reads of the device (the desktop
 //    defaults until a backend or a test sets a named profile);
+//  - printJobs: where print jobs go; null until a backend or a test installs
+//    one (the print library's sink headless, the print dialog in a window),
+//    and every job is refused meanwhile;
 //  - trace: where this runtime's trace lines go; null, the process's trace
 //    sink (standard error, or a test's TraceCapture).
 // The libraries above the core fill their entries in; the core only holds them.
@@ -36,6 +40,7 @@ struct RuntimeServices {
     std::shared_ptr<AudioEngine> audio;
     std::shared_ptr<DeviceServices> device;
     DeviceProfile deviceProfile;
+    std::shared_ptr<PrintJobService> printJobs;
     std::function<void(const std::string& line)> trace;
 };
 

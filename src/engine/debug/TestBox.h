@@ -3,6 +3,7 @@
 #include "platform/TimelineDef.h"
 #include "platform/Value.h"
 #include "tools/debug/Button1.h"
+#include "tools/debug/DebugButtons.h"
 
 #include <functional>
 #include <memory>
@@ -19,11 +20,7 @@ class TestBox {
 public:
     using NameCallback = std::function<void(const std::string& name)>;
 
-    struct LabelEntry {
-        std::shared_ptr<tools::Button1> btn;
-        std::string name;
-        std::string label;
-    };
+    using LabelEntry = tools::DebugButtons<tools::Button1>::LabelEntry;
 
     // The panel goes into the engine's "top" layer (traced when there is none).
     explicit TestBox(const std::shared_ptr<Engine>& engine, platform::Value parameters = {});
@@ -47,24 +44,13 @@ public:
     NameCallback onLabelClick;
 
     const platform::MovieClipPtr& panel() const { return _panel; }
-    const std::vector<LabelEntry>& labels() const { return _labels; }
+    const std::vector<LabelEntry>& labels() const { return _columns.labels(); }
 
 private:
-    struct Hooked {
-        std::shared_ptr<tools::Button1> button;
-        platform::EventHandler handler;
-    };
-    // A button at y, named, whose click reports the name to the callback.
-    Hooked addButton(const tools::Button1::Look& look, const std::string& name, double y, NameCallback TestBox::*callback);
-    void takeOff(std::vector<Hooked>& buttons);
-
     platform::MovieClipPtr _panel;
     std::weak_ptr<Engine> _engine;
     platform::Value _parameters;
-    platform::Value _buttons;
-    std::vector<Hooked> _buttonViews;
-    std::vector<LabelEntry> _labels;
-    std::vector<Hooked> _labelViews;
+    tools::DebugButtons<tools::Button1> _columns{_panel};
 };
 
 } // namespace engine

@@ -21,8 +21,9 @@ public:
     std::string path;
     // The loaded picture, drawn smoothed; null before the first load.
     platform::DisplayObjectPtr image;
-    // A captured picture to print; null for a picture file.
-    platform::BitmapDataPtr bitmap;
+    // A captured picture to print (a displayable, smoothed bitmap); null for
+    // a picture file.
+    platform::BitmapPtr bitmap;
 
     void init(MediaCallback callback = nullptr) override;
     // The loader of the current load.

@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowBackend.h"
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/print/PrintDialog.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -12,9 +13,13 @@ public:
     SdlWindowBackend(Runtime& runtime, const std::string& title)
         : _runtime(runtime), _window(runtime, WindowOptions{title}) {
         useSdlAudioOutput(runtime, &_silentBecause);
+        usePrintDialog(runtime);
     }
     // The sound goes back to the null sink with the window.
-    ~SdlWindowBackend() override { AudioEngine::of(_runtime)->setOutput(nullptr); }
+    ~SdlWindowBackend() override {
+        AudioEngine::of(_runtime)->setOutput(nullptr);
+        _runtime.services().printJobs = nullptr;
+    }
     std::string name() const override { return "window"; }
     bool playUntil(double ms) override { return _window.playUntil(ms); }
     std::string silentBecause() const override { return _silentBecause; }

@@ -22,16 +22,20 @@ std::shared_ptr<platform::Sprite> state(const Button1::Look& look, std::uint32_t
     field->setAutoSize(platform::TextField::AutoSize::Center);
     field->setSelectable(false);
     field->setText(look.label);
-    // The field sizes itself about the centre of its box: its drawn box may
-    // start left of its position.
-    const platform::Rect box = field->contentBounds();
-    field->setX((look.width - box.width) / 2 - box.x);
-    field->setY((look.height - box.height) / 2 - box.y);
+    Button1::centreLabel(*field, look);
     s->addChild(field);
     return s;
 }
 
 } // namespace
+
+void Button1::centreLabel(platform::TextField& field, const Look& look) {
+    // The field sizes itself about the centre of its box: its drawn box may
+    // start left of its position.
+    const platform::Rect box = field.contentBounds();
+    field.setX((look.width - box.width) / 2 - box.x);
+    field.setY((look.height - box.height) / 2 - box.y);
+}
 
 std::shared_ptr<Button1> Button1::create(const Look& look) {
     auto b = std::make_shared<Button1>(Passkey{});

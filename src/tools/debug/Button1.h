@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/MovieClip.h"
 #include "platform/Sprite.h"
+#include "platform/TextField.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@ namespace tools {
 // button, which shows its rest state, its pointer-over state over it, or its
 // pressed state; the rest state is also where it takes the pointer.
 class Button1 : public platform::MovieClip {
+protected:
     struct Passkey {};
 
 public:
@@ -40,8 +42,13 @@ public:
 
     const char* className() const override { return "Button1"; }
 
-private:
+    // Centres a label that sizes itself about its centre in a look's box.
+    static void centreLabel(platform::TextField& field, const Look& look);
+
+protected:
     void build(const Look& look);
+
+private:
     void show(const std::shared_ptr<platform::Sprite>& state);
 
     std::shared_ptr<platform::Sprite> _button, _up, _over, _down;

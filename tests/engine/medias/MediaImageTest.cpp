@@ -101,7 +101,7 @@ TEST_F(ImageMedia, APrintCaptureHoldsItsBitmapAndABatchKeepsTheOrderOfAddition) 
     std::vector<std::shared_ptr<MediaImage>> added;
     for (int i = 0; i < 3; ++i) {
         auto capture = std::make_shared<MediaImage>();
-        capture->bitmap = std::make_shared<platform::BitmapData>(10 + i, 10);
+        capture->bitmap = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(10 + i, 10));
         added.push_back(capture);
         batch.addMediaImage(capture);
     }
@@ -109,7 +109,7 @@ TEST_F(ImageMedia, APrintCaptureHoldsItsBitmapAndABatchKeepsTheOrderOfAddition) 
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(batch.mediaImageArray()[i], added[i]);
         EXPECT_EQ(batch.mediaImageArray()[i]->image, nullptr);
-        EXPECT_EQ(batch.mediaImageArray()[i]->bitmap->width(), int(10 + i));
+        EXPECT_EQ(batch.mediaImageArray()[i]->bitmap->bitmapData()->width(), int(10 + i));
     }
 
     engine::ImageViewer viewer;

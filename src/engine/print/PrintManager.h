@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/DisplayObjectContainer.h"
+
+#include <memory>
+
+namespace engine {
+
+class MediaImageBatch;
+
+// Prints a batch of images, one per page: an image wider than tall is turned
+// by -90 degrees, then one larger than the page is shrunk uniformly to fit;
+// none is enlarged. One instance for the whole process (getInstance). Each
+// print needs its own setPrintMc first, since the print removes the holder.
+class PrintManager {
+    struct SecureSingleton {};
+
+public:
+    // Throws GameEngineError "Use getInstance for PrintManager" without the
+    // token, which only getInstance has.
+    explicit PrintManager(const SecureSingleton* token = nullptr);
+
+    static std::shared_ptr<PrintManager> getInstance();
+
+    // A new, empty holder for the next print's pages, at the bottom of
+    // `container`'s children, out of sight (x -400, y 300, rotation -90).
+    void setPrintMc(const platform::ContainerPtr& container);
+    // Prints the batch through a print job; the holder leaves its container
+    // whether the job started or not. Nothing without a holder.
+    void printExternalImageArray(const MediaImageBatch& batch);
+
+private:
+    // Weak: the print manager outlives every display tree.
+    std::weak_ptr<platform::DisplayObjectContainer> _stage;
+    std::weak_ptr<platform::DisplayObjectContainer> _printableElementHolder;
+};
+
+} // namespace engine

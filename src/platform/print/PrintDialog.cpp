@@ -1,0 +1,143 @@
+#include "platform/print/PrintDialog.h"
+
+#include "platform/Runtime.h"
+#include "platform/Trace.h"
+#include "platform/print/CairoPrintSession.h"
+#include "platform/render/CairoHandles.h"
+
+#include <cairo-pdf.h>
+#include <cairo-ps.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+// How long send() waits for the printing system to take the job.
+constexpr auto kSendWait = std::chrono::seconds(60);
+
+bool gtkAvailable() {
+    // GTK is set up once per process; without a display it never is.
+    static const bool ready = gtk_init_check(nullptr, nullptr);
+    return ready;
+}
+
+// Lets GTK finish what the dialog left (its window going away).
+void drainGtkEvents() {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+PrintPageFormat formatOf(GtkPageSetup* setup) {
+    PrintPageFormat f;
+    f.paperWidth = gtk_page_setup_get_paper_width(setup, GTK_UNIT_POINTS);
+    f.paperHeight = gtk_page_setup_get_paper_height(setup, GTK_UNIT_POINTS);
+    f.printable = {gtk_page_setup_get_left_margin(setup, GTK_UNIT_POINTS),
+                   gtk_page_setup_get_top_margin(setup, GTK_UNIT_POINTS),
+                   gtk_page_setup_get_page_width(setup, GTK_UNIT_POINTS),
+                   gtk_page_setup_get_page_height(setup, GTK_UNIT_POINTS)};
+    const GtkPageOrientation o = gtk_page_setup_get_orientation(setup);
+    f.orientation = (o == GTK_PAGE_ORIENTATION_LANDSCAPE || o == GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE)
+                        ? PrintOrientation::Landscape
+                        : PrintOrientation::Portrait;
+    return f;
+}
+
+// One job on the printer (or file) chosen in the dialog: the pages go onto
+// the job's own surface, one after the other, and send() hands it over.
+class DialogSession : public CairoPrintSession {
+public:
+    DialogSession(Runtime& runtime, GObjectPtr<GtkPrintJob> job, const PrintPageFormat& format)
+        : CairoPrintSession(runtime, format), _job(std::move(job)) {
+        GError* error = nullptr;
+        _surface = gtk_print_job_get_surface(_job.get(), &error); // owned by the job
+        if (!_surface) {
+            std::string why = error ? error->message : "no surface";
+            if (error) g_error_free(error);
+            throw std::runtime_error("print: the printer cannot take pages: " + why);
+        }
+        _cr.reset(cairo_create(_surface));
+    }
+
+    void send() override {
+        _cr.reset();
+        cairo_surface_finish(_surface);
+        struct Wait {
+            bool done = false;
+            std::string error;
+        } wait;
+        gtk_print_job_send(
+            _job.get(),
+            [](GtkPrintJob*, gpointer data, const GError* error) {
+                auto* w = static_cast<Wait*>(data);
+                if (error) w->error = error->message;
+                w->done = true;
+            },
+            &wait, nullptr);
+        const auto until = std::chrono::steady_clock::now() + kSendWait;
+        while (!wait.done && std::chrono::steady_clock::now() < until) g_main_context_iteration(nullptr, FALSE);
+        if (!wait.done) throw std::runtime_error("print: the printing system did not take the job within 60 seconds");
+        if (!wait.error.empty()) throw std::runtime_error("print: the job was not sent: " + wait.error);
+    }
+
+protected:
+    cairo_t* beginPage() override {
+        // The paper may change its orientation from one job to the next.
+        if (cairo_surface_get_type(_surface) == CAIRO_SURFACE_TYPE_PDF)
+            cairo_pdf_surface_set_size(_surface, format().paperWidth, format().paperHeight);
+        else if (cairo_surface_get_type(_surface) == CAIRO_SURFACE_TYPE_PS)
+            cairo_ps_surface_set_size(_surface, format().paperWidth, format().paperHeight);
+        return _cr.get();
+    }
+    void endPage() override { cairo_show_page(_cr.get()); }
+
+private:
+    GObjectPtr<GtkPrintJob> _job;
+    cairo_surface_t* _surface = nullptr;
+    ContextPtr _cr;
+};
+
+class PrintDialogService : public PrintJobService {
+public:
+    explicit PrintDialogService(Runtime& runtime) : _runtime(runtime) {}
+
+    std::unique_ptr<PrintSession> start(const std::string& title) override {
+        if (!gtkAvailable()) {
+            trace("print: no display for the print dialog");
+            return nullptr;
+        }
+        auto* dialog = GTK_PRINT_UNIX_DIALOG(gtk_print_unix_dialog_new(title.c_str(), nullptr));
+        gtk_print_unix_dialog_set_embed_page_setup(dialog, TRUE);
+        gtk_print_unix_dialog_set_manual_capabilities(
+            dialog, GtkPrintCapabilities(GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_GENERATE_PS));
+        const int answer = gtk_dialog_run(GTK_DIALOG(dialog));
+        GObjectPtr<GtkPrinter> printer;
+        GObjectPtr<GtkPrintSettings> settings;
+        GObjectPtr<GtkPageSetup> setup;
+        if (answer == GTK_RESPONSE_OK) {
+            if (auto* p = gtk_print_unix_dialog_get_selected_printer(dialog)) printer.reset(GTK_PRINTER(g_object_ref(p)));
+            settings.reset(gtk_print_unix_dialog_get_settings(dialog));
+            setup.reset(gtk_page_setup_copy(gtk_print_unix_dialog_get_page_setup(dialog)));
+        }
+        gtk_widget_destroy(GTK_WIDGET(dialog));
+        drainGtkEvents();
+        if (answer != GTK_RESPONSE_OK || !printer) {
+            trace("print: the print dialog was closed without printing");
+            return nullptr;
+        }
+        GObjectPtr<GtkPrintJob> job(gtk_print_job_new(title.c_str(), printer.get(), settings.get(), setup.get()));
+        return std::make_unique<DialogSession>(_runtime, std::move(job), formatOf(setup.get()));
+    }
+
+private:
+    Runtime& _runtime;
+};
+
+} // namespace
+
+void usePrintDialog(Runtime& runtime) { runtime.services().printJobs = std::make_shared<PrintDialogService>(runtime); }
+
+} // namespace platform
