@@ -210,6 +210,20 @@ void Module::start(Completion callback) {
     if (_callback_start) _callback_start();
 }
 
+void Module::moduleIsInit() {
+    platform::trace("Module.moduleIsInit", _id);
+    if (_callback) _callback();
+}
+
+void Module::moduleIsStart() {
+    platform::trace("Module.moduleIsStart", _id);
+    if (_callback_start) _callback_start();
+}
+
+void Module::moduleAnimIsInit() { platform::trace("Module.moduleAnimIsInit", _id); }
+
+void Module::moduleAS2Loaded() { platform::trace("Module.moduleAS2Loaded", _id); }
+
 void Module::animDestroy() {
     if (_loadAnim && _loadAnim->swf) {
         _loadAnim->swf->setVisible(false);

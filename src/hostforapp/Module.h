@@ -70,6 +70,13 @@ public:
     // Hides the capsule, takes it off and destroys it with its engine and media.
     void destroy();
 
+    // What a legacy-module bridge calls on the slot once its module is ready,
+    // started, or showing its own loading animation (the in-app host has no
+    // such bridge, so nothing here calls them).
+    void moduleIsInit();
+    void moduleIsStart();
+    void moduleAnimIsInit();
+
     std::string toString() const override { return "[object Module " + _id + "]"; }
 
 private:
@@ -83,6 +90,11 @@ private:
     void loadBarEnterFrameHandler();
     void animDestroy();
     void moduleAS3Loaded();
+
+protected:
+    void moduleAS2Loaded();
+
+private:
     void dataFileRead();
     void fail(const std::string& message);
     platform::MovieClipPtr loadBarClip() const;

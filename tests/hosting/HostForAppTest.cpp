@@ -333,3 +333,21 @@ TEST_F(BundledHost, MainOpensTheTitlePageAndPausesItWhileInactive) {
 }
 
 } // namespace
+
+TEST_F(HostTest, ALegacyBridgesCallsRunTheSlotsCallbacksAgainOrOnlyTrace) {
+    startHost();
+    auto slot = hostforapp::Module::create(
+        std::make_shared<engine::ModuleCallerParameter>(platform::Record{{"id", "FIX001_00"}}), host,
+        host->hostEngine());
+    int inits = 0, starts = 0;
+    slot->init([&] { ++inits; });
+    ASSERT_TRUE(playUntil([&] { return inits == 1; }));
+    slot->moduleIsInit();
+    EXPECT_EQ(inits, 2);
+    slot->start([&] { ++starts; });
+    slot->moduleIsStart();
+    EXPECT_EQ(starts, 2);
+    slot->moduleAnimIsInit();
+    EXPECT_TRUE(traces.contains("Module.moduleAnimIsInit FIX001_00"));
+    slot->destroy();
+}
