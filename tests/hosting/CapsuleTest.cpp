@@ -2,6 +2,7 @@
 
 #include "capsule/AbstractMenuCapsule.h"
 #include "capsule/LoadLib.h"
+#include "capsule/StandardCapsule.h"
 #include "engine/HostContainer.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
@@ -160,3 +161,18 @@ TEST_F(HostedCapsule, AMenuCapsuleHandsTheMascotHooksToItsLatestMenu) {
 }
 
 } // namespace
+
+TEST(StandardCapsuleTest, HoldsItsConfigurationAndHostAndRunsNothing) {
+    auto standard = std::make_shared<capsule::StandardCapsule>();
+    capsule::ICapsule& contract = *standard;
+    EXPECT_EQ(contract.config(), nullptr);
+    auto config = std::make_shared<engine::Config>();
+    contract.setConfig(config);
+    contract.init();
+    contract.start();
+    contract.sleep();
+    contract.wake();
+    contract.destroy();
+    EXPECT_EQ(contract.config(), config);
+    EXPECT_EQ(contract.host(), nullptr);
+}
