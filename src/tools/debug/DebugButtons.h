@@ -86,10 +86,12 @@ private:
         button->setName(name);
         button->setY(double(index) * (look.height + 1));
         Hooked hooked{button, {}};
-        for (const auto& [type, callback] : reports)
-            hooked.handlers.emplace_back(type, button->on(type, [callback, name](platform::Event&) {
+        for (const auto& report : reports) {
+            const auto& callback = report.second;
+            hooked.handlers.emplace_back(report.first, button->on(report.first, [callback, name](platform::Event&) {
                 if (*callback) (*callback)(name);
             }));
+        }
         _panel->addChild(button);
         return hooked;
     }
