@@ -89,6 +89,7 @@ void ChapterAlgo::wakeMENU() {
 // ----- The host's pause -----
 
 void ChapterAlgo::sleep() {
+    platform::trace("sleep");
     stopFlaggedNoises();
     _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
     pauseOnlyPlayingClips(_timelineManager, {layer("content"), layer("menu")}, [&] { _pauseManager->sleepMovie(); });
@@ -96,6 +97,7 @@ void ChapterAlgo::sleep() {
 }
 
 void ChapterAlgo::wake() {
+    platform::trace("wake");
     auto manager = std::move(_pauseManager);
     if (!manager) return;
     // Under a menu pause the story stays paused: its noises wait for play.

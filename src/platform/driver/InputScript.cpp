@@ -129,8 +129,11 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
             in.kind = ScriptedInput::Kind::Key;
             if (w.size() != 3) fail("key needs one key name: TIME key NAME");
             if (!keyByName(w[2], in.keyCode, in.charCode)) fail("unknown key \"" + std::string(w[2]) + "\"");
+        } else if (what == "deactivate" || what == "activate") {
+            in.kind = what == "deactivate" ? ScriptedInput::Kind::Deactivate : ScriptedInput::Kind::Activate;
+            if (w.size() != 2) fail(std::string(what) + " takes nothing more: TIME " + std::string(what));
         } else {
-            fail("unknown input \"" + std::string(what) + "\" (press, release, move or key)");
+            fail("unknown input \"" + std::string(what) + "\" (press, release, move, key, deactivate or activate)");
         }
         inputs.push_back(in);
     }
@@ -152,6 +155,8 @@ void InputScript::deliverDue(Stage& stage, double nowMs) {
             stage.keyPress(in.keyCode, in.charCode);
             stage.keyRelease(in.keyCode, in.charCode);
             break;
+        case ScriptedInput::Kind::Deactivate: stage.activate(false); break;
+        case ScriptedInput::Kind::Activate: stage.activate(true); break;
         }
     }
 }

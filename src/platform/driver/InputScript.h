@@ -10,9 +10,10 @@ namespace platform {
 class Stage;
 
 // One timed input of a script: a pointer press, release or move at a point
-// of the story area, or a key typed (pressed and released).
+// of the story area, a key typed (pressed and released), or the application
+// losing or getting back its focus (as the window does when it is left).
 struct ScriptedInput {
-    enum class Kind { Press, Release, Move, Key };
+    enum class Kind { Press, Release, Move, Key, Deactivate, Activate };
     double timeMs = 0;
     Kind kind = Kind::Move;
     double x = 0, y = 0;

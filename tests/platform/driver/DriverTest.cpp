@@ -62,10 +62,14 @@ TEST(InputScript, ReadsTimedPointerAndKeyInput) {
                                        "\n"
                                        "2000 key Escape\n"
                                        "2000 key A\n"
-                                       "2100 key F12\n",
+                                       "2100 key F12\n"
+                                       "3000 deactivate\n"
+                                       "4000 activate\n",
                                        "taps.txt");
     const auto& in = s.inputs();
-    ASSERT_EQ(in.size(), 6u);
+    ASSERT_EQ(in.size(), 8u);
+    EXPECT_EQ(in[6].kind, ScriptedInput::Kind::Deactivate);
+    EXPECT_EQ(in[7].kind, ScriptedInput::Kind::Activate);
     EXPECT_EQ(in[1].kind, ScriptedInput::Kind::Press);
     EXPECT_DOUBLE_EQ(in[1].timeMs, 1200);
     EXPECT_DOUBLE_EQ(in[1].x, 400);
@@ -86,6 +90,7 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndLine) {
         {"10 press 1\n", "s.txt:1: press needs a point"},
         {"10 key Hyper\n", "s.txt:1: unknown key \"Hyper\""},
         {"10 jump 1 2\n", "s.txt:1: unknown input \"jump\""},
+        {"10 deactivate now\n", "s.txt:1: deactivate takes nothing more"},
         {"100 move 1 2\n50 move 1 2\n", "s.txt:2: the times go back"},
         {"-5 move 1 2\n", "s.txt:1:"},
         {"10\n", "s.txt:1: a time without an input"},
