@@ -20,6 +20,7 @@ platform::ContainerPtr ChapterAlgo::layer(const std::string& name) const {
 }
 
 void ChapterAlgo::construct() {
+    offerHooks();
     const auto& config = _engine->config();
     if (config->musicOn) {
         platform::Record music{{"code", "MU"}};
@@ -87,12 +88,14 @@ void ChapterAlgo::wakeMENU() {
     _engine->musicBackgroundTurnOn(false);
     if (_pauseManager_) _pauseManager_->wakeMovie(mainTimeline);
     setPointerInput(layer("content"), true);
+    if (!_hostAsleep) storyResumed();
 }
 
 // ----- The host's pause -----
 
 void ChapterAlgo::sleep() {
     stopFlaggedNoises();
+    _hostAsleep = true;
     _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
     pauseOnlyPlayingClips(_timelineManager, {layer("content"), layer("menu")}, [&] { _pauseManager->sleepMovie(); });
     setPointerInput(_engine->config()->scene, false);
@@ -101,14 +104,40 @@ void ChapterAlgo::sleep() {
 void ChapterAlgo::wake() {
     // Under a menu pause the story stays paused: its noises wait for play.
     if (!_menuPaused) replayFlaggedNoises();
+    _hostAsleep = false;
     if (_pauseManager) _pauseManager->wakeMovie();
     setPointerInput(_engine->config()->scene, true);
+    if (!_menuPaused) storyResumed();
 }
 
 void ChapterAlgo::destroy() {
     _engine->stopAllSounds();
     if (_timeline_) _timeline_->kilListeners();
     if (_commonMenu) _commonMenu->destroy();
+}
+
+void ChapterAlgo::goToLabel(const std::string& label) {
+    engine::PlayUntilOptions step;
+    step.labelStop = label;
+    _timeline_->GotoAndPlayUntil(step);
+}
+
+platform::MovieClipPtr ChapterAlgo::gameClip(const std::string& name) const {
+    return mainTimeline ? platform::as<platform::MovieClip>(mainTimeline->getChildByName(name)) : nullptr;
+}
+
+bool ChapterAlgo::gameClipsThere(const std::vector<std::string>& names, const std::string& label,
+                                 const std::string& goOn) {
+    const auto missing = std::find_if(names.begin(), names.end(), [&](const auto& n) { return !gameClip(n); });
+    if (missing == names.end()) return true;
+    platform::reportError(_engine->config()->moduleName, "the main clip has no clip " + *missing + " at label " +
+                                                             label + ": the game is left out, the story goes on at " +
+                                                             goOn);
+    if (engine::Timeline::hasLabel(mainTimeline, goOn))
+        goToLabel(goOn);
+    else
+        _timeline_->nextLabel();
+    return false;
 }
 
 std::string ChapterAlgo::G2D(int n) { return tools::GlobalesFunctions::gimme2digits(n); }

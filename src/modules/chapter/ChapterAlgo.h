@@ -44,6 +44,9 @@ public:
 
     static std::string G2D(int n);
 
+    // Whether a pause (the host's or the menu's) holds the story.
+    bool storyPaused() const { return _menuPaused || _hostAsleep; }
+
     const std::shared_ptr<engine::Engine>& engine() const { return _engine; }
     const CommonRECPtr& commonMenu() const { return _commonMenu; }
     const engine::TimelineLinearPtr& timelineLinear() const { return _timeline_; }
@@ -56,6 +59,31 @@ public:
 protected:
     // The construction; chapters that begin otherwise override `begin`.
     void construct();
+    // First step of the construction, the logic being owned by then: the
+    // chapter offers its hooks and fills its label table.
+    virtual void offerHooks() {}
+    // When the last pause ends and the story runs again.
+    virtual void storyResumed() {}
+    // An operation of the logic as a hook, table entry or end action; the
+    // logic is held weakly (the engine and the sequencer outlive no logic).
+    template <class Logic>
+    std::function<void()> call(void (Logic::*operation)()) {
+        return [weak = std::weak_ptr<ChapterAlgo>(weak_from_this()), operation] {
+            if (auto logic = std::static_pointer_cast<Logic>(weak.lock())) ((*logic).*operation)();
+        };
+    }
+    template <class Logic>
+    void offer(const std::string& name, void (Logic::*operation)()) {
+        addHook(name, call(operation));
+    }
+    // The sequencer jumps to the label, stops there and handles it.
+    void goToLabel(const std::string& label);
+    // The main clip's child clip of that name, or null.
+    platform::MovieClipPtr gameClip(const std::string& name) const;
+    // Whether the main clip holds every clip that the game of `label` needs.
+    // When one lacks, an error names the module, the clip and the label, and
+    // the story goes on at `goOn`, the label that the game leads to.
+    bool gameClipsThere(const std::vector<std::string>& names, const std::string& label, const std::string& goOn);
     // The first step: the sequencer goes to the first label and stops there.
     virtual void begin();
     // The main clip's frame labels in frame order.
@@ -91,6 +119,7 @@ private:
 
     std::vector<FlaggedNoise> _flaggedNoises;
     bool _menuPaused = false;
+    bool _hostAsleep = false;
 };
 
 } // namespace modules

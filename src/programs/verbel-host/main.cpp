@@ -12,7 +12,9 @@
 #include "modules/Modules.h"
 #include "platform/Trace.h"
 #include "platform/driver/Driver.h"
+#include "tools/GlobalesFunctions.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -32,7 +34,9 @@ public:
                 "animation and the load bar, and pauses it while the window is inactive. Prints\n"
                 "the system's trace.",
                 {{"--content", "DIR", "the folder of config.xml and the DATA tree (default: the bundled content/)",
-                  [this](const std::string& v) { _content = v; }}},
+                  [this](const std::string& v) { _content = v; }},
+                 {"--seed", "N", "seeds the story's random draws (headless default: 1), so that a run repeats",
+                  [this](const std::string& v) { _seed = parseSeed(v); }}},
                 [](const std::string& a) {
                     throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
                 }};
@@ -46,7 +50,8 @@ public:
         return {fs::absolute(root), 800, 600, 24};
     }
 
-    void load(Runtime& rt, const DriverOptions&) override {
+    void load(Runtime& rt, const DriverOptions& options) override {
+        if (_seed || options.headless) tools::seedDefaultRandom(_seed.value_or(HEADLESS_SEED));
         // The story's modules first: a placeholder stands only for what is missing.
         modules::registerClasses(rt.classes());
         verbelhost::registerPlaceholderModules(rt.classes());
@@ -63,7 +68,17 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t HEADLESS_SEED = 1;
+
+    static std::uint64_t parseSeed(const std::string& text) {
+        const bool digits = !text.empty() && text.size() <= 19 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits) throw UsageError("--seed wants a whole number of at most 19 digits, not \"" + text + "\"");
+        return std::stoull(text);
+    }
+
     std::optional<std::string> _content;
+    std::optional<std::uint64_t> _seed;
     std::shared_ptr<hostforapp::Main> _main;
 };
 
