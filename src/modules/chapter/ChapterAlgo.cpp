@@ -1,5 +1,6 @@
 #include "modules/chapter/ChapterAlgo.h"
 
+#include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
 #include "modules/chapter/StillClips.h"
 #include "platform/Trace.h"
@@ -140,6 +141,34 @@ bool ChapterAlgo::gameClipsThere(const std::vector<std::string>& names, const st
     return false;
 }
 
+platform::MovieClipPtr ChapterAlgo::clipOf(const platform::Record& e) {
+    return e.get("mc").objectAs<platform::MovieClip>();
+}
+
+std::string ChapterAlgo::clipText(const platform::MovieClipPtr& clip, std::string_view key) {
+    const auto v = engine::ClipAttachments::of(*clip)->get(key);
+    return v.isText() ? v.asText() : std::string();
+}
+
+void ChapterAlgo::playNoise(const std::string& code, int loops) const {
+    engine::NoiseObject noise;
+    noise.code = code;
+    noise.loops = loops;
+    _engine->playNoise(noise);
+}
+
+void ChapterAlgo::stopNoise(const std::string& code) const {
+    platform::Record request{{"code", code}};
+    _engine->stopNoise(request);
+}
+
+void ChapterAlgo::playComment(const std::string& code, std::function<void()> then) const {
+    engine::CommentObject comment;
+    comment.code = code;
+    comment.callback = std::move(then);
+    _engine->playComment(comment);
+}
+
 std::string ChapterAlgo::G2D(int n) { return tools::GlobalesFunctions::gimme2digits(n); }
 
 // ----- Flagged noises -----
@@ -177,8 +206,7 @@ void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::func
 
 void ChapterAlgo::stopFlaggedNoise(const std::string& code) {
     if (auto* n = flagged(code)) n->flag = false;
-    platform::Record request{{"code", code}};
-    _engine->stopNoise(request);
+    stopNoise(code);
 }
 
 bool ChapterAlgo::noiseFlagged(const std::string& code) const {
@@ -188,10 +216,7 @@ bool ChapterAlgo::noiseFlagged(const std::string& code) const {
 
 void ChapterAlgo::stopFlaggedNoises() const {
     for (const auto& n : _flaggedNoises)
-        if (n.flag) {
-            platform::Record request{{"code", n.code}};
-            _engine->stopNoise(request);
-        }
+        if (n.flag) stopNoise(n.code);
 }
 
 void ChapterAlgo::replayFlaggedNoises() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Engine.h"
 #include "engine/medias/MediaSwf.h"
+#include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/PauseManager.h"
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/TimelineLinear.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modules {
@@ -76,6 +78,21 @@ protected:
     void offer(const std::string& name, void (Logic::*operation)()) {
         addHook(name, call(operation));
     }
+    // The same for a handler of an armed clip, called with {mc: the clip}.
+    template <class Logic>
+    engine::ClipHandler handler(void (Logic::*operation)(const platform::Record&)) {
+        return [weak = std::weak_ptr<ChapterAlgo>(weak_from_this()), operation](const platform::Record& e) {
+            if (auto logic = std::static_pointer_cast<Logic>(weak.lock())) ((*logic).*operation)(e);
+        };
+    }
+    // The clip of a handler's record.
+    static platform::MovieClipPtr clipOf(const platform::Record& e);
+    // A text that the logic keeps with a clip (`pSonRoll`...), or "".
+    static std::string clipText(const platform::MovieClipPtr& clip, std::string_view key);
+    // The engine's sounds by short code.
+    void playNoise(const std::string& code, int loops = 0) const;
+    void stopNoise(const std::string& code) const;
+    void playComment(const std::string& code, std::function<void()> then) const;
     // The sequencer jumps to the label, stops there and handles it.
     void goToLabel(const std::string& label);
     // The main clip's child clip of that name, or null.

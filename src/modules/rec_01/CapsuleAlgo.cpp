@@ -1,8 +1,6 @@
 #include "modules/rec_01/CapsuleAlgo.h"
 
 #include "engine/timelines/ClipAttachments.h"
-#include "engine/typeargument/CommentObject.h"
-#include "engine/typeargument/NoiseObject.h"
 #include "platform/Runtime.h"
 #include "tools/GlobalesFunctions.h"
 
@@ -32,12 +30,6 @@ void CapsuleAlgo::offerHooks() {
 }
 
 std::string CapsuleAlgo::pieceName(int n) { return "PIECE_" + G2D(n); }
-
-void CapsuleAlgo::playNoise(const std::string& code) {
-    engine::NoiseObject noise;
-    noise.code = code;
-    _engine->playNoise(noise);
-}
 
 // ----- Gallops: flagged noises, stopped by the pauses and replayed by the wakes -----
 
@@ -71,12 +63,6 @@ void CapsuleAlgo::labelATTENTE_01() {
     initJeu();
 }
 
-engine::ClipHandler CapsuleAlgo::handler(void (CapsuleAlgo::*operation)(const platform::Record&)) {
-    return [weak = std::weak_ptr<ChapterAlgo>(weak_from_this()), operation](const platform::Record& e) {
-        if (auto logic = std::static_pointer_cast<CapsuleAlgo>(weak.lock())) ((*logic).*operation)(e);
-    };
-}
-
 void CapsuleAlgo::initJeu() {
     gDrag = nullptr;
     for (int n = gPiece; n <= NB_PIECES; ++n) {
@@ -104,14 +90,14 @@ void CapsuleAlgo::desactiveAll() {
 
 void CapsuleAlgo::onMouseDown(const platform::Record& e) {
     if (gDrag) return;
-    gDrag = e.get("mc").objectAs<platform::MovieClip>();
+    gDrag = clipOf(e);
     if (!gDrag) return;
     ClipAttachments::of(*gDrag)->timeline->GotoAndStop(engine::ClipStates::OVER);
     ClipAttachments::of(*gDrag)->values.set(CIBLE, platform::Value());
 }
 
 void CapsuleAlgo::onEnterFrame(const platform::Record& e) {
-    auto piece = e.get("mc").objectAs<platform::MovieClip>();
+    auto piece = clipOf(e);
     auto zone = gameClip(ZONE_SAC);
     auto* rt = platform::Runtime::current();
     if (!piece || !zone || !rt) return;
@@ -122,7 +108,7 @@ void CapsuleAlgo::onEnterFrame(const platform::Record& e) {
 }
 
 void CapsuleAlgo::onMouseUp(const platform::Record& e) {
-    auto piece = e.get("mc").objectAs<platform::MovieClip>();
+    auto piece = clipOf(e);
     if (!piece || piece != gDrag) return;
     gDrag = nullptr;
     if (storyPaused()) {
@@ -161,21 +147,11 @@ void CapsuleAlgo::judgeDrop(const platform::MovieClipPtr& piece) {
     goToLabel("JEU_PIECE_" + tools::GlobalesFunctions::getChar(gPiece - 1).value_or("E"));
 }
 
-void CapsuleAlgo::labelNO() {
-    engine::CommentObject comment;
-    comment.code = "JEU_NO";
-    comment.callback = call(&CapsuleAlgo::testeFin);
-    _engine->playComment(comment);
-}
+void CapsuleAlgo::labelNO() { playComment("JEU_NO", call(&CapsuleAlgo::testeFin)); }
 
 void CapsuleAlgo::testeFin() { goToLabel("ATTENTE_" + G2D(gPiece)); }
 
-void CapsuleAlgo::labelFinJeu() {
-    engine::CommentObject comment;
-    comment.code = "JEU_PIECE_E";
-    comment.callback = call(&CapsuleAlgo::Fin);
-    _engine->playComment(comment);
-}
+void CapsuleAlgo::labelFinJeu() { playComment("JEU_PIECE_E", call(&CapsuleAlgo::Fin)); }
 
 void CapsuleAlgo::Fin() { goToLabel(AFTER_GAME); }
 

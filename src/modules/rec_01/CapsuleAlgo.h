@@ -44,10 +44,7 @@ private:
     void onMouseDown(const platform::Record& e);
     void onEnterFrame(const platform::Record& e);
     void onMouseUp(const platform::Record& e);
-    // A handler of an armed piece, calling the logic weakly.
-    engine::ClipHandler handler(void (CapsuleAlgo::*operation)(const platform::Record&));
     static std::string pieceName(int n);
-    void playNoise(const std::string& code);
 
     std::map<int, engine::InteractiveMoviePtr> _pieces;
     // A piece released while a pause held the story, judged at the wake.

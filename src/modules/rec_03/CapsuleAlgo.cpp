@@ -1,8 +1,6 @@
 #include "modules/rec_03/CapsuleAlgo.h"
 
 #include "engine/timelines/Timeline.h"
-#include "engine/typeargument/CommentObject.h"
-#include "engine/typeargument/NoiseObject.h"
 #include "platform/Trace.h"
 
 namespace modules::rec_03 {
@@ -16,11 +14,6 @@ constexpr const char* SON_CLIC = "B_SAC_CLIC";
 // Where the found sack leads.
 constexpr const char* AFTER_GAME = "_19";
 
-platform::MovieClipPtr clipOf(const platform::Record& e) { return e.get("mc").objectAs<platform::MovieClip>(); }
-std::string valueOf(const platform::MovieClipPtr& clip, std::string_view key) {
-    const auto v = ClipAttachments::of(*clip)->get(key);
-    return v.isText() ? v.asText() : std::string();
-}
 } // namespace
 
 void CapsuleAlgo::offerHooks() {
@@ -33,30 +26,6 @@ std::string CapsuleAlgo::drawWinningSack(const tools::RandomSource& random) {
 }
 
 std::string CapsuleAlgo::sacName(int n) { return "SAC_" + G2D(n); }
-
-engine::ClipHandler CapsuleAlgo::handler(void (CapsuleAlgo::*operation)(const platform::Record&)) {
-    return [weak = std::weak_ptr<ChapterAlgo>(weak_from_this()), operation](const platform::Record& e) {
-        if (auto logic = std::static_pointer_cast<CapsuleAlgo>(weak.lock())) ((*logic).*operation)(e);
-    };
-}
-
-void CapsuleAlgo::playNoise(const std::string& code) {
-    engine::NoiseObject noise;
-    noise.code = code;
-    _engine->playNoise(noise);
-}
-
-void CapsuleAlgo::stopNoise(const std::string& code) {
-    platform::Record request{{"code", code}};
-    _engine->stopNoise(request);
-}
-
-void CapsuleAlgo::playComment(const std::string& code, void (CapsuleAlgo::*then)()) {
-    engine::CommentObject comment;
-    comment.code = code;
-    comment.callback = call(then);
-    _engine->playComment(comment);
-}
 
 void CapsuleAlgo::label_18() {
     for (int n = 1; n <= NB_SACS; ++n)
@@ -105,11 +74,11 @@ void CapsuleAlgo::labelATTENTE() {
 }
 
 void CapsuleAlgo::rollOver(const platform::Record& e) {
-    if (auto sack = clipOf(e)) playNoise(valueOf(sack, "pSonRoll"));
+    if (auto sack = clipOf(e)) playNoise(clipText(sack, "pSonRoll"));
 }
 
 void CapsuleAlgo::rollOut(const platform::Record& e) {
-    if (auto sack = clipOf(e)) stopNoise(valueOf(sack, "pSonRoll"));
+    if (auto sack = clipOf(e)) stopNoise(clipText(sack, "pSonRoll"));
 }
 
 void CapsuleAlgo::takeSac(const platform::MovieClipPtr& sack) {
@@ -117,8 +86,8 @@ void CapsuleAlgo::takeSac(const platform::MovieClipPtr& sack) {
     sack->setUseHandCursor(false);
     sack->setMouseEnabled(false);
     sack->setMouseChildren(false);
-    stopNoise(valueOf(sack, "pSonRoll"));
-    playNoise(valueOf(sack, "pSonClic"));
+    stopNoise(clipText(sack, "pSonRoll"));
+    playNoise(clipText(sack, "pSonClic"));
 }
 
 void CapsuleAlgo::wobble(const platform::MovieClipPtr& sack) {
@@ -140,14 +109,14 @@ void CapsuleAlgo::pressSac(const platform::Record& e) {
     auto timeline = ClipAttachments::of(*sack)->timeline;
     if (n < FIRST_CANDIDATE) {
         _commonMenu->desactiveMASC();
-        playComment("JEU_" + G2D(n), &CapsuleAlgo::finCommentKZ);
+        playComment("JEU_" + G2D(n), call(&CapsuleAlgo::finCommentKZ));
         KZ->GotoAndStop(states::PRESSED);
         timeline->GotoAndPlayUntilTheEnd(states::PRESSED);
     } else if (G2D(n) == gSacGagnant) {
         _commonMenu->desactiveMASC();
         playNoise("B_SAC_WIN");
         timeline->GotoAndPlayUntilTheEnd(states::FURTHER);
-        playComment("JEU_05", &CapsuleAlgo::finCommentOK);
+        playComment("JEU_05", call(&CapsuleAlgo::finCommentOK));
         KZ->GotoAndStop(states::OVER);
     } else {
         wobble(sack);
@@ -175,7 +144,7 @@ void CapsuleAlgo::reInitSac() {
 void CapsuleAlgo::pressFond(const platform::Record&) {
     _commonMenu->desactiveMASC();
     KZ->GotoAndStop(states::PRESSED);
-    playComment("JEU_NO", &CapsuleAlgo::finCommentKZ);
+    playComment("JEU_NO", call(&CapsuleAlgo::finCommentKZ));
 }
 
 void CapsuleAlgo::finCommentKZ() {

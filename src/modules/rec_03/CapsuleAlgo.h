@@ -49,10 +49,6 @@ private:
     void takeSac(const platform::MovieClipPtr& sack);
     // The wrong animation, then the sack waits in line to be armed again.
     void wobble(const platform::MovieClipPtr& sack);
-    engine::ClipHandler handler(void (CapsuleAlgo::*operation)(const platform::Record&));
-    void playNoise(const std::string& code);
-    void stopNoise(const std::string& code);
-    void playComment(const std::string& code, void (CapsuleAlgo::*then)());
     static std::string sacName(int n);
 
     engine::InteractiveMoviePtr _fond;
