@@ -277,6 +277,23 @@ TEST_F(HostTest, AMissingLoadingAnimationOrABadFrameRateDoesNotStopTheChange) {
     }
 }
 
+// A host content whose loading animation and load bar are both missing.
+class HostWithoutBar : public HostTest {
+protected:
+    HostWithoutBar() : HostTest(std::string(FIXTURES_DIR) + "/hosting/nobar") {}
+};
+
+TEST_F(HostWithoutBar, TheModuleLoadsWithoutTheAnimationAndTheBar) {
+    startHost();
+    open("FIX001_00");
+    EXPECT_TRUE(traces.contains("loads without FIX001_00_LOAD_ANIM"));
+    EXPECT_TRUE(traces.contains("loads without FIX001_00_LOAD_BAR"));
+    EXPECT_EQ(journal->count("start FIX001_00"), 1);
+    EXPECT_EQ(layer("load_anim")->numChildren(), 0);
+    open("FIX001_00"); // and again: nothing of the first attempt is in the way
+    EXPECT_EQ(journal->count("start FIX001_00"), 2);
+}
+
 TEST_F(HostTest, ARequestDuringAChangeIsRefused) {
     startHost();
     open("FIX001_00");

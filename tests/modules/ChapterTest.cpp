@@ -194,6 +194,12 @@ TEST_F(Chapter, FlaggedNoisesStopForBothPausesAndStartAgainOnlyWhenTheStoryGoesO
     frames(2);
     const std::string id = "B_REC122_02_B_GALOP";
     ASSERT_TRUE(playing(id));
+    frames(2);
+    const double position = sound(id)->position();
+    ASSERT_GT(position, 0);
+    gallop->wake(); // no pause before either: nothing restarts
+    gallop->wakeMENU();
+    EXPECT_EQ(sound(id)->position(), position);
     gallop->sleep();
     EXPECT_FALSE(playing(id));
     gallop->wake();

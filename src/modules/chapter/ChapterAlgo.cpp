@@ -2,7 +2,7 @@
 
 #include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
-#include "modules/chapter/StillClips.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
@@ -44,17 +44,11 @@ void ChapterAlgo::construct() {
     _commonMenu->setFunctionWake([weak] {
         if (auto logic = weak.lock()) logic->wakeMENU();
     });
-    const auto labels = labelsInFrameOrder();
+    const auto labels = labelsInFrameOrder(mainTimeline);
     if (labels.empty())
-        throw engine::GameEngineError("the main clip of " + mainClip->id + " has no frame label");
+        throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     firstLabel = labels.front().name;
     begin();
-}
-
-std::vector<platform::FrameLabel> ChapterAlgo::labelsInFrameOrder() const {
-    auto labels = mainTimeline->currentLabels();
-    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
-    return labels;
 }
 
 void ChapterAlgo::begin() {
@@ -84,10 +78,13 @@ void ChapterAlgo::sleepMENU(bool pauseSounds) {
 
 void ChapterAlgo::wakeMENU() {
     platform::trace("wakeMENU");
+    // A wake without its pause changes nothing.
+    auto manager = std::move(_pauseManager_);
+    if (!manager) return;
     _menuPaused = false;
     replayFlaggedNoises();
     _engine->musicBackgroundTurnOn(false);
-    if (_pauseManager_) _pauseManager_->wakeMovie(mainTimeline);
+    manager->wakeMovie(mainTimeline);
     setPointerInput(layer("content"), true);
     if (!_hostAsleep) storyResumed();
 }
@@ -103,10 +100,12 @@ void ChapterAlgo::sleep() {
 }
 
 void ChapterAlgo::wake() {
+    auto manager = std::move(_pauseManager);
+    if (!manager) return;
     // Under a menu pause the story stays paused: its noises wait for play.
     if (!_menuPaused) replayFlaggedNoises();
     _hostAsleep = false;
-    if (_pauseManager) _pauseManager->wakeMovie();
+    manager->wakeMovie();
     setPointerInput(_engine->config()->scene, true);
     if (!_menuPaused) storyResumed();
 }
@@ -124,7 +123,7 @@ void ChapterAlgo::goToLabel(const std::string& label) {
 }
 
 platform::MovieClipPtr ChapterAlgo::gameClip(const std::string& name) const {
-    return mainTimeline ? platform::as<platform::MovieClip>(mainTimeline->getChildByName(name)) : nullptr;
+    return childClip(mainTimeline, name);
 }
 
 bool ChapterAlgo::gameClipsThere(const std::vector<std::string>& names, const std::string& label,

@@ -103,8 +103,6 @@ protected:
     bool gameClipsThere(const std::vector<std::string>& names, const std::string& label, const std::string& goOn);
     // The first step: the sequencer goes to the first label and stops there.
     virtual void begin();
-    // The main clip's frame labels in frame order.
-    std::vector<platform::FrameLabel> labelsInFrameOrder() const;
 
     // Noises the logic starts itself: a flagged noise is stopped by both
     // pauses before they run, and played again from its start by both wakes.

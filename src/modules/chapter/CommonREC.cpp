@@ -5,7 +5,7 @@
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
-#include "modules/chapter/StillClips.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
 namespace modules {
@@ -31,7 +31,7 @@ CommonREC::CommonREC(const std::shared_ptr<engine::Engine>& engine, engine::Time
 platform::MovieClipPtr CommonREC::menuChild(const std::string& name) const {
     auto clip = childClip(sousMENU, name);
     if (!clip)
-        throw engine::GameEngineError("the menu movie " + (menu ? menu->id : std::string(MENU_MOVIE)) +
+        throw engine::GameEngineError("the menu movie " + (menu ? menu->path : std::string(MENU_MOVIE)) +
                                       " has no clip MENU." + name);
     return clip;
 }
@@ -56,28 +56,29 @@ void CommonREC::build() {
     holdStill(_timeline_, _timelineManager);
     menuTL = engine::ClipAttachments::of(*_timeline_)->timeline;
     sousMENU = childClip(_timeline_, "MENU");
-    if (!sousMENU) throw engine::GameEngineError("the menu movie " + menu->id + " has no clip MENU");
+    if (!sousMENU) throw engine::GameEngineError("the menu movie " + menu->path + " has no clip MENU");
     holdStill(sousMENU, _timelineManager);
     sousMENUtl = engine::ClipAttachments::of(*sousMENU)->timeline;
 
     for (auto step : initSelonLabel["frame_" + std::to_string(frame)]) (this->*step)();
 }
 
-void CommonREC::armButton(const platform::MovieClipPtr& clip, std::function<void(CommonREC&)> onPress) {
-    engine::InitMovieclip::InitMc(platform::Record{{"mc", platform::Value(clip)}});
+void CommonREC::setPress(const platform::MovieClipPtr& clip, std::function<void(CommonREC&)> onPress) {
     std::weak_ptr<CommonREC> weak = self<CommonREC>();
-    engine::ClipAttachments::of(*clip)->onPress = [weak, onPress](const platform::Record&) {
+    engine::ClipAttachments::of(*clip)->onPress = [weak, onPress = std::move(onPress)](const platform::Record&) {
         if (auto menu = weak.lock()) onPress(*menu);
     };
+}
+
+void CommonREC::armButton(const platform::MovieClipPtr& clip, std::function<void(CommonREC&)> onPress) {
+    engine::InitMovieclip::InitMc(platform::Record{{"mc", platform::Value(clip)}});
+    setPress(clip, std::move(onPress));
 }
 
 void CommonREC::armInteractive(const engine::InteractiveMoviePtr& button, std::function<void(CommonREC&)> onPress) {
     button->activeMC();
     button->active();
-    std::weak_ptr<CommonREC> weak = self<CommonREC>();
-    engine::ClipAttachments::of(*button->mc())->onPress = [weak, onPress](const platform::Record&) {
-        if (auto menu = weak.lock()) onPress(*menu);
-    };
+    setPress(button->mc(), std::move(onPress));
 }
 
 // ----- Mascot -----

@@ -92,7 +92,9 @@ private:
     // The one module request of this chapter; later ones are dropped.
     void requestModule(std::uint32_t numMod);
     platform::MovieClipPtr menuChild(const std::string& name) const;
-    // Arms a clip as a button whose press runs `onPress` (the menu held weakly).
+    // The clip's press action: `onPress` on this menu, held weakly.
+    void setPress(const platform::MovieClipPtr& clip, std::function<void(CommonREC&)> onPress);
+    // Arms a clip as a button whose press runs `onPress`.
     void armButton(const platform::MovieClipPtr& clip, std::function<void(CommonREC&)> onPress);
     void armInteractive(const engine::InteractiveMoviePtr& button, std::function<void(CommonREC&)> onPress);
 

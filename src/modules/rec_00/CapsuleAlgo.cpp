@@ -5,7 +5,7 @@
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
-#include "modules/chapter/StillClips.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
 #include <exception>
@@ -70,8 +70,8 @@ void CapsuleAlgo::construct() {
     _engine->playMusic(music);
     _engine->setFrameRate(12);
 
-    const auto& labels = mainTimeline->currentLabels();
-    if (labels.empty()) throw engine::GameEngineError("the main clip of " + mainClip->id + " has no frame label");
+    const auto labels = labelsInFrameOrder(mainTimeline);
+    if (labels.empty()) throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     engine::PlayUntilOptions first;
     first.labelStop = labels.front().name;
     _timeline_->GotoAndPlayUntil(first);
@@ -175,7 +175,8 @@ void CapsuleAlgo::sleep() {
 }
 
 void CapsuleAlgo::wake() {
-    if (_pauseManager) _pauseManager->wakeMovie(mainTimeline);
+    // Only after a sleep, once.
+    if (auto manager = std::move(_pauseManager)) manager->wakeMovie(mainTimeline);
 }
 
 void CapsuleAlgo::destroy() {

@@ -1,9 +1,11 @@
 #include "modules/rec_05/CapsuleAlgo.h"
 
+#include "modules/chapter/ClipTools.h"
+
 namespace modules::rec_05 {
 
 void CapsuleAlgo::begin() {
-    const auto labels = labelsInFrameOrder();
+    const auto labels = labelsInFrameOrder(mainTimeline);
     if (labels.size() < 2) {
         ChapterAlgo::begin();
         return;

@@ -1,6 +1,8 @@
-#include "modules/chapter/StillClips.h"
+#include "modules/chapter/ClipTools.h"
 
 #include "engine/timelines/Timeline.h"
+
+#include <algorithm>
 
 namespace modules {
 
@@ -34,6 +36,13 @@ void pauseOnlyPlayingClips(const engine::TimelineManagerPtr& manager,
     for (const auto& clip : standing) manager->addMovie(clip);
     pause();
     for (const auto& clip : standing) manager->removeMovie(clip);
+}
+
+std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip) {
+    if (!clip) return {};
+    auto labels = clip->currentLabels();
+    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    return labels;
 }
 
 void setPointerInput(const platform::ContainerPtr& container, bool on) {

@@ -26,6 +26,9 @@ void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManager
 void pauseOnlyPlayingClips(const engine::TimelineManagerPtr& manager,
                            const std::vector<platform::DisplayObjectPtr>& roots, const std::function<void()>& pause);
 
+// The clip's frame labels in frame order.
+std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip);
+
 // Turns pointer input on or off for a container and everything under it.
 void setPointerInput(const platform::ContainerPtr& container, bool on);
 
