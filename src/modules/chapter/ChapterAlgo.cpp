@@ -177,30 +177,44 @@ ChapterAlgo::FlaggedNoise* ChapterAlgo::flagged(const std::string& code) {
     return it == _flaggedNoises.end() ? nullptr : &*it;
 }
 
-void ChapterAlgo::startNoise(const FlaggedNoise& noise) const {
+void ChapterAlgo::startNoise(const FlaggedNoise& noise, int loops) const {
     engine::NoiseObject request;
     request.code = noise.code;
-    request.loops = noise.loops;
+    request.loops = loops;
     std::weak_ptr<const ChapterAlgo> weak = weak_from_this();
     request.callback = [weak, code = noise.code] {
         auto logic = std::const_pointer_cast<ChapterAlgo>(weak.lock());
         if (!logic) return;
         auto* n = logic->flagged(code);
-        if (!n) return;
+        if (!n || n->untilStopped) return;
         n->flag = false;
         if (auto then = n->callback) then();
     };
     _engine->playNoise(request);
 }
 
-void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::function<void()> callback) {
+ChapterAlgo::FlaggedNoise& ChapterAlgo::flagNoise(const std::string& code, int loops, int replayLoops) {
     auto* n = flagged(code);
     if (!n) n = &_flaggedNoises.emplace_back();
     n->code = code;
     n->loops = loops;
-    n->callback = std::move(callback);
+    n->replayLoops = replayLoops;
     n->flag = true;
-    startNoise(*n);
+    return *n;
+}
+
+void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::function<void()> callback) {
+    auto& n = flagNoise(code, loops, loops);
+    n.callback = std::move(callback);
+    n.untilStopped = false;
+    startNoise(n, loops);
+}
+
+void ChapterAlgo::playNoiseUntilStopped(const std::string& code, int loops, int replayLoops) {
+    auto& n = flagNoise(code, loops, replayLoops);
+    n.callback = nullptr;
+    n.untilStopped = true;
+    startNoise(n, loops);
 }
 
 void ChapterAlgo::stopFlaggedNoise(const std::string& code) {
@@ -222,7 +236,7 @@ void ChapterAlgo::replayFlaggedNoises() const {
     // A copy: a noise missing from the module ends at once and changes the flags.
     const auto noises = _flaggedNoises;
     for (const auto& n : noises)
-        if (n.flag) startNoise(n);
+        if (n.flag) startNoise(n, n.replayLoops);
 }
 
 } // namespace modules

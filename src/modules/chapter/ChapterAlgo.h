@@ -106,7 +106,11 @@ protected:
 
     // Noises the logic starts itself: a flagged noise is stopped by both
     // pauses before they run, and played again from its start by both wakes.
+    // The flag clears when the noise ends by itself.
     void playFlaggedNoise(const std::string& code, int loops = 0, std::function<void()> callback = nullptr);
+    // A noise whose flag stays on until `stopFlaggedNoise`, whatever the
+    // sound does; the wakes play it again with `replayLoops`.
+    void playNoiseUntilStopped(const std::string& code, int loops, int replayLoops);
     // Clears the flag (the noise is over) and stops the noise.
     void stopFlaggedNoise(const std::string& code);
     bool noiseFlagged(const std::string& code) const;
@@ -123,11 +127,14 @@ private:
     struct FlaggedNoise {
         std::string code;
         int loops = 0;
+        int replayLoops = 0;
         std::function<void()> callback;
         bool flag = false;
+        bool untilStopped = false;
     };
+    FlaggedNoise& flagNoise(const std::string& code, int loops, int replayLoops);
     FlaggedNoise* flagged(const std::string& code);
-    void startNoise(const FlaggedNoise& noise) const;
+    void startNoise(const FlaggedNoise& noise, int loops) const;
     void stopFlaggedNoises() const;
     void replayFlaggedNoises() const;
     platform::ContainerPtr layer(const std::string& name) const;
