@@ -97,6 +97,37 @@ TEST_F(Chapter5, WithoutTheAnimAt22TheErrorNamesItAndTheCommentsEndMovesOn) {
     expectGameLeftOut("REC122_05", "anim", "_22", "_23");
 }
 
+// ----- The find-the-sack game -----
+
+TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
+    tools::seedDefaultRandom(3); // the winner is sack 08
+    startBundledModule("REC122_03");
+    capsule->start();
+    ASSERT_TRUE(playUntilLabel("ATTENTE"));
+    frames(2);
+    ASSERT_EQ(capsule->algo->gSacGagnant, "08");
+    auto sack = platform::as<platform::MovieClip>(main()->getChildByName("SAC_06"));
+    const auto at = sack->localToGlobal({0, -45});
+    auto& stage = *rt.stage();
+    stage.pointerMove(at.x, at.y);
+    stage.pointerPress(at.x, at.y); // armed on press
+    EXPECT_EQ(sack->currentLabel(), "E3");
+    EXPECT_EQ(capsule->algo->gListeSacClic.size(), 1u);
+    stage.pointerRelease(at.x, at.y);
+    stage.pointerMove(at.x, at.y + 100); // off the sack, onto the floor
+    ms(2000);
+    EXPECT_EQ(sack->currentLabel(), "E1");
+    EXPECT_TRUE(capsule->algo->gListeSacClic.empty());
+    // Now a press alone does nothing; the release over it is the click.
+    traces.clear();
+    stage.pointerMove(at.x, at.y);
+    stage.pointerPress(at.x, at.y);
+    EXPECT_FALSE(traced("playNoise B_SAC_CLIC"));
+    stage.pointerRelease(at.x, at.y);
+    EXPECT_TRUE(traced("playNoise B_SAC_CLIC"));
+    EXPECT_EQ(label(), "ATTENTE");
+}
+
 // ----- A piece released while a pause holds the story -----
 
 TEST_F(Chapter1, APieceReleasedDuringAPauseGoesHomeAndIsJudgedAtTheWake) {

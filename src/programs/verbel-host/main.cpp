@@ -1,7 +1,7 @@
 // verbel-host: the story under the in-app host, without the app shell (the
 // minimal host document Main), on the shared driver.
 //
-//   verbel-host [--content DIR] [options]
+//   verbel-host [--content DIR] [--seed N] [options]
 //
 // DIR holds config.xml and the DATA tree (default: the bundled content/). A
 // content folder that is missing or has no config.xml ends the program with
