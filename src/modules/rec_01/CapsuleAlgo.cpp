@@ -113,7 +113,9 @@ void CapsuleAlgo::onMouseUp(const platform::Record& e) {
     gDrag = nullptr;
     if (storyPaused()) {
         // The story cannot move now: the piece waits at home for the wake.
-        if (auto a = ClipAttachments::find(*piece); a && a->returnOrigPoint) a->returnOrigPoint();
+        auto a = ClipAttachments::of(*piece);
+        if (a->returnOrigPoint) a->returnOrigPoint();
+        a->timeline->GotoAndStop(engine::ClipStates::REST);
         _releasedInPause = piece;
         return;
     }
