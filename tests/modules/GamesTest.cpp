@@ -128,6 +128,36 @@ TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
     EXPECT_EQ(label(), "ATTENTE");
 }
 
+// ----- Chapter 5's noises -----
+
+TEST_F(Chapter5, ThePausesStopTheFlaggedNoisesAndTheWakesStartThemAgainFromTheirStart) {
+    startBundledModule("REC122_05");
+    capsule->start();
+    const std::string broom = "B_REC122_05_B_BALAI", steps = "B_REC122_05_B_PAS";
+    struct Step {
+        const char* label;
+        bool broom, steps;
+    };
+    // "_11" plays the broom once; a wake plays it looping all the same.
+    for (const Step& s : {Step{"_01", true, true}, Step{"_02", false, true}, Step{"_04", false, false},
+                          Step{"_11", true, false}, Step{"_12", false, false}}) {
+        SCOPED_TRACE(s.label);
+        ASSERT_TRUE(playUntilLabel(s.label));
+        frames(2);
+        EXPECT_EQ(capsule->algo->gBalaiEnCOurs(), s.broom);
+        EXPECT_EQ(capsule->algo->gPasEnCOurs(), s.steps);
+        ms(500);
+        capsule->sleep();
+        EXPECT_FALSE(playing(broom) || playing(steps));
+        capsule->wake();
+        EXPECT_EQ(playing(broom), s.broom);
+        EXPECT_EQ(playing(steps), s.steps);
+        if (s.broom) {
+            EXPECT_LT(sound(broom)->position(), 200);
+        }
+    }
+}
+
 // ----- A piece released while a pause holds the story -----
 
 TEST_F(Chapter1, APieceReleasedDuringAPauseGoesHomeAndIsJudgedAtTheWake) {
