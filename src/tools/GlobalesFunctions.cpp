@@ -17,13 +17,21 @@ using platform::DisplayObjectPtr;
 using platform::List;
 using platform::Value;
 
+namespace {
+std::mt19937_64& defaultGenerator() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return generator;
+}
+} // namespace
+
 const RandomSource& defaultRandom() {
     static const RandomSource source = [] {
-        auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
-        return RandomSource([engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); });
-    }();
+        return std::uniform_real_distribution<double>(0.0, 1.0)(defaultGenerator());
+    };
     return source;
 }
+
+void seedDefaultRandom(std::uint64_t seed) { defaultGenerator().seed(seed); }
 
 namespace {
 

@@ -21,6 +21,9 @@ namespace tools {
 using RandomSource = std::function<double()>;
 // The process-wide uniform source (the platform's random service).
 const RandomSource& defaultRandom();
+// Makes the process-wide source repeat the sequence of `seed` (a headless
+// run that draws at random then plays the same each time).
+void seedDefaultRandom(std::uint64_t seed);
 
 struct TimeParts {
     long long mn = 0;  // minutes, not limited to two digits

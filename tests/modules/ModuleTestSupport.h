@@ -38,6 +38,19 @@ protected:
     void startModule(const std::string& module, const std::vector<std::pair<std::string, double>>& sounds,
                      const std::function<void(const fs::path& moduleDir)>& prepare = nullptr) {
         fs::copy(fs::path(FIXTURES_DIR) / "modules", dir.path(), fs::copy_options::recursive);
+        startCopied(module, sounds, prepare);
+    }
+    // The bundled story's module folder, its own sounds included.
+    void startBundledModule(const std::string& module,
+                            const std::function<void(const fs::path& moduleDir)>& prepare = nullptr) {
+        const fs::path to = dir.path() / "DATA/REC122" / module;
+        fs::create_directories(to);
+        fs::copy(fs::path(CONTENT_DIR) / "DATA/REC122" / module, to,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        startCopied(module, {}, prepare);
+    }
+    void startCopied(const std::string& module, const std::vector<std::pair<std::string, double>>& sounds,
+                     const std::function<void(const fs::path& moduleDir)>& prepare) {
         if (prepare) prepare(dir.path() / "DATA/REC122" / module);
         const fs::path sons = dir.path() / "DATA/REC122" / module / "sons";
         fs::create_directories(sons);

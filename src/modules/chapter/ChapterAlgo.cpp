@@ -1,5 +1,6 @@
 #include "modules/chapter/ChapterAlgo.h"
 
+#include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
 #include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
@@ -20,6 +21,7 @@ platform::ContainerPtr ChapterAlgo::layer(const std::string& name) const {
 }
 
 void ChapterAlgo::construct() {
+    offerHooks();
     const auto& config = _engine->config();
     if (config->musicOn) {
         platform::Record music{{"code", "MU"}};
@@ -84,6 +86,7 @@ void ChapterAlgo::wakeMENU() {
     _engine->musicBackgroundTurnOn(false);
     manager->wakeMovie(mainTimeline);
     setPointerInput(layer("content"), true);
+    if (!_hostAsleep) storyResumed();
 }
 
 // ----- The host's pause -----
@@ -91,6 +94,7 @@ void ChapterAlgo::wakeMENU() {
 void ChapterAlgo::sleep() {
     platform::trace("sleep");
     stopFlaggedNoises();
+    _hostAsleep = true;
     _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
     pauseOnlyPlayingClips(_timelineManager, {layer("content"), layer("menu")}, [&] { _pauseManager->sleepMovie(); });
     setPointerInput(_engine->config()->scene, false);
@@ -102,14 +106,68 @@ void ChapterAlgo::wake() {
     if (!manager) return;
     // Under a menu pause the story stays paused: its noises wait for play.
     if (!_menuPaused) replayFlaggedNoises();
+    _hostAsleep = false;
     manager->wakeMovie();
     setPointerInput(_engine->config()->scene, true);
+    if (!_menuPaused) storyResumed();
 }
 
 void ChapterAlgo::destroy() {
     _engine->stopAllSounds();
     if (_timeline_) _timeline_->kilListeners();
     if (_commonMenu) _commonMenu->destroy();
+}
+
+void ChapterAlgo::goToLabel(const std::string& label) {
+    engine::PlayUntilOptions step;
+    step.labelStop = label;
+    _timeline_->GotoAndPlayUntil(step);
+}
+
+platform::MovieClipPtr ChapterAlgo::gameClip(const std::string& name) const {
+    return childClip(mainTimeline, name);
+}
+
+bool ChapterAlgo::gameClipsThere(const std::vector<std::string>& names, const std::string& label,
+                                 const std::string& goOn) {
+    const auto missing = std::find_if(names.begin(), names.end(), [&](const auto& n) { return !gameClip(n); });
+    if (missing == names.end()) return true;
+    platform::reportError(_engine->config()->moduleName, "the main clip has no clip " + *missing + " at label " +
+                                                             label + ": the game is left out, the story goes on at " +
+                                                             goOn);
+    if (engine::Timeline::hasLabel(mainTimeline, goOn))
+        goToLabel(goOn);
+    else
+        _timeline_->nextLabel();
+    return false;
+}
+
+platform::MovieClipPtr ChapterAlgo::clipOf(const platform::Record& e) {
+    return e.get("mc").objectAs<platform::MovieClip>();
+}
+
+std::string ChapterAlgo::clipText(const platform::MovieClipPtr& clip, std::string_view key) {
+    const auto v = engine::ClipAttachments::of(*clip)->get(key);
+    return v.isText() ? v.asText() : std::string();
+}
+
+void ChapterAlgo::playNoise(const std::string& code, int loops) const {
+    engine::NoiseObject noise;
+    noise.code = code;
+    noise.loops = loops;
+    _engine->playNoise(noise);
+}
+
+void ChapterAlgo::stopNoise(const std::string& code) const {
+    platform::Record request{{"code", code}};
+    _engine->stopNoise(request);
+}
+
+void ChapterAlgo::playComment(const std::string& code, std::function<void()> then) const {
+    engine::CommentObject comment;
+    comment.code = code;
+    comment.callback = std::move(then);
+    _engine->playComment(comment);
 }
 
 std::string ChapterAlgo::G2D(int n) { return tools::GlobalesFunctions::gimme2digits(n); }
@@ -121,36 +179,49 @@ ChapterAlgo::FlaggedNoise* ChapterAlgo::flagged(const std::string& code) {
     return it == _flaggedNoises.end() ? nullptr : &*it;
 }
 
-void ChapterAlgo::startNoise(const FlaggedNoise& noise) const {
+void ChapterAlgo::startNoise(const FlaggedNoise& noise, int loops) const {
     engine::NoiseObject request;
     request.code = noise.code;
-    request.loops = noise.loops;
+    request.loops = loops;
     std::weak_ptr<const ChapterAlgo> weak = weak_from_this();
     request.callback = [weak, code = noise.code] {
         auto logic = std::const_pointer_cast<ChapterAlgo>(weak.lock());
         if (!logic) return;
         auto* n = logic->flagged(code);
-        if (!n) return;
+        if (!n || n->untilStopped) return;
         n->flag = false;
         if (auto then = n->callback) then();
     };
     _engine->playNoise(request);
 }
 
-void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::function<void()> callback) {
+ChapterAlgo::FlaggedNoise& ChapterAlgo::flagNoise(const std::string& code, int loops, int replayLoops) {
     auto* n = flagged(code);
     if (!n) n = &_flaggedNoises.emplace_back();
     n->code = code;
     n->loops = loops;
-    n->callback = std::move(callback);
+    n->replayLoops = replayLoops;
     n->flag = true;
-    startNoise(*n);
+    return *n;
+}
+
+void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::function<void()> callback) {
+    auto& n = flagNoise(code, loops, loops);
+    n.callback = std::move(callback);
+    n.untilStopped = false;
+    startNoise(n, loops);
+}
+
+void ChapterAlgo::playNoiseUntilStopped(const std::string& code, int loops, int replayLoops) {
+    auto& n = flagNoise(code, loops, replayLoops);
+    n.callback = nullptr;
+    n.untilStopped = true;
+    startNoise(n, loops);
 }
 
 void ChapterAlgo::stopFlaggedNoise(const std::string& code) {
     if (auto* n = flagged(code)) n->flag = false;
-    platform::Record request{{"code", code}};
-    _engine->stopNoise(request);
+    stopNoise(code);
 }
 
 bool ChapterAlgo::noiseFlagged(const std::string& code) const {
@@ -160,17 +231,14 @@ bool ChapterAlgo::noiseFlagged(const std::string& code) const {
 
 void ChapterAlgo::stopFlaggedNoises() const {
     for (const auto& n : _flaggedNoises)
-        if (n.flag) {
-            platform::Record request{{"code", n.code}};
-            _engine->stopNoise(request);
-        }
+        if (n.flag) stopNoise(n.code);
 }
 
 void ChapterAlgo::replayFlaggedNoises() const {
     // A copy: a noise missing from the module ends at once and changes the flags.
     const auto noises = _flaggedNoises;
     for (const auto& n : noises)
-        if (n.flag) startNoise(n);
+        if (n.flag) startNoise(n, n.replayLoops);
 }
 
 } // namespace modules

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Engine.h"
 #include "engine/medias/MediaSwf.h"
+#include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/PauseManager.h"
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/TimelineLinear.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace modules {
@@ -44,6 +46,9 @@ public:
 
     static std::string G2D(int n);
 
+    // Whether a pause (the host's or the menu's) holds the story.
+    bool storyPaused() const { return _menuPaused || _hostAsleep; }
+
     const std::shared_ptr<engine::Engine>& engine() const { return _engine; }
     const CommonRECPtr& commonMenu() const { return _commonMenu; }
     const engine::TimelineLinearPtr& timelineLinear() const { return _timeline_; }
@@ -56,12 +61,56 @@ public:
 protected:
     // The construction; chapters that begin otherwise override `begin`.
     void construct();
+    // First step of the construction, the logic being owned by then: the
+    // chapter offers its hooks and fills its label table.
+    virtual void offerHooks() {}
+    // When the last pause ends and the story runs again.
+    virtual void storyResumed() {}
+    // An operation of the logic as a hook, table entry or end action; the
+    // logic is held weakly (the engine and the sequencer outlive no logic).
+    template <class Logic>
+    std::function<void()> call(void (Logic::*operation)()) {
+        return [weak = std::weak_ptr<ChapterAlgo>(weak_from_this()), operation] {
+            if (auto logic = std::static_pointer_cast<Logic>(weak.lock())) ((*logic).*operation)();
+        };
+    }
+    template <class Logic>
+    void offer(const std::string& name, void (Logic::*operation)()) {
+        addHook(name, call(operation));
+    }
+    // The same for a handler of an armed clip, called with {mc: the clip}.
+    template <class Logic>
+    engine::ClipHandler handler(void (Logic::*operation)(const platform::Record&)) {
+        return [weak = std::weak_ptr<ChapterAlgo>(weak_from_this()), operation](const platform::Record& e) {
+            if (auto logic = std::static_pointer_cast<Logic>(weak.lock())) ((*logic).*operation)(e);
+        };
+    }
+    // The clip of a handler's record.
+    static platform::MovieClipPtr clipOf(const platform::Record& e);
+    // A text that the logic keeps with a clip (`pSonRoll`...), or "".
+    static std::string clipText(const platform::MovieClipPtr& clip, std::string_view key);
+    // The engine's sounds by short code.
+    void playNoise(const std::string& code, int loops = 0) const;
+    void stopNoise(const std::string& code) const;
+    void playComment(const std::string& code, std::function<void()> then) const;
+    // The sequencer jumps to the label, stops there and handles it.
+    void goToLabel(const std::string& label);
+    // The main clip's child clip of that name, or null.
+    platform::MovieClipPtr gameClip(const std::string& name) const;
+    // Whether the main clip holds every clip that the game of `label` needs.
+    // When one lacks, an error names the module, the clip and the label, and
+    // the story goes on at `goOn`, the label that the game leads to.
+    bool gameClipsThere(const std::vector<std::string>& names, const std::string& label, const std::string& goOn);
     // The first step: the sequencer goes to the first label and stops there.
     virtual void begin();
 
     // Noises the logic starts itself: a flagged noise is stopped by both
     // pauses before they run, and played again from its start by both wakes.
+    // The flag clears when the noise ends by itself.
     void playFlaggedNoise(const std::string& code, int loops = 0, std::function<void()> callback = nullptr);
+    // A noise whose flag stays on until `stopFlaggedNoise`, whatever the
+    // sound does; the wakes play it again with `replayLoops`.
+    void playNoiseUntilStopped(const std::string& code, int loops, int replayLoops);
     // Clears the flag (the noise is over) and stops the noise.
     void stopFlaggedNoise(const std::string& code);
     bool noiseFlagged(const std::string& code) const;
@@ -78,17 +127,21 @@ private:
     struct FlaggedNoise {
         std::string code;
         int loops = 0;
+        int replayLoops = 0;
         std::function<void()> callback;
         bool flag = false;
+        bool untilStopped = false;
     };
+    FlaggedNoise& flagNoise(const std::string& code, int loops, int replayLoops);
     FlaggedNoise* flagged(const std::string& code);
-    void startNoise(const FlaggedNoise& noise) const;
+    void startNoise(const FlaggedNoise& noise, int loops) const;
     void stopFlaggedNoises() const;
     void replayFlaggedNoises() const;
     platform::ContainerPtr layer(const std::string& name) const;
 
     std::vector<FlaggedNoise> _flaggedNoises;
     bool _menuPaused = false;
+    bool _hostAsleep = false;
 };
 
 } // namespace modules

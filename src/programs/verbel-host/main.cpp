@@ -1,7 +1,7 @@
 // verbel-host: the story under the in-app host, without the app shell (the
 // minimal host document Main), on the shared driver.
 //
-//   verbel-host [--content DIR] [options]
+//   verbel-host [--content DIR] [--seed N] [options]
 //
 // DIR holds config.xml and the DATA tree (default: the bundled content/). A
 // content folder that is missing or has no config.xml ends the program with
@@ -11,7 +11,9 @@
 #include "modules/Modules.h"
 #include "platform/Trace.h"
 #include "platform/driver/Driver.h"
+#include "tools/GlobalesFunctions.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -31,7 +33,9 @@ public:
                 "animation and the load bar, and pauses it while the window is inactive. Prints\n"
                 "the system's trace.",
                 {{"--content", "DIR", "the folder of config.xml and the DATA tree (default: the bundled content/)",
-                  [this](const std::string& v) { _content = v; }}},
+                  [this](const std::string& v) { _content = v; }},
+                 {"--seed", "N", "seeds the story's random draws (headless default: 1), so that a run repeats",
+                  [this](const std::string& v) { _seed = parseSeed(v); }}},
                 [](const std::string& a) {
                     throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
                 }};
@@ -45,7 +49,8 @@ public:
         return {fs::absolute(root), 800, 600, 24};
     }
 
-    void load(Runtime& rt, const DriverOptions&) override {
+    void load(Runtime& rt, const DriverOptions& options) override {
+        if (_seed || options.headless) tools::seedDefaultRandom(_seed.value_or(HEADLESS_SEED));
         modules::registerClasses(rt.classes());
         _main = hostforapp::Main::create();
         rt.stage()->addChild(_main);
@@ -60,7 +65,17 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t HEADLESS_SEED = 1;
+
+    static std::uint64_t parseSeed(const std::string& text) {
+        const bool digits = !text.empty() && text.size() <= 19 &&
+                            text.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits) throw UsageError("--seed wants a whole number of at most 19 digits, not \"" + text + "\"");
+        return std::stoull(text);
+    }
+
     std::optional<std::string> _content;
+    std::optional<std::uint64_t> _seed;
     std::shared_ptr<hostforapp::Main> _main;
 };
 

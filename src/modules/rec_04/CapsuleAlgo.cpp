@@ -1,0 +1,95 @@
+#include "modules/rec_04/CapsuleAlgo.h"
+
+#include "engine/timelines/Timeline.h"
+#include "platform/Trace.h"
+
+namespace modules::rec_04 {
+
+using engine::ClipAttachments;
+namespace states = engine::ClipStates;
+
+namespace {
+constexpr int AMBIANCE_LOOPS = 300;
+constexpr const char* DEPART = "WAIT_DEPART";
+
+} // namespace
+
+void CapsuleAlgo::offerHooks() {
+    offer("labelATTENTE", &CapsuleAlgo::labelATTENTE);
+    offer("labelWAIT_DEPART", &CapsuleAlgo::labelWAIT_DEPART);
+}
+
+void CapsuleAlgo::begin() {
+    ChapterAlgo::begin();
+    playNoise("B_AMBIANCE", AMBIANCE_LOOPS);
+}
+
+std::string CapsuleAlgo::jarreName(int n) { return "JARRE_" + G2D(n); }
+
+void CapsuleAlgo::labelATTENTE() {
+    std::vector<std::string> needed;
+    for (int n = 1; n <= gNbJarre; ++n) needed.push_back(jarreName(n));
+    if (!gameClipsThere(needed, "ATTENTE", DEPART)) return;
+    for (int n = 1; n <= gNbJarre; ++n) {
+        auto jar = gameClip(jarreName(n));
+        auto wrapper = std::make_shared<engine::InteractiveMovie>(jar, _timelineManager);
+        auto a = ClipAttachments::of(*jar);
+        a->values.set("pNum", n);
+        a->values.set("pSonRoll", "B_JARRE_ROLL");
+        a->values.set("pSonClic", "B_JARRE_CLIC");
+        wrapper->GotoAndStop(states::REST);
+        a->onRollOver = handler(&CapsuleAlgo::rollOver);
+        a->onRollOut = handler(&CapsuleAlgo::rollOut);
+        a->onPress = handler(&CapsuleAlgo::pressJarre);
+        wrapper->activeMC();
+    }
+    _commonMenu->activeMASC();
+}
+
+void CapsuleAlgo::rollOver(const platform::Record& e) {
+    if (auto jar = clipOf(e)) playNoise(clipText(jar, "pSonRoll"));
+}
+
+void CapsuleAlgo::rollOut(const platform::Record& e) {
+    if (auto jar = clipOf(e)) stopNoise(clipText(jar, "pSonRoll"));
+}
+
+void CapsuleAlgo::pressJarre(const platform::Record& e) {
+    auto jar = clipOf(e);
+    if (!jar) return;
+    ++gNbJarreDone;
+    auto a = ClipAttachments::of(*jar);
+    if (a->kill) a->kill();
+    jar->setUseHandCursor(false);
+    jar->setMouseEnabled(false);
+    jar->setMouseChildren(false);
+    stopNoise(clipText(jar, "pSonRoll"));
+    playNoise(clipText(jar, "pSonClic"));
+    _commonMenu->desactiveMASC();
+    const auto num = a->get("pNum");
+    playComment("JEU_" + G2D(num.isNumber() ? static_cast<int>(num.asNumber()) : 0), call(&CapsuleAlgo::finCommentKZ));
+    a->timeline->GotoAndPlayUntilTheEnd(states::PRESSED);
+}
+
+void CapsuleAlgo::finCommentKZ() {
+    if (gNbJarreDone == gNbJarre)
+        finJeu();
+    else
+        _commonMenu->activeMASC();
+}
+
+void CapsuleAlgo::finJeu() {
+    platform::trace("finJeu");
+    goToLabel(DEPART);
+}
+
+void CapsuleAlgo::labelWAIT_DEPART() {
+    // The departure clip lives on this label's frame; the sequencer then
+    // plays it, or goes on at once without it.
+    if (!gameClip("DEPART"))
+        platform::reportError(_engine->config()->moduleName,
+                              std::string("the main clip has no clip DEPART at label ") + DEPART +
+                                  ": the story goes on at the next label");
+}
+
+} // namespace modules::rec_04
