@@ -1,6 +1,7 @@
 #include "capsule/AbstractMenuCapsule.h"
 
 #include "engine/config/Config.h"
+#include "platform/Trace.h"
 
 namespace capsule {
 
@@ -18,6 +19,17 @@ void AbstractMenuCapsule::createLayers() {
 platform::ContainerPtr AbstractMenuCapsule::layerOf(const std::string& name) const {
     auto found = _layers.find(name);
     return found == _layers.end() ? nullptr : found->second;
+}
+
+void AbstractMenuCapsule::talk() {
+    if (_menu)
+        _menu->talk();
+    else
+        platform::trace("AbstractMenuCapsule: a mascot comment, and no menu to show it");
+}
+
+void AbstractMenuCapsule::talkEnd() {
+    if (_menu) _menu->talkEnd();
 }
 
 } // namespace capsule

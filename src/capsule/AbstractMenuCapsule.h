@@ -32,8 +32,9 @@ public:
     platform::ContainerPtr layerModule() const { return layerOf("activeModule"); }
     platform::ContainerPtr layerMenu() const { return layerOf("top"); }
 
-    void talk() override { _menu->talk(); }
-    void talkEnd() override { _menu->talkEnd(); }
+    // A mascot comment before the menu is set has no mascot to move: traced.
+    void talk() override;
+    void talkEnd() override;
 
     const char* className() const override { return "AbstractMenuCapsule"; }
 

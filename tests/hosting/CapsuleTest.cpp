@@ -137,6 +137,10 @@ TEST_F(HostedCapsule, AMenuCapsuleHandsTheMascotHooksToItsLatestMenu) {
     auto module = std::make_shared<capsule::AbstractMenuCapsule>();
     EXPECT_EQ(module->layerModule(), nullptr);
     EXPECT_EQ(module->layerMenu(), nullptr);
+    // A mascot comment before any menu is set moves nothing.
+    module->talk();
+    module->talkEnd();
+    EXPECT_TRUE(traces.contains("no menu to show it"));
     auto first = std::make_shared<Menu>(), second = std::make_shared<Menu>();
     module->setMenu(first);
     module->setMenu(second);
