@@ -1,7 +1,8 @@
 #include "tools/UniqueId.h"
 
+#include "platform/Runtime.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,10 +21,10 @@ void appendRandom(std::string& out, int count, const RandomSource& random) {
 } // namespace
 
 std::string UniqueId::createUID(const RandomSource& random) {
-    auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-                   .count();
-    return createUID(static_cast<long long>(now), random);
+    // The runtime's clock, so that a headless run names its connections the
+    // same way on any machine; the random digits keep two names apart.
+    const platform::Runtime* rt = platform::Runtime::current();
+    return createUID(rt ? static_cast<long long>(rt->now()) : 0, random);
 }
 
 std::string UniqueId::createUID(long long epochMilliseconds, const RandomSource& random) {

@@ -6,12 +6,13 @@
 namespace tools {
 
 // 36-character identifiers XXXXXXXX-XXXX-XXXX-XXXX-TTTTTTTTXXXX: X random
-// upper-case hexadecimal digits, T the low 32 bits of the calendar clock.
+// upper-case hexadecimal digits, T the low 32 bits of the running runtime's
+// clock in milliseconds (0 without a runtime).
 class UniqueId {
 public:
     UniqueId() = delete;
     static std::string createUID(const RandomSource& random = defaultRandom());
-    // Same, with the clock reading given (milliseconds since 1970, UTC).
+    // Same, with the clock reading given in milliseconds.
     static std::string createUID(long long epochMilliseconds, const RandomSource& random);
 };
 

@@ -1,4 +1,5 @@
 #include "tools/UniqueId.h"
+#include "platform/Runtime.h"
 
 #include <gtest/gtest.h>
 
@@ -30,4 +31,10 @@ TEST(UniqueId, FormAndClockDigits) {
 TEST(UniqueId, SourceAtOneStaysInTheTable) {
     auto id = UniqueId::createUID(0, [] { return 1.0; });
     EXPECT_EQ(id.substr(0, 8), "FFFFFFFF");
+}
+
+TEST(UniqueId, TheClockDigitsComeFromTheRuntimesClock) {
+    platform::Runtime rt;
+    rt.advanceTo(0x1234);
+    EXPECT_EQ(UniqueId::createUID([] { return 0.0; }).substr(24, 8), "00001234");
 }
