@@ -1,9 +1,14 @@
 #pragma once
 // What the engine benchmarks share: a host application object that reads a
 // given configuration file, and silenced trace output.
+#include "engine/Context.h"
+#include "engine/Engine.h"
+#include "engine/HostContainer.h"
 #include "engine/config/ApplicationObject.h"
+#include "platform/Runtime.h"
 #include "platform/Trace.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +21,38 @@ public:
     std::optional<std::string> configXMLPath() const override { return file; }
     bool offersHostConfig() const override { return true; }
 };
+
+// A host engine on `file` of the runtime's content root, started on the
+// runtime's stage. `frames` is how many frames it took to be ready (-1: never,
+// within `maxFrames`).
+struct StartedEngine {
+    std::shared_ptr<BenchHost> app;
+    engine::EnginePtr engine;
+    int frames = -1;
+};
+
+inline StartedEngine startHostEngine(platform::Runtime& rt, const std::string& file, int maxFrames) {
+    StartedEngine started;
+    started.app = std::make_shared<BenchHost>();
+    started.app->file = file;
+    started.app->setHost(std::make_shared<engine::HostContainer>(started.app));
+    rt.stage()->addChild(started.app);
+    auto context = std::make_shared<engine::Context>();
+    context->makeRoot();
+    context->initParams = std::make_shared<platform::Record>();
+    context->data = started.app;
+    bool ready = false;
+    started.engine = engine::Engine::create([&] { ready = true; }, context);
+    for (int n = 0; n < maxFrames; ++n) {
+        if (ready) {
+            started.frames = n;
+            break;
+        }
+        rt.runFrames(1);
+    }
+    if (ready && started.frames < 0) started.frames = maxFrames;
+    return started;
+}
 
 struct QuietTrace {
     QuietTrace() { previous = platform::Trace::getInstance().setSink([](const std::string&) {}); }

@@ -28,6 +28,7 @@ namespace {
 
 using enginebench::BenchHost;
 using enginebench::QuietTrace;
+using enginebench::startHostEngine;
 
 constexpr int kPreloadedMovies = 100;
 
@@ -88,23 +89,9 @@ void BM_StartUpToReady(benchmark::State& state) {
     double frames = 0;
     for (auto _ : state) {
         platform::Runtime rt({contentRoot(), 800, 600, 24});
-        auto app = std::make_shared<BenchHost>();
-        app->file = "config_" + std::to_string(budget) + ".xml";
-        app->setHost(std::make_shared<engine::HostContainer>(app));
-        rt.stage()->addChild(app);
-        auto context = std::make_shared<engine::Context>();
-        context->makeRoot();
-        context->initParams = std::make_shared<platform::Record>();
-        context->data = app;
-        bool ready = false;
-        auto engine = engine::Engine::create([&] { ready = true; }, context);
-        int n = 0;
-        while (!ready && n < 10000) {
-            rt.runFrames(1);
-            ++n;
-        }
-        if (!ready) state.SkipWithError("the engine did not become ready");
-        frames = n;
+        auto started = startHostEngine(rt, "config_" + std::to_string(budget) + ".xml", 10000);
+        if (started.frames < 0) state.SkipWithError("the engine did not become ready");
+        frames = started.frames;
     }
     state.counters["frames"] = frames;
 }

@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using enginebench::BenchHost;
 using enginebench::QuietTrace;
+using enginebench::startHostEngine;
 
 constexpr int kStylesPerGroup = 50;  // four groups: 200 styles
 constexpr int kTexts = 2000;
@@ -81,18 +81,9 @@ void BM_ShowAndHide100TextBlocs(benchmark::State& state) {
     QuietTrace quiet;
     platform::Runtime rt({contentRoot(), 800, 600, 24});
     auto renderer = platform::installRenderer(rt);
-    auto app = std::make_shared<BenchHost>();
-    app->file = "config.xml";
-    app->setHost(std::make_shared<engine::HostContainer>(app));
-    rt.stage()->addChild(app);
-    auto context = std::make_shared<engine::Context>();
-    context->makeRoot();
-    context->initParams = std::make_shared<platform::Record>();
-    context->data = app;
-    bool ready = false;
-    auto engine = engine::Engine::create([&] { ready = true; }, context);
-    for (int n = 0; !ready && n < 1000; ++n) rt.runFrames(1);
-    if (!ready) {
+    auto started = startHostEngine(rt, "config.xml", 1000);
+    const auto& engine = started.engine;
+    if (started.frames < 0) {
         state.SkipWithError("the engine did not become ready");
         return;
     }
