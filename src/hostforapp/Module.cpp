@@ -144,8 +144,9 @@ void Module::loadBarEnterFrameHandler() {
     auto bar = loadBarClip();
     auto cfg = _capsule ? _capsule->config() : nullptr;
     if (!bar || !cfg) return;
-    const int frame = static_cast<int>(std::floor(cfg->loadedBytes + 1));
-    bar->gotoAndStop(std::clamp(frame, 1, LOAD_BAR_FRAMES));
+    // Clamped as a number first: loadedBytes can be written from data.
+    const double loaded = std::isfinite(cfg->loadedBytes) ? cfg->loadedBytes : 0;
+    bar->gotoAndStop(static_cast<int>(std::clamp(std::floor(loaded + 1), 1.0, double(LOAD_BAR_FRAMES))));
 }
 
 void Module::moduleAS3Loaded() {

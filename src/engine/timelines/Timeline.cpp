@@ -357,6 +357,7 @@ void Timeline::legendesMediasHide() {
     auto eng = engine();
     if (!eng) return;
     for (const auto& bloc : _legendesMedias) eng->hideLM(bloc);
+    _legendesMedias.clear();
 }
 
 void Timeline::destroy() {

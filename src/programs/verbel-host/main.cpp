@@ -35,7 +35,7 @@ public:
                 {{"--content", "DIR", "the folder of config.xml and the DATA tree (default: the bundled content/)",
                   [this](const std::string& v) { _content = v; }},
                  {"--seed", "N", "seeds the story's random draws (headless default: 1), so that a run repeats",
-                  [this](const std::string& v) { _seed = parseSeed(v); }}},
+                  [this](const std::string& v) { _seed = static_cast<std::uint64_t>(wholeNumberOption("--seed", v)); }}},
                 [](const std::string& a) {
                     throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
                 }};
@@ -66,13 +66,6 @@ public:
 
 private:
     static constexpr std::uint64_t HEADLESS_SEED = 1;
-
-    static std::uint64_t parseSeed(const std::string& text) {
-        const bool digits = !text.empty() && text.size() <= 19 &&
-                            text.find_first_not_of("0123456789") == std::string::npos;
-        if (!digits) throw UsageError("--seed wants a whole number of at most 19 digits, not \"" + text + "\"");
-        return std::stoull(text);
-    }
 
     std::optional<std::string> _content;
     std::optional<std::uint64_t> _seed;

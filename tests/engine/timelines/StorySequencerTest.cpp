@@ -49,17 +49,20 @@ TEST_F(StoryModule, TheFixtureStoryWalksEveryLabelKindToEndModule) {
     sequencer->GotoAndPlayUntil(jumpTo("_01"));
     int lastStop = -1;
     bool legendShown = false;
+    std::string legendText;
     while (logic->endModuleCalls == 0 && frameCount < 600) {
         frames(1);
         if (!main->isPlaying() && main->currentFrame() != lastStop) {
             lastStop = main->currentFrame();
             platform::trace("stop at " + main->currentLabel());
         }
+        // A step's captions are the sequencer's until they are hidden.
         const auto& legends = sequencer->legendesMedias();
         const bool shown = !legends.empty() && legends.back()->parent() && legends.back()->visible();
+        if (shown) legendText = legends.back()->text();
         if (shown != legendShown) {
             legendShown = shown;
-            platform::trace("legend " + legends.back()->text() + (shown ? " shown" : " hidden"));
+            platform::trace("legend " + legendText + (shown ? " shown" : " hidden"));
         }
         if (frameCount == 2) {
             // The first comment, and the streams of both noise clips.
