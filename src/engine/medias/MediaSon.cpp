@@ -15,6 +15,11 @@ void MediaSon::init(MediaCallback callback) {
         if (callback) callback();
         return;
     }
+    // A file that failed once fails again: the waiting caller hears it anew.
+    if (_loadError) {
+        postLoadError(*_loadError);
+        return;
+    }
     if (callback) _callbacks.push_back(std::move(callback));
     if (_soundPlayer) return; // the running load calls every waiting callback
     _soundPlayer = SoundPlayer::load(path);
@@ -27,7 +32,8 @@ void MediaSon::init(MediaCallback callback) {
         if (!media) return;
         media->_callbacks.clear();
         auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
-        platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, error ? error->text() : media->path);
+        media->_loadError = error ? error->text() : media->path;
+        platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, *media->_loadError);
         media->dispatchEvent(failed);
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/medias/SoundPlayer.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -64,6 +65,7 @@ private:
     bool _isPlaying = false;
     bool _wasPlaying = false;
     std::vector<MediaCallback> _callbacks;
+    std::optional<std::string> _loadError; // the text of a load that failed
     MediaCallback _callbackPlay;
     std::int32_t _loops = 0;
     std::int32_t _startTime = 0;

@@ -94,8 +94,14 @@ void KeyValueStore::read() {
     std::error_code ec;
     if (!fs::exists(_file, ec)) return;
     auto size = fs::file_size(_file, ec);
+    // A damaged file is kept aside, so the next write cannot erase what it holds.
     auto refuse = [&](const std::string& why) {
-        trace("ERROR storage \"" + _file.string() + "\": " + why + "; read as empty");
+        fs::path aside = _file;
+        aside += ".bad";
+        std::error_code moved;
+        fs::rename(_file, aside, moved);
+        trace("ERROR storage \"" + _file.string() + "\": " + why + "; read as empty" +
+              (moved ? std::string() : ", the file kept as \"" + aside.string() + "\""));
         _values.clear();
     };
     if (ec) return refuse(ec.message());

@@ -65,6 +65,12 @@ TEST_F(SoundMedia, AFileThatCannotBeReadSendsAnErrorNamingItAndNeverCallsBack) {
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(m->isReady);
     EXPECT_TRUE(traces.contains("The sound could not be loaded: "));
+    // Asked again, it reports the same error again, so a second waiter is not left waiting.
+    error.clear();
+    m->init([this] { events.push_back("init"); });
+    rt.drainCompletions();
+    EXPECT_NE(error.find("missing.wav"), std::string::npos) << error;
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(SoundMedia, StoppedBeforeItsFileHasLoadedItNeverCallsItsInit) {

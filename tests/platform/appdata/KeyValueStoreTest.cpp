@@ -47,6 +47,12 @@ TEST_F(TempFolder, CorruptFilesReadAsEmptyAndSayWhich) {
         KeyValueStore store("area", dir);
         EXPECT_EQ(store.get("k"), std::nullopt) << text;
         EXPECT_TRUE(traces.contains((dir / "area.xml").string())) << text;
+        // The next write makes a new file; the damaged one is kept beside it.
+        store.set("k", "new");
+        EXPECT_EQ(KeyValueStore("area", dir).get("k"), "new") << text;
+        std::ifstream aside(dir / "area.xml.bad");
+        std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, text);
     }
 }
 
