@@ -10,7 +10,6 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
-#include <chrono>
 #include <stdexcept>
 
 namespace platform {
@@ -18,7 +17,7 @@ namespace platform {
 namespace {
 
 // How long send() waits for the printing system to take the job.
-constexpr auto kSendWait = std::chrono::seconds(60);
+constexpr guint kSendWaitSeconds = 60;
 
 bool gtkAvailable() {
     // GTK is set up once per process; without a display it never is.
@@ -65,22 +64,35 @@ public:
     void send() override {
         _cr.reset();
         cairo_surface_finish(_surface);
+        // The job may answer after we gave up waiting: the state it writes to
+        // is shared with it and freed by whichever lets go last.
         struct Wait {
             bool done = false;
+            bool timedOut = false;
             std::string error;
-        } wait;
+        };
+        auto wait = std::make_shared<Wait>();
         gtk_print_job_send(
             _job.get(),
             [](GtkPrintJob*, gpointer data, const GError* error) {
-                auto* w = static_cast<Wait*>(data);
+                auto& w = *static_cast<std::shared_ptr<Wait>*>(data);
                 if (error) w->error = error->message;
                 w->done = true;
             },
-            &wait, nullptr);
-        const auto until = std::chrono::steady_clock::now() + kSendWait;
-        while (!wait.done && std::chrono::steady_clock::now() < until) g_main_context_iteration(nullptr, FALSE);
-        if (!wait.done) throw std::runtime_error("print: the printing system did not take the job within 60 seconds");
-        if (!wait.error.empty()) throw std::runtime_error("print: the job was not sent: " + wait.error);
+            new std::shared_ptr<Wait>(wait), [](gpointer data) { delete static_cast<std::shared_ptr<Wait>*>(data); });
+        // Blocking iterations, woken by the job or by the time limit.
+        auto* limit = new std::shared_ptr<Wait>(wait);
+        const guint timer = g_timeout_add_seconds_full(
+            G_PRIORITY_DEFAULT, kSendWaitSeconds,
+            [](gpointer data) {
+                (*static_cast<std::shared_ptr<Wait>*>(data))->timedOut = true;
+                return G_SOURCE_REMOVE;
+            },
+            limit, [](gpointer data) { delete static_cast<std::shared_ptr<Wait>*>(data); });
+        while (!wait->done && !wait->timedOut) g_main_context_iteration(nullptr, TRUE);
+        if (!wait->timedOut) g_source_remove(timer);
+        if (!wait->done) throw std::runtime_error("print: the printing system did not take the job within 60 seconds");
+        if (!wait->error.empty()) throw std::runtime_error("print: the job was not sent: " + wait->error);
     }
 
 protected:
