@@ -102,8 +102,10 @@ void VideoStream::frame() {
         _bufferFull = true;
         status("NetStream.Buffer.Full");
     }
-    if (more && _time < _duration) return;
-    _time = std::min(_time, _duration);
+    // A file that gives no duration (0) ends when its pictures do.
+    const bool durationKnown = _duration > 0;
+    if (more && (!durationKnown || _time < _duration)) return;
+    if (durationKnown) _time = std::min(_time, _duration);
     _playing = false;
     _ended = true;
     stopSound();
@@ -117,7 +119,7 @@ void VideoStream::seek(double seconds) {
         if (_opening) _pendingSeek = std::max(0.0, seconds);
         return;
     }
-    _time = std::clamp(seconds, 0.0, _duration);
+    _time = _duration > 0 ? std::clamp(seconds, 0.0, _duration) : std::max(0.0, seconds);
     _decoder->seek(_time);
     _decoder->pictureAt(_time, *_picture);
     _ended = false;
