@@ -24,7 +24,7 @@ void Sound::load(const std::string& contentPath) {
 void Sound::finishLoad() {
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = Runtime::instance().files().readBytes(_url);
+        bytes = readSoundFile(Runtime::instance().files(), _url);
     } catch (const ContentFileError& e) {
         fail(e.what());
         return;

@@ -1,5 +1,6 @@
 #include "platform/audio/SoundDecoder.h"
 
+#include "platform/ContentFiles.h"
 #include "platform/audio/Resampler.h"
 
 #include <sndfile.h>
@@ -142,6 +143,13 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     data->samples = std::move(samples);
     result.data = std::move(data);
     return result;
+}
+
+std::vector<std::uint8_t> readSoundFile(const ContentFiles& files, const std::string& contentPath) {
+    if (auto size = files.size(contentPath); size > kMaxSoundFileBytes)
+        throw ContentFileError("cannot decode sound \"" + contentPath + "\": the file is " + std::to_string(size) +
+                               " bytes, more than " + std::to_string(kMaxSoundFileBytes));
+    return files.readBytes(contentPath);
 }
 
 } // namespace platform

@@ -5,8 +5,11 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+class ContentFiles;
 
 // A sound file that cannot be decoded; the message names the file.
 class SoundDecodeError : public std::runtime_error {
@@ -28,6 +31,9 @@ constexpr int kMinSoundRate = 1000;   // Hz
 constexpr int kMaxSoundRate = 384000; // Hz
 constexpr int kMaxSoundChannels = 32; // more are refused; past the second they are left out anyway
 constexpr int kMaxSoundSeconds = 30 * 60;
+// A sound file larger than this is refused before it is read: half an hour of
+// 16-bit stereo at 48 kHz fits in it.
+constexpr std::uintmax_t kMaxSoundFileBytes = 400u * 1024 * 1024;
 
 // Decodes MP3, WAV or Ogg Vorbis bytes (the format is recognised from the
 // content, not the name) with libsndfile and converts them to the mixer's
@@ -37,5 +43,9 @@ constexpr int kMaxSoundSeconds = 30 * 60;
 // hold no sample, or declare a rate, a channel count or a length outside the
 // bounds above (a longer sound is refused as soon as it passes the cap).
 DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string& name);
+
+// Reads a content file for decodeSound; throws ContentFileError for a file
+// that cannot be read or is over kMaxSoundFileBytes.
+std::vector<std::uint8_t> readSoundFile(const ContentFiles& files, const std::string& contentPath);
 
 } // namespace platform

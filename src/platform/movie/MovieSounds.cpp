@@ -15,16 +15,18 @@ constexpr double kMaxTotalMs = 30 * 60 * 1000;
 } // namespace
 
 SoundPtr MovieSounds::get(const std::string& contentPath) {
-    if (auto it = _decoded.find(contentPath); it != _decoded.end()) return it->second;
+    // By the file it is, however the movie spells its path.
+    const std::string key = _files.resolve(contentPath).string();
+    if (auto it = _decoded.find(key); it != _decoded.end()) return it->second;
     const std::string name = "\"" + contentPath + "\"";
-    DecodedSound decoded = decodeSound(_files.readBytes(contentPath), name);
+    DecodedSound decoded = decodeSound(readSoundFile(_files, contentPath), name);
     if (!decoded.warning.empty()) trace("Sound:", decoded.warning);
     _totalMs += decoded.data->lengthMs();
     if (_totalMs > kMaxTotalMs)
         throw std::runtime_error("the sound " + name + " makes the movie's sounds longer than " +
                                  std::to_string(int(kMaxTotalMs / 60000)) + " minutes together");
     auto sound = std::make_shared<Sound>(decoded.data, contentPath);
-    _decoded.emplace(contentPath, sound);
+    _decoded.emplace(key, sound);
     return sound;
 }
 

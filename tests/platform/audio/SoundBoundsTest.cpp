@@ -1,11 +1,15 @@
 // Sound headers are outside data: what they declare is checked before any
 // buffer is sized from it. The files are made here, a few dozen bytes each.
 #include "platform/audio/SoundDecoder.h"
+#include "platform/ContentFiles.h"
+#include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/WavBytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,3 +83,17 @@ TEST(SoundBounds, OtherContainersThanMp3WavAndOggAreRefused) {
 }
 
 } // namespace
+
+TEST(SoundBounds, AnOversizedFileIsRefusedBeforeItIsRead) {
+    audiotest::ScratchDir dir;
+    // Sparse: 500 MB that take no room.
+    std::ofstream(dir.path() / "big.wav") << "RIFF";
+    std::filesystem::resize_file(dir.path() / "big.wav", 500u << 20);
+    ContentFiles files(dir.path());
+    try {
+        readSoundFile(files, "big.wav");
+        ADD_FAILURE() << "read";
+    } catch (const ContentFileError& e) {
+        EXPECT_STREQ(e.what(), "cannot decode sound \"big.wav\": the file is 524288000 bytes, more than 419430400");
+    }
+}
