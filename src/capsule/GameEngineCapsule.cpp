@@ -42,7 +42,11 @@ void GameEngineCapsule::loadEngine() {
         [weak] {
             if (auto capsule = weak.lock()) capsule->engineLoaded();
         },
-        platform::Record{{"app", platform::Value(self<GameEngineCapsule>())}});
+        platform::Record{{"app", platform::Value(self<GameEngineCapsule>())}},
+        [weak](const std::string& message) {
+            auto capsule = weak.lock();
+            if (capsule && capsule->_failed) capsule->_failed(engine::GameEngineError(message));
+        });
 }
 
 void GameEngineCapsule::engineLoaded() {

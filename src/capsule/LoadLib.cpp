@@ -9,17 +9,17 @@
 namespace capsule {
 
 std::shared_ptr<LoadLib> LoadLib::create(std::optional<std::string> classPath, std::string swfPath,
-                                         std::function<void()> callback, platform::Record params) {
+                                         std::function<void()> callback, platform::Record params, Failure failed) {
     auto lib = std::make_shared<LoadLib>(Passkey{}, std::move(classPath), std::move(swfPath), std::move(callback),
-                                         std::move(params));
+                                         std::move(params), std::move(failed));
     lib->init();
     return lib;
 }
 
 LoadLib::LoadLib(Passkey, std::optional<std::string> classPath, std::string swfPath, std::function<void()> callback,
-                 platform::Record params)
+                 platform::Record params, Failure failed)
     : _swfPath(std::move(swfPath)), _classPath(std::move(classPath)), _callback(std::move(callback)),
-      _params(std::move(params)) {}
+      _failed(std::move(failed)), _params(std::move(params)) {}
 
 void LoadLib::init() {
     if (!_classPath || !platform::Runtime::instance().classes().has(*_classPath)) loadLib(_swfPath);
@@ -52,8 +52,19 @@ void LoadLib::loaderAddListeners() {
         lib->loaderRemoveListeners();
         lib->libLoaded();
     }));
+    // A library that cannot be loaded ends the wait with an error, never in silence.
     _handlers.emplace_back(platform::ErrorEvent::IO_ERROR,
-                           _loader->on(platform::ErrorEvent::IO_ERROR, traceOnly("ioErrorHandler")));
+                           _loader->on(platform::ErrorEvent::IO_ERROR, [weak](platform::Event& e) {
+                               auto lib = weak.lock();
+                               if (!lib) return;
+                               platform::trace("ioErrorHandler: " + e.toString());
+                               lib->loaderRemoveListeners();
+                               auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+                               const std::string message = "the library \"" + lib->_swfPath + "\" cannot be loaded" +
+                                                           (error ? ": " + error->text() : std::string());
+                               lib->_params = {};
+                               if (auto failed = std::move(lib->_failed)) failed(message);
+                           }));
     _handlers.emplace_back(platform::Event::INIT, _loader->on(platform::Event::INIT, traceOnly("initHandler")));
     _handlers.emplace_back(platform::Event::OPEN, _loader->on(platform::Event::OPEN, traceOnly("openHandler")));
     _handlers.emplace_back(platform::Event::UNLOAD, _loader->on(platform::Event::UNLOAD, traceOnly("unLoadHandler")));

@@ -21,7 +21,7 @@ namespace capsule {
 // When it is there, the callback runs at once, inside create(); otherwise
 // the library movie is loaded into the registry (a movie is data: its
 // symbols join the registry, no code is ever loaded) and the callback runs on
-// its completion. A load that fails is traced and calls nothing back.
+// its completion. A load that fails is traced and reported to `failed`.
 class LoadLib : public platform::Object {
     struct Passkey {};
 
@@ -30,11 +30,12 @@ public:
     static constexpr const char* ENGINE_CLASS = "com.verbelhaus.engine.Engine";
 
     // An absent class name always loads the movie.
+    using Failure = std::function<void(const std::string& message)>;
     static std::shared_ptr<LoadLib> create(std::optional<std::string> classPath, std::string swfPath,
                                            std::function<void()> callback = nullptr,
-                                           platform::Record params = {});
+                                           platform::Record params = {}, Failure failed = nullptr);
     LoadLib(Passkey, std::optional<std::string> classPath, std::string swfPath, std::function<void()> callback,
-            platform::Record params);
+            platform::Record params, Failure failed);
 
     // A loaded library stays in the registry, and a load under way goes on;
     // only the record is let go.
@@ -56,6 +57,7 @@ private:
     std::string _swfPath;
     std::optional<std::string> _classPath;
     std::function<void()> _callback;
+    Failure _failed;
     std::shared_ptr<platform::MovieLoader> _loader;
     platform::Record _params;
     std::vector<std::pair<std::string, platform::EventHandler>> _handlers;

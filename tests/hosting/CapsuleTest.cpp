@@ -37,10 +37,13 @@ TEST_F(HostTest, LoadLibCallsBackAtOnceForAClassThatIsThereAndLoadsTheMovieOther
     EXPECT_EQ(again->loader(), nullptr);
 
     calls = 0;
-    auto missing = LoadLib::create("com.verbelhaus.test.Other", "DATA/nowhere.movie", [&] { ++calls; });
+    std::string failure;
+    auto missing = LoadLib::create("com.verbelhaus.test.Other", "DATA/nowhere.movie", [&] { ++calls; }, {},
+                                   [&](const std::string& message) { failure = message; });
     rt.drainCompletions();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(traces.contains("ioErrorHandler: "));
+    EXPECT_EQ(failure.rfind("the library \"DATA/nowhere.movie\" cannot be loaded", 0), 0u) << failure;
     LoadLib::create(std::nullopt, kLibrary); // no callback: nothing to call
     rt.drainCompletions();
 }
