@@ -1,9 +1,11 @@
 #include "platform/Graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -136,38 +138,82 @@ public:
     void roundRect(double x, double y, double w, double h, double ew, double eh) override {
         const double rx = std::min(std::fabs(ew) / 2, std::fabs(w) / 2), ry = std::min(std::fabs(eh) / 2, std::fabs(h) / 2);
         if (rx <= 0 || ry <= 0) return rect(x, y, w, h);
-        _current = false;
-        arc(x + w - rx, y + ry, rx, ry, -M_PI / 2);
-        arc(x + w - rx, y + h - ry, rx, ry, 0);
-        arc(x + rx, y + h - ry, rx, ry, M_PI / 2);
-        arc(x + rx, y + ry, rx, ry, M_PI);
-        closePath();
+        addRounded({{{x + w - rx, y + ry, -M_PI / 2},
+                     {x + w - rx, y + h - ry, 0},
+                     {x + rx, y + h - ry, M_PI / 2},
+                     {x + rx, y + ry, M_PI}}},
+                   rx, ry);
     }
     void ellipse(double x, double y, double w, double h) override {
         if (w == 0 || h == 0) return;
-        _current = false;
-        for (int q = 0; q < 4; ++q) arc(x + w / 2, y + h / 2, w / 2, h / 2, q * M_PI / 2);
-        closePath();
+        const double cx = x + w / 2, cy = y + h / 2;
+        addRounded({{{cx, cy, 0}, {cx, cy, M_PI / 2}, {cx, cy, M_PI}, {cx, cy, 3 * M_PI / 2}}}, w / 2, h / 2);
     }
     void flush(const Graphics::PathStyle& style) override {
         if (_hit) return;
+        flatten(style.stroking && style.lineWidth > 0 ? style.lineWidth / 2 : 0);
         _hit = (style.filling && inFill()) || (style.stroking && style.lineWidth > 0 && nearStroke(style.lineWidth / 2));
     }
 
 private:
+    // A quarter of an ellipse around (cx, cy), from angle a0.
+    struct Quarter {
+        double cx, cy, a0;
+    };
+    // Four quarters, one closed sub-path: an ellipse or the corners of a
+    // rounded rectangle.
+    using Rounded = std::array<Quarter, 4>;
+
     struct Subpath {
         std::vector<Point> points;
         bool closed;
+        // A rounded sub-path is flattened only when the point is near enough
+        // to its box to be inside it or on its line: one farther away crosses
+        // it an even number of times and touches no stroke, so it changes
+        // nothing (the sines and cosines of every arc on the screen were
+        // most of the pointer's work).
+        std::optional<Rounded> rounded = {};
+        double rx = 0, ry = 0;
+        Rect box = {};
     };
 
-    // A quarter of the ellipse around (cx, cy) from angle a0.
-    void arc(double cx, double cy, double rx, double ry, double a0) {
+    void addRounded(const Rounded& quarters, double rx, double ry) {
+        double left = quarters[0].cx, right = left, top = quarters[0].cy, bottom = top;
+        for (const Quarter& q : quarters) {
+            left = std::min(left, q.cx);
+            right = std::max(right, q.cx);
+            top = std::min(top, q.cy);
+            bottom = std::max(bottom, q.cy);
+        }
+        const double ax = std::fabs(rx), ay = std::fabs(ry);
+        Subpath sp{{}, true, quarters, rx, ry, Rect{left - ax, top - ay, right - left + 2 * ax, bottom - top + 2 * ay}};
+        _subpaths.push_back(std::move(sp));
+        // As after closePath: what follows starts at the sub-path's first point.
+        const Quarter& q = quarters[0];
+        _start = {q.cx + rx * std::cos(q.a0), q.cy + ry * std::sin(q.a0)};
+        _subpaths.push_back({{_start}, false});
+        _current = true;
+    }
+
+    void flatten(double halfWidth) {
+        for (auto& sp : _subpaths) {
+            if (!sp.rounded) continue;
+            const Rect& b = sp.box;
+            const bool near = _p.x >= b.x - halfWidth && _p.x <= b.x + b.width + halfWidth &&
+                              _p.y >= b.y - halfWidth && _p.y <= b.y + b.height + halfWidth;
+            if (near)
+                for (const Quarter& q : *sp.rounded) arc(sp.points, q, sp.rx, sp.ry);
+            sp.rounded.reset();
+        }
+    }
+
+    static void arc(std::vector<Point>& points, const Quarter& q, double rx, double ry) {
         const double r = std::max(std::fabs(rx), std::fabs(ry));
         const double step = r > kFlatness ? 2 * std::acos(1 - kFlatness / r) : M_PI / 2;
         const int n = std::clamp(int(std::ceil(M_PI / 2 / step)), 1, kMaxSegments);
         for (int i = 0; i <= n; ++i) {
-            const double a = a0 + M_PI / 2 * i / n;
-            lineTo(cx + rx * std::cos(a), cy + ry * std::sin(a));
+            const double a = q.a0 + M_PI / 2 * i / n;
+            points.push_back({q.cx + rx * std::cos(a), q.cy + ry * std::sin(a)});
         }
     }
 

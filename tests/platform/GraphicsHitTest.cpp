@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,6 +89,50 @@ TEST(GraphicsHitTest, FollowsWhatIsDrawn) {
         for (const auto& probe : c.probes)
             EXPECT_EQ(g.hitTest(probe.p), probe.hit) << probe.p.x << "," << probe.p.y;
     }
+}
+
+// Rounded shapes are flattened only near the point: over a grid, fills of
+// overlapping circles (one drawn with a negative size, as a hole) and rings
+// of stroked circles answer as the true shapes do, away from their edges.
+TEST(GraphicsHitTest, RoundedShapesAnswerAsTheTrueShapesEverywhere) {
+    struct Circle {
+        double cx, cy, r;
+    };
+    const Circle fills[] = {{0, 0, 100}, {40, 0, 20}, {300, 0, 50}};
+    const Circle rings[] = {{0, 0, 50}, {200, 0, 30}};
+    const double halfLine = 5;
+
+    Graphics filled;
+    filled.beginFill(0xFF0000);
+    filled.drawCircle(0, 0, 100);
+    filled.drawEllipse(60, -20, -40, 40); // the circle around (40, 0), drawn backwards
+    filled.drawCircle(300, 0, 50);
+    filled.endFill();
+    Graphics stroked;
+    stroked.lineStyle(2 * halfLine, 0x000000);
+    for (const Circle& c : rings) stroked.drawCircle(c.cx, c.cy, c.r);
+
+    int checked = 0;
+    for (double y = -120; y <= 120; y += 3) {
+        for (double x = -160; x <= 360; x += 3) {
+            bool inside = false, onRing = false, nearEdge = false;
+            for (const Circle& c : fills) {
+                const double d = std::hypot(x - c.cx, y - c.cy) - c.r;
+                inside ^= d < 0;
+                nearEdge |= std::fabs(d) < 1;
+            }
+            for (const Circle& c : rings) {
+                const double d = std::fabs(std::hypot(x - c.cx, y - c.cy) - c.r) - halfLine;
+                onRing |= d <= 0;
+                nearEdge |= std::fabs(d) < 1;
+            }
+            if (nearEdge) continue;
+            ++checked;
+            EXPECT_EQ(filled.hitTest({x, y}), inside) << x << "," << y;
+            EXPECT_EQ(stroked.hitTest({x, y}), onRing) << x << "," << y;
+        }
+    }
+    EXPECT_GT(checked, 10000);
 }
 
 } // namespace

@@ -53,13 +53,17 @@ void AudioEngine::onClock(double nowMs) {
     const std::uint64_t target = _sinkOriginFrames + framesForMs(nowMs - _sinkOriginMs);
     std::uint64_t mixed = _mixer->framesMixed();
     if (mixed >= target) return;
-    // Long quiet stretches of virtual time cost nothing unless a test listens.
-    if (!_capture && _mixer->skipSilence(static_cast<std::size_t>(target - mixed))) return;
-    _sinkBuffer.resize(kSinkBlock * kMixChannels);
+    // Without a listener the voices only move on (no samples are summed),
+    // in the same blocks, so their ends come in the same order.
+    if (_capture) _sinkBuffer.resize(kSinkBlock * kMixChannels);
     while (mixed < target) {
         const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kSinkBlock, target - mixed));
-        _mixer->mix(_sinkBuffer.data(), n);
-        if (_capture) _capture(_sinkBuffer.data(), n);
+        if (_capture) {
+            _mixer->mix(_sinkBuffer.data(), n);
+            _capture(_sinkBuffer.data(), n);
+        } else {
+            _mixer->skip(n);
+        }
         mixed += n;
     }
 }

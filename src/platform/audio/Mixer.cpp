@@ -82,11 +82,33 @@ std::uint64_t Mixer::framesMixed() const {
     return _framesMixed;
 }
 
-bool Mixer::skipSilence(std::size_t frames) {
-    std::lock_guard lock(_mutex);
-    if (std::any_of(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.ended; })) return false;
-    _framesMixed += frames;
-    return true;
+void Mixer::play(Voice& v, float* out, std::size_t frames, std::vector<VoiceId>& ended) {
+    const float* samples = v.data ? v.data->samples.data() : nullptr;
+    const std::size_t end = v.data ? v.data->frames() : 0;
+    std::size_t done = 0;
+    while (done < frames && !v.ended) {
+        // One contiguous run up to the end of the sound or of the block.
+        const std::size_t n = std::min(end - v.position, frames - done);
+        if (out) {
+            const float* src = samples + v.position * kMixChannels;
+            float* dst = out + done * kMixChannels;
+            for (std::size_t i = 0; i < n; ++i) {
+                dst[2 * i] += src[2 * i] * v.gains.left;
+                dst[2 * i + 1] += src[2 * i + 1] * v.gains.right;
+            }
+        }
+        v.position += n;
+        done += n;
+        if (v.position == end) {
+            if (v.repeatsLeft > 0) {
+                --v.repeatsLeft;
+                v.position = v.start;
+            } else {
+                v.ended = true;
+                ended.push_back(v.id);
+            }
+        }
+    }
 }
 
 void Mixer::mix(float* out, std::size_t frames) {
@@ -94,36 +116,22 @@ void Mixer::mix(float* out, std::size_t frames) {
     {
         std::lock_guard lock(_mutex);
         std::fill(out, out + frames * kMixChannels, 0.0f);
-        for (Voice& v : _voices) {
-            const float* samples = v.data ? v.data->samples.data() : nullptr;
-            const std::size_t end = v.data ? v.data->frames() : 0;
-            std::size_t done = 0;
-            while (done < frames && !v.ended) {
-                // One contiguous run up to the end of the sound or of the block.
-                const std::size_t n = std::min(end - v.position, frames - done);
-                const float* src = samples + v.position * kMixChannels;
-                float* dst = out + done * kMixChannels;
-                for (std::size_t i = 0; i < n; ++i) {
-                    dst[2 * i] += src[2 * i] * v.gains.left;
-                    dst[2 * i + 1] += src[2 * i + 1] * v.gains.right;
-                }
-                v.position += n;
-                done += n;
-                if (v.position == end) {
-                    if (v.repeatsLeft > 0) {
-                        --v.repeatsLeft;
-                        v.position = v.start;
-                    } else {
-                        v.ended = true;
-                        ended.push_back(v.id);
-                    }
-                }
-            }
-        }
+        for (Voice& v : _voices) play(v, out, frames, ended);
         for (std::size_t i = 0; i < frames; ++i) {
             out[2 * i] = std::clamp(out[2 * i] * _globalGains.left, -1.0f, 1.0f);
             out[2 * i + 1] = std::clamp(out[2 * i + 1] * _globalGains.right, -1.0f, 1.0f);
         }
+        _framesMixed += frames;
+    }
+    if (_onEnd)
+        for (VoiceId id : ended) _onEnd(id);
+}
+
+void Mixer::skip(std::size_t frames) {
+    std::vector<VoiceId> ended;
+    {
+        std::lock_guard lock(_mutex);
+        for (Voice& v : _voices) play(v, nullptr, frames, ended);
         _framesMixed += frames;
     }
     if (_onEnd)

@@ -48,9 +48,9 @@ public:
 
     // Output side: writes `frames` stereo frames to `out`, clipped to [-1, 1].
     void mix(float* out, std::size_t frames);
-    // When no voice has anything left to play, counts `frames` as mixed
-    // silence without producing it and returns true; otherwise does nothing.
-    bool skipSilence(std::size_t frames);
+    // Does what mix() does, ends reported alike, without producing the sound:
+    // for an output that nobody hears.
+    void skip(std::size_t frames);
     // Frames produced (or skipped as silence) so far.
     std::uint64_t framesMixed() const;
 
@@ -69,6 +69,9 @@ private:
         Gains gains;
         bool ended;
     };
+    // Moves the voice on by `frames`, adding its sound into `out` unless that
+    // is null; a voice that plays its last repetition joins `ended`.
+    static void play(Voice& v, float* out, std::size_t frames, std::vector<VoiceId>& ended);
     std::vector<Voice>::iterator find(VoiceId id);
     std::vector<Voice>::const_iterator find(VoiceId id) const;
 

@@ -78,15 +78,30 @@ TEST(Mixer, StoppedVoiceIsSilentAndNeverEnds) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST(Mixer, SilenceIsSkippedOnlyWhileNoVoiceHasSoundLeft) {
-    Mixer m;
-    EXPECT_TRUE(m.skipSilence(100));
-    auto id = m.start(ramp(4), 0, 0, {});
-    EXPECT_FALSE(m.skipSilence(100));
-    EXPECT_EQ(m.position(id), 0u);
-    mixFrames(m, 4); // played out, not yet released
-    EXPECT_TRUE(m.skipSilence(100));
-    EXPECT_EQ(m.framesMixed(), 204u);
+TEST(Mixer, SkippingMovesTheVoicesAndReportsTheirEndsExactlyAsMixing) {
+    // The same voices, one mixer mixing and one skipping, in the same blocks.
+    std::vector<Mixer::VoiceId> mixedEnds, skippedEnds;
+    Mixer mixing([&](Mixer::VoiceId id) { mixedEnds.push_back(id); });
+    Mixer skipping([&](Mixer::VoiceId id) { skippedEnds.push_back(id); });
+    std::vector<Mixer::VoiceId> ids;
+    for (Mixer* m : {&mixing, &skipping}) {
+        ids.push_back(m->start(ramp(700), 0, 0, {}));
+        ids.push_back(m->start(ramp(90), 10, 7, {}));
+        ids.push_back(m->start(ramp(300), 299, 2, {}));
+        ids.push_back(m->start(ramp(1500), 100, 0, {}));
+        ids.push_back(m->start(nullptr, 0, 0, {}));
+    }
+    const std::size_t blocks[] = {1, 64, 333, 1024, 5, 1024, 2000};
+    for (std::size_t frames : blocks) {
+        mixFrames(mixing, frames);
+        skipping.skip(frames);
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(mixing.position(ids[i]), skipping.position(ids[5 + i])) << i;
+        ASSERT_EQ(mixedEnds.size(), skippedEnds.size()) << "after a block of " << frames;
+        EXPECT_EQ(mixing.framesMixed(), skipping.framesMixed());
+    }
+    // Every voice has ended, and in the same order in both (ids are numbered alike).
+    EXPECT_EQ(mixedEnds, skippedEnds);
+    EXPECT_EQ(mixedEnds.size(), 5u);
 }
 
 TEST(Mixer, VoiceAndGlobalTransformsScaleEachSide) {
