@@ -1,10 +1,13 @@
 #pragma once
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundDecodeQueue.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <thread>
+#include <algorithm>
 
 namespace platform {
 
@@ -54,6 +57,9 @@ public:
     // Stops every playing channel; none of them sends its end.
     void stopAll();
 
+    // Where this runtime's sound files are decoded, off the frame loop.
+    SoundDecodeQueue& decodeQueue() { return _decodeQueue; }
+
     // Made only by of(); the key keeps the constructor usable by make_shared.
     class Key {
         friend class AudioEngine;
@@ -76,6 +82,7 @@ private:
     double _sinkOriginMs = 0;
     std::uint64_t _sinkOriginFrames = 0;
     std::vector<float> _sinkBuffer;
+    SoundDecodeQueue _decodeQueue{std::min(std::thread::hardware_concurrency(), 8u)};
     // Declared last, so destroyed first: the device stops calling the mixer
     // before anything it reaches goes away.
     std::unique_ptr<AudioOutput> _output;

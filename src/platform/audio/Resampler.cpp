@@ -27,7 +27,7 @@ StereoResampler::StereoResampler(int fromRate, int toRate) : _fromRate(fromRate)
     if (fromRate == toRate) return;
     const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-    const soxr_runtime_spec_t runtime = soxr_runtime_spec(1); // loads run on the frame loop's thread
+    const soxr_runtime_spec_t runtime = soxr_runtime_spec(1); // one thread a sound: sounds decode side by side
     soxr_error_t error = nullptr;
     _soxr.reset(soxr_create(fromRate, toRate, 2, &error, &io, &quality, &runtime));
     if (error) soxrFailed(error);

@@ -16,26 +16,33 @@ void Sound::load(const std::string& contentPath) {
     if (_loadStarted) throw std::logic_error("Sound.load: this sound already loads \"" + _url + "\"");
     _loadStarted = true;
     _url = contentPath;
-    // The queued load holds the sound, so a sound that nobody else keeps
-    // still loads and reports.
-    Runtime::instance().post([sound = self<Sound>()] { sound->finishLoad(); });
+    Runtime& rt = Runtime::instance();
+    std::vector<std::uint8_t> bytes;
+    std::string refused;
+    try {
+        bytes = readSoundFile(rt.files(), _url);
+    } catch (const ContentFileError& e) {
+        refused = e.what();
+    }
+    const auto size = static_cast<double>(bytes.size());
+    std::shared_future<DecodedSound> decoded;
+    if (refused.empty()) decoded = AudioEngine::of(rt)->decodeQueue().decode(std::move(bytes), "\"" + _url + "\"");
+    // The decode runs on a worker; the completion takes its result on the
+    // frame loop. The queued completion holds the sound, so a sound that
+    // nobody else keeps still loads and reports.
+    rt.post([sound = self<Sound>(), decoded, refused, size] { sound->finishLoad(decoded, refused, size); });
 }
 
-void Sound::finishLoad() {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = readSoundFile(Runtime::instance().files(), _url);
-    } catch (const ContentFileError& e) {
-        fail(e.what());
-        return;
-    }
-    _bytesTotal = static_cast<double>(bytes.size());
+void Sound::finishLoad(const std::shared_future<DecodedSound>& pending, const std::string& refused, double size) {
+    if (!refused.empty()) return fail(refused);
+    _bytesTotal = size;
     DecodedSound decoded;
     try {
-        decoded = decodeSound(bytes, "\"" + _url + "\"");
+        decoded = pending.get();
     } catch (const SoundDecodeError& e) {
-        fail(e.what());
-        return;
+        return fail(e.what());
+    } catch (const std::future_error&) { // the runtime's audio ended first
+        return fail("\"" + _url + "\": the sound was not decoded before its runtime ended");
     }
     if (!decoded.warning.empty()) trace("Sound:", decoded.warning);
     _data = std::move(decoded.data);

@@ -2,6 +2,9 @@
 #include "platform/EventDispatcher.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/audio/SoundData.h"
+#include "platform/audio/SoundDecoder.h"
+
+#include <future>
 
 #include <memory>
 #include <string>
@@ -11,9 +14,10 @@ namespace platform {
 // A sound file of the content, decoded whole into memory, that can be played
 // any number of times at once. Made with std::make_shared.
 //
-// load() reads through the runtime's content files and finishes on the frame
-// loop (a queued completion; decoding runs there, synchronously): "progress"
-// with the whole size, then "complete". A refused, missing or undecodable
+// load() reads through the runtime's content files, decodes on the runtime's
+// decode queue and finishes on the frame loop (a queued completion, which
+// waits for the decode if it is not done): "progress" with the whole size,
+// then "complete". A refused, missing or undecodable
 // file gives "ioError" instead, its text naming the file and the problem. A
 // file cut short but partly decodable loads what decodes and traces a
 // warning naming the file.
@@ -46,7 +50,7 @@ public:
     std::string toString() const override { return "[object Sound]"; }
 
 private:
-    void finishLoad();
+    void finishLoad(const std::shared_future<DecodedSound>& decoded, const std::string& refused, double size);
     void fail(const std::string& message);
 
     std::string _url;

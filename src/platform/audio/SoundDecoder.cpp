@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace platform {
@@ -51,6 +52,16 @@ struct SndfileCloser {
 // a shortfall within one MPEG frame is that estimate, not a cut file.
 constexpr sf_count_t kCountTolerance = 1152;
 constexpr sf_count_t kReadFrames = 4096;
+// Compressed sound holds at most about this many frames a byte (an MP3 of
+// 32 kbit/s at 22 kHz holds 5.5).
+constexpr sf_count_t kMaxFramesPerByte = 16;
+
+// libsndfile keeps the reason of a failed open in a process-wide variable;
+// opens are serialised so that concurrent decodes each read their own.
+std::mutex& openMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 bool isKnownFormat(int format) {
     switch (format & SF_FORMAT_TYPEMASK) {
@@ -88,9 +99,14 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     MemoryFile mem{bytes};
     SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open_virtual(&io, SFM_READ, &info, &mem));
-    if (!file)
-        throw SoundDecodeError(name + ": not a readable MP3, WAV or Ogg Vorbis sound (" + sf_strerror(nullptr) + ")");
+    std::unique_ptr<SNDFILE, SndfileCloser> file;
+    {
+        std::lock_guard lock(openMutex());
+        file.reset(sf_open_virtual(&io, SFM_READ, &info, &mem));
+        if (!file)
+            throw SoundDecodeError(name + ": not a readable MP3, WAV or Ogg Vorbis sound (" + sf_strerror(nullptr) +
+                                   ")");
+    }
     checkHeader(info, name);
 
     const int channels = info.channels;
@@ -101,10 +117,10 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
 
     // Read until the decoder stops rather than trusting the announced length,
     // resampling block by block. Reserve from the announced length only when
-    // the file is big enough to hold that many uncompressed frames, so that
-    // a header alone reserves nothing large.
+    // the file is big enough to hold that many compressed frames, so that a
+    // header alone reserves nothing large.
     std::vector<float> samples;
-    if (lengthKnown && info.frames <= static_cast<sf_count_t>(bytes.size()))
+    if (lengthKnown && info.frames <= static_cast<sf_count_t>(bytes.size()) * kMaxFramesPerByte)
         samples.reserve(static_cast<std::size_t>(
             (info.frames * kMixRate + info.samplerate - 1) / info.samplerate * kMixChannels));
     try {

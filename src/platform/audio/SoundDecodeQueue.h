@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/audio/SoundDecoder.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+// Decodes sound files on worker threads, so that the sounds a module
+// preloads together (often dozens, each decoded and resampled whole) are
+// decoded side by side instead of one after the other on the frame loop.
+//
+// Only the work moves: whoever waits for a result still takes it on its own
+// thread, in its own order, so what the frame loop sees (events, traces,
+// their order) does not depend on how the threads run. The workers start on
+// the first decode; the destructor lets a decode under way finish, drops
+// those not begun (their futures then hold std::future_error) and joins.
+class SoundDecodeQueue {
+public:
+    // At most `workers` threads (at least one).
+    explicit SoundDecodeQueue(unsigned workers);
+    ~SoundDecodeQueue();
+    SoundDecodeQueue(const SoundDecodeQueue&) = delete;
+    SoundDecodeQueue& operator=(const SoundDecodeQueue&) = delete;
+
+    // decodeSound(bytes, name) on a worker; its SoundDecodeError comes out of
+    // the future's get().
+    std::shared_future<DecodedSound> decode(std::vector<std::uint8_t> bytes, std::string name);
+
+private:
+    void work();
+
+    const unsigned _workers;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::packaged_task<DecodedSound()>> _jobs;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+};
+
+} // namespace platform
