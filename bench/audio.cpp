@@ -50,7 +50,7 @@ BENCHMARK(BM_MixOneSecondOf16Voices)->Unit(benchmark::kMillisecond);
 void BM_ResampleTenSecondsFrom22050(benchmark::State& state) {
     std::vector<float> in(static_cast<std::size_t>(22050) * 10 * kMixChannels);
     for (std::size_t i = 0; i < in.size(); ++i) in[i] = static_cast<float>(0.3 * std::sin(0.05 * static_cast<double>(i)));
-    for (auto _ : state) benchmark::DoNotOptimize(resampleStereo(in, 22050, kMixRate));
+    for (auto _ : state) benchmark::DoNotOptimize(resample(in, 22050, kMixRate));
 }
 BENCHMARK(BM_ResampleTenSecondsFrom22050)->Unit(benchmark::kMillisecond);
 

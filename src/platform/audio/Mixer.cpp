@@ -89,7 +89,14 @@ void Mixer::play(Voice& v, float* out, std::size_t frames, std::vector<VoiceId>&
     while (done < frames && !v.ended) {
         // One contiguous run up to the end of the sound or of the block.
         const std::size_t n = std::min(end - v.position, frames - done);
-        if (out) {
+        if (out && v.data->channels == 1) {
+            const float* src = samples + v.position;
+            float* dst = out + done * kMixChannels;
+            for (std::size_t i = 0; i < n; ++i) {
+                dst[2 * i] += src[i] * v.gains.left;
+                dst[2 * i + 1] += src[i] * v.gains.right;
+            }
+        } else if (out) {
             const float* src = samples + v.position * kMixChannels;
             float* dst = out + done * kMixChannels;
             for (std::size_t i = 0; i < n; ++i) {

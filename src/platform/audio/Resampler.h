@@ -8,7 +8,7 @@ struct soxr;
 
 namespace platform {
 
-// Converts interleaved stereo float samples from one rate to another with
+// Converts interleaved float samples (mono or stereo) from one rate to another with
 // libsoxr's high-quality linear-phase filter (band-limited to the lower of
 // the two rates, so downsampling does not alias; the top 9% below half that
 // rate is given to the filter's slope). Done once per sound at load, never
@@ -19,12 +19,13 @@ namespace platform {
 // its own rate (a 384 kHz sound is almost nine times the size it has at the
 // mixer's rate). Throws std::invalid_argument for a rate that is not
 // positive and std::runtime_error when libsoxr fails.
-class StereoResampler {
+class Resampler {
 public:
-    StereoResampler(int fromRate, int toRate);
-    ~StereoResampler();
-    StereoResampler(const StereoResampler&) = delete;
-    StereoResampler& operator=(const StereoResampler&) = delete;
+    // `channels`: 1 or 2.
+    Resampler(int fromRate, int toRate, int channels = 2);
+    ~Resampler();
+    Resampler(const Resampler&) = delete;
+    Resampler& operator=(const Resampler&) = delete;
 
     // Appends to `out` what these frames give. `out` holds this
     // resampler's output only.
@@ -40,11 +41,12 @@ private:
     void process(const float* in, std::size_t frames, std::vector<float>& out);
 
     int _fromRate, _toRate;
+    std::size_t _channels;
     std::unique_ptr<soxr, Deleter> _soxr; // null when the rates are equal
     std::size_t _inFrames = 0;
 };
 
-// The whole of `interleaved` through a StereoResampler.
-std::vector<float> resampleStereo(const std::vector<float>& interleaved, int fromRate, int toRate);
+// The whole of `interleaved` through a Resampler.
+std::vector<float> resample(const std::vector<float>& interleaved, int fromRate, int toRate, int channels = 2);
 
 } // namespace platform

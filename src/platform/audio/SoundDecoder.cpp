@@ -110,6 +110,7 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     checkHeader(info, name);
 
     const int channels = info.channels;
+    const int kept = channels > 1 ? 2 : 1; // a mono sound stays mono
     const sf_count_t maxFrames = sf_count_t{kMaxSoundSeconds} * info.samplerate;
     const bool lengthKnown = info.frames > 0 && info.frames != SF_COUNT_MAX;
     if (lengthKnown && info.frames > maxFrames + kCountTolerance) throw SoundDecodeError(tooLong(name));
@@ -122,22 +123,26 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     std::vector<float> samples;
     if (lengthKnown && info.frames <= static_cast<sf_count_t>(bytes.size()) * kMaxFramesPerByte)
         samples.reserve(static_cast<std::size_t>(
-            (info.frames * kMixRate + info.samplerate - 1) / info.samplerate * kMixChannels));
+            (info.frames * kMixRate + info.samplerate - 1) / info.samplerate * kept));
     try {
-        StereoResampler resampler(info.samplerate, kMixRate);
+        Resampler resampler(info.samplerate, kMixRate, kept);
         std::vector<float> block(static_cast<std::size_t>(kReadFrames) * channels);
-        std::vector<float> stereo(static_cast<std::size_t>(kReadFrames) * 2);
+        std::vector<float> firstTwo(channels > 2 ? static_cast<std::size_t>(kReadFrames) * 2 : 0);
         while (true) {
             const sf_count_t got = sf_readf_float(file.get(), block.data(), kReadFrames);
             if (got <= 0) break;
             decodedFrames += got;
             if (decodedFrames > maxFrames) throw SoundDecodeError(tooLong(name));
-            for (sf_count_t i = 0; i < got; ++i) {
-                const float* frame = &block[static_cast<std::size_t>(i) * channels];
-                stereo[static_cast<std::size_t>(i) * 2] = frame[0];
-                stereo[static_cast<std::size_t>(i) * 2 + 1] = channels > 1 ? frame[1] : frame[0];
+            const auto n = static_cast<std::size_t>(got);
+            if (channels <= 2) {
+                resampler.push({block.data(), n * kept}, samples);
+                continue;
             }
-            resampler.push({stereo.data(), static_cast<std::size_t>(got) * 2}, samples);
+            for (std::size_t i = 0; i < n; ++i) {
+                firstTwo[2 * i] = block[i * channels];
+                firstTwo[2 * i + 1] = block[i * channels + 1];
+            }
+            resampler.push({firstTwo.data(), n * 2}, samples);
         }
         resampler.finish(samples);
     } catch (const SoundDecodeError&) {
@@ -157,6 +162,7 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     }
     auto data = std::make_shared<SoundData>();
     data->samples = std::move(samples);
+    data->channels = kept;
     result.data = std::move(data);
     return result;
 }

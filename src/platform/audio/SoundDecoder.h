@@ -37,8 +37,8 @@ constexpr std::uintmax_t kMaxSoundFileBytes = 400u * 1024 * 1024;
 
 // Decodes MP3, WAV or Ogg Vorbis bytes (the format is recognised from the
 // content, not the name) with libsndfile and converts them to the mixer's
-// format: mono is doubled to both sides, channels past the second are left
-// out, other rates are resampled. `name` only labels messages. Throws
+// rate: mono stays one channel (the mixer plays it on both sides), channels
+// past the second are left out, other rates are resampled. `name` only labels messages. Throws
 // SoundDecodeError when the bytes are no readable sound of those formats,
 // hold no sample, or declare a rate, a channel count or a length outside the
 // bounds above (a longer sound is refused as soon as it passes the cap).

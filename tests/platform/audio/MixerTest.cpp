@@ -104,6 +104,22 @@ TEST(Mixer, SkippingMovesTheVoicesAndReportsTheirEndsExactlyAsMixing) {
     EXPECT_EQ(mixedEnds.size(), 5u);
 }
 
+TEST(Mixer, AMonoSoundPlaysOnBothSidesWithTheirGains) {
+    auto d = std::make_shared<SoundData>();
+    d->channels = 1;
+    d->samples = {0.1f, 0.2f, 0.3f, 0.4f};
+    Mixer m;
+    m.start(d, 1, 0, {0.5, 0.5}); // pan right: the left side at half
+    m.start(ramp(2), 0, 0, {});
+    const std::vector<float> out = mixFrames(m, 4);
+    const std::vector<float> expected = {0.2f * 0.25f + 0.001f, 0.2f * 0.5f - 0.001f, 0.3f * 0.25f + 0.002f,
+                                         0.3f * 0.5f - 0.002f,  0.4f * 0.25f,         0.4f * 0.5f,
+                                         0,                     0};
+    ASSERT_EQ(out.size(), expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
+    EXPECT_EQ(d->frames(), 4u);
+}
+
 TEST(Mixer, VoiceAndGlobalTransformsScaleEachSide) {
     struct Case {
         SoundTransform voice, global;

@@ -17,7 +17,8 @@ ToneMeasure measure(const SoundData& d) {
     int crossings = 0;
     double sum = 0;
     for (std::size_t f = from; f + 1 < to; ++f) {
-        const float a = d.samples[2 * f], b = d.samples[2 * f + 2];
+        const std::size_t c = static_cast<std::size_t>(d.channels);
+        const float a = d.samples[c * f], b = d.samples[c * (f + 1)];
         if (a < 0 && b >= 0) ++crossings;
         sum += static_cast<double>(a) * a;
     }
@@ -69,11 +70,7 @@ TEST_F(SoundLoadTest, FormatsRatesAndChannelsDecodeToTheMixerFormat) {
         const ToneMeasure m = measure(*sound->data());
         EXPECT_NEAR(m.hz, 440, 5);
         EXPECT_NEAR(m.rms, 0.5 / std::sqrt(2.0), 0.03);
-        // Mono reaches both sides alike.
-        const auto& s = sound->data()->samples;
-        if (c.channels == 1) {
-            EXPECT_EQ(s[2 * 10000], s[2 * 10000 + 1]);
-        }
+        EXPECT_EQ(sound->data()->channels, c.channels); // mono stays mono (the mixer plays it on both sides)
     }
 }
 
@@ -140,7 +137,7 @@ TEST(Resampler, KeepsToneLevelAndRemovesWhatTheLowerRateCannotCarry) {
         std::vector<float> in;
         auto sample = tone(c.hz, c.from);
         for (long i = 0; i < c.from; ++i) in.insert(in.end(), 2, sample(i, 0));
-        SoundData out{resampleStereo(in, c.from, c.to)};
+        SoundData out{resample(in, c.from, c.to)};
         EXPECT_EQ(out.frames(), static_cast<std::size_t>(c.to));
         EXPECT_NEAR(measure(out).rms, c.expectedRms, 0.005);
         if (c.expectedRms > 0) {
@@ -156,7 +153,7 @@ TEST(Resampler, KeepsTimingAndSilenceAtBothEnds) {
         SCOPED_TRACE(from);
         std::vector<float> in(static_cast<std::size_t>(from) * 2, 0.0f);
         in[static_cast<std::size_t>(from / 4) * 2] = in[static_cast<std::size_t>(from / 4) * 2 + 1] = 1.0f;
-        const std::vector<float> out = resampleStereo(in, from, kMixRate);
+        const std::vector<float> out = resample(in, from, kMixRate);
         ASSERT_EQ(out.size(), static_cast<std::size_t>(kMixRate) * 2);
         std::size_t peak = 0;
         for (std::size_t f = 0; f < out.size() / 2; ++f)
@@ -165,6 +162,12 @@ TEST(Resampler, KeepsTimingAndSilenceAtBothEnds) {
         EXPECT_EQ(out[2 * peak], out[2 * peak + 1]);
         EXPECT_LT(std::abs(out.front()), 1e-4);
         EXPECT_LT(std::abs(out.back()), 1e-4);
+        // One channel alone comes out as either side of two.
+        std::vector<float> mono(in.size() / 2);
+        for (std::size_t f = 0; f < mono.size(); ++f) mono[f] = in[2 * f];
+        const std::vector<float> monoOut = resample(mono, from, kMixRate, 1);
+        ASSERT_EQ(monoOut.size(), out.size() / 2);
+        for (std::size_t f = 0; f < monoOut.size(); ++f) ASSERT_NEAR(monoOut[f], out[2 * f], 1e-6) << "frame " << f;
     }
 }
 
@@ -174,8 +177,8 @@ TEST(Resampler, BlocksGiveWhatTheWholeGives) {
     auto sample = tone(1000, from);
     std::vector<float> in;
     for (long i = 0; i < from / 2; ++i) in.insert(in.end(), {sample(i, 0), -sample(i, 0)});
-    const std::vector<float> whole = resampleStereo(in, from, kMixRate);
-    StereoResampler resampler(from, kMixRate);
+    const std::vector<float> whole = resample(in, from, kMixRate);
+    Resampler resampler(from, kMixRate);
     std::vector<float> blocks;
     for (std::size_t at = 0; at < in.size(); at += 2 * 999)
         resampler.push(std::span<const float>(in).subspan(at, std::min<std::size_t>(2 * 999, in.size() - at)), blocks);
