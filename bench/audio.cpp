@@ -13,15 +13,14 @@ namespace {
 using namespace platform;
 
 SoundDataPtr toneData(double seconds, double hz) {
-    auto d = std::make_shared<SoundData>();
     const auto frames = static_cast<std::size_t>(seconds * kMixRate);
-    d->samples.resize(frames * kMixChannels);
+    std::vector<float> samples(frames * kMixChannels);
     for (std::size_t i = 0; i < frames; ++i) {
         const auto s = static_cast<float>(0.3 * std::sin(2 * std::numbers::pi * hz * i / kMixRate));
-        d->samples[2 * i] = s;
-        d->samples[2 * i + 1] = -s;
+        samples[2 * i] = s;
+        samples[2 * i + 1] = -s;
     }
-    return d;
+    return SoundData::fromFloat(samples, kMixChannels);
 }
 
 void BM_MixOneSecondOf16Voices(benchmark::State& state) {

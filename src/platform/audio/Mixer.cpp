@@ -83,25 +83,26 @@ std::uint64_t Mixer::framesMixed() const {
 }
 
 void Mixer::play(Voice& v, float* out, std::size_t frames, std::vector<VoiceId>& ended) {
-    const float* samples = v.data ? v.data->samples.data() : nullptr;
+    const std::int16_t* samples = v.data ? v.data->samples.data() : nullptr;
     const std::size_t end = v.data ? v.data->frames() : 0;
+    const float left = v.gains.left / SoundData::kScale, right = v.gains.right / SoundData::kScale;
     std::size_t done = 0;
     while (done < frames && !v.ended) {
         // One contiguous run up to the end of the sound or of the block.
         const std::size_t n = std::min(end - v.position, frames - done);
         if (out && v.data->channels == 1) {
-            const float* src = samples + v.position;
+            const std::int16_t* src = samples + v.position;
             float* dst = out + done * kMixChannels;
             for (std::size_t i = 0; i < n; ++i) {
-                dst[2 * i] += src[i] * v.gains.left;
-                dst[2 * i + 1] += src[i] * v.gains.right;
+                dst[2 * i] += src[i] * left;
+                dst[2 * i + 1] += src[i] * right;
             }
         } else if (out) {
-            const float* src = samples + v.position * kMixChannels;
+            const std::int16_t* src = samples + v.position * kMixChannels;
             float* dst = out + done * kMixChannels;
             for (std::size_t i = 0; i < n; ++i) {
-                dst[2 * i] += src[2 * i] * v.gains.left;
-                dst[2 * i + 1] += src[2 * i + 1] * v.gains.right;
+                dst[2 * i] += src[2 * i] * left;
+                dst[2 * i + 1] += src[2 * i + 1] * right;
             }
         }
         v.position += n;

@@ -65,11 +65,17 @@ void Resampler::push(std::span<const float> interleaved, std::vector<float>& out
     if (frames > 0) process(interleaved.data(), frames, out);
 }
 
-void Resampler::finish(std::vector<float>& out) {
+void Resampler::flush(std::vector<float>& out) {
     if (_soxr) process(nullptr, 0, out);
-    const auto frames = static_cast<std::size_t>(
-        (static_cast<std::int64_t>(_inFrames) * _toRate + _fromRate / 2) / _fromRate);
-    out.resize(frames * _channels);
+}
+
+std::size_t Resampler::targetFrames() const {
+    return static_cast<std::size_t>((static_cast<std::int64_t>(_inFrames) * _toRate + _fromRate / 2) / _fromRate);
+}
+
+void Resampler::finish(std::vector<float>& out) {
+    flush(out);
+    out.resize(targetFrames() * _channels);
 }
 
 std::vector<float> resample(const std::vector<float>& interleaved, int fromRate, int toRate, int channels) {

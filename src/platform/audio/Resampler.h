@@ -33,6 +33,12 @@ public:
     // Ends the input: the filter's tail goes to `out`, which is then cut or
     // padded with silence to the rounded length.
     void finish(std::vector<float>& out);
+    // For a caller that takes the output away block by block: ends the input
+    // and appends the filter's tail to `out`, leaving the cut or padding to
+    // targetFrames() to the caller.
+    void flush(std::vector<float>& out);
+    // round(frames in * toRate / fromRate): the length of the whole output.
+    std::size_t targetFrames() const;
 
 private:
     struct Deleter {

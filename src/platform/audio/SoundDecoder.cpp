@@ -120,38 +120,44 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
     // resampling block by block. Reserve from the announced length only when
     // the file is big enough to hold that many compressed frames, so that a
     // header alone reserves nothing large.
-    std::vector<float> samples;
+    auto data = std::make_shared<SoundData>();
+    data->channels = kept;
     if (lengthKnown && info.frames <= static_cast<sf_count_t>(bytes.size()) * kMaxFramesPerByte)
-        samples.reserve(static_cast<std::size_t>(
+        data->samples.reserve(static_cast<std::size_t>(
             (info.frames * kMixRate + info.samplerate - 1) / info.samplerate * kept));
     try {
         Resampler resampler(info.samplerate, kMixRate, kept);
         std::vector<float> block(static_cast<std::size_t>(kReadFrames) * channels);
         std::vector<float> firstTwo(channels > 2 ? static_cast<std::size_t>(kReadFrames) * 2 : 0);
+        std::vector<float> resampled; // one block's worth, then stored as 16-bit samples
         while (true) {
             const sf_count_t got = sf_readf_float(file.get(), block.data(), kReadFrames);
             if (got <= 0) break;
             decodedFrames += got;
             if (decodedFrames > maxFrames) throw SoundDecodeError(tooLong(name));
             const auto n = static_cast<std::size_t>(got);
-            if (channels <= 2) {
-                resampler.push({block.data(), n * kept}, samples);
-                continue;
+            if (channels > 2) {
+                for (std::size_t i = 0; i < n; ++i) {
+                    firstTwo[2 * i] = block[i * channels];
+                    firstTwo[2 * i + 1] = block[i * channels + 1];
+                }
             }
-            for (std::size_t i = 0; i < n; ++i) {
-                firstTwo[2 * i] = block[i * channels];
-                firstTwo[2 * i + 1] = block[i * channels + 1];
-            }
-            resampler.push({firstTwo.data(), n * 2}, samples);
+            resampled.clear();
+            resampler.push({channels > 2 ? firstTwo.data() : block.data(), n * kept}, resampled);
+            data->append(resampled);
         }
-        resampler.finish(samples);
+        resampled.clear();
+        resampler.flush(resampled);
+        data->append(resampled);
+        data->samples.resize(resampler.targetFrames() * kept);
     } catch (const SoundDecodeError&) {
         throw;
     } catch (const std::runtime_error& e) { // libsoxr failed
         throw SoundDecodeError(name + ": " + e.what());
     }
     // A frame or two at a high rate can round to nothing at the mixer's rate.
-    if (decodedFrames == 0 || samples.empty()) throw SoundDecodeError(name + ": the sound file holds no sound data");
+    if (decodedFrames == 0 || data->samples.empty())
+        throw SoundDecodeError(name + ": the sound file holds no sound data");
 
     DecodedSound result;
     if (lengthKnown && info.frames > decodedFrames + kCountTolerance) {
@@ -160,9 +166,6 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
         };
         result.warning = name + ": the sound data ends early (" + ms(decodedFrames) + " of " + ms(info.frames) + " ms decoded)";
     }
-    auto data = std::make_shared<SoundData>();
-    data->samples = std::move(samples);
-    data->channels = kept;
     result.data = std::move(data);
     return result;
 }

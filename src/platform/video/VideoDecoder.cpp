@@ -220,19 +220,19 @@ SoundDataPtr VideoDecoder::decodeSound() {
         throw std::runtime_error("cannot convert the sound of the video \"" + _name + "\"");
     }
     std::unique_ptr<SwrContext, ResampleDeleter> resample(raw);
-    auto data = std::make_shared<SoundData>();
+    std::vector<float> samples;
     const size_t limit = size_t(kMaxSoundSeconds * kMixRate * kMixChannels);
     FramePtr frame(av_frame_alloc());
     PacketPtr packet(av_packet_alloc());
     auto take = [&](const AVFrame* f) {
         const int room = swr_get_out_samples(resample.get(), f ? f->nb_samples : 0);
         if (room <= 0) return;
-        const size_t at = data->samples.size();
-        data->samples.resize(at + size_t(room) * kMixChannels);
-        uint8_t* out[1] = {reinterpret_cast<uint8_t*>(data->samples.data() + at)};
+        const size_t at = samples.size();
+        samples.resize(at + size_t(room) * kMixChannels);
+        uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data() + at)};
         const int made = swr_convert(resample.get(), out, room, f ? const_cast<const uint8_t**>(f->extended_data) : nullptr,
                                      f ? f->nb_samples : 0);
-        data->samples.resize(at + size_t(std::max(0, made)) * kMixChannels);
+        samples.resize(at + size_t(std::max(0, made)) * kMixChannels);
     };
     auto drain = [&] {
         while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
@@ -240,15 +240,15 @@ SoundDataPtr VideoDecoder::decodeSound() {
             av_frame_unref(frame.get());
         }
     };
-    while (data->samples.size() < limit && av_read_frame(format.get(), packet.get()) >= 0) {
+    while (samples.size() < limit && av_read_frame(format.get(), packet.get()) >= 0) {
         if (packet->stream_index == stream && avcodec_send_packet(codec.get(), packet.get()) == 0) drain();
         av_packet_unref(packet.get());
     }
     avcodec_send_packet(codec.get(), nullptr);
     drain();
     take(nullptr);
-    if (data->samples.size() > limit) data->samples.resize(limit);
-    return data;
+    if (samples.size() > limit) samples.resize(limit);
+    return SoundData::fromFloat(samples, kMixChannels);
 }
 
 } // namespace platform

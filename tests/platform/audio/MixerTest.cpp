@@ -3,26 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
 
 using namespace platform;
 
-// Frame i holds (i + 1) / 1000 on the left and its negative on the right.
+// Frame i holds (i + 1) / 1024 on the left and its negative on the right
+// (values that 16-bit samples hold exactly, as do the constants below).
 SoundDataPtr ramp(std::size_t frames) {
-    auto d = std::make_shared<SoundData>();
+    std::vector<float> samples;
     for (std::size_t i = 0; i < frames; ++i) {
-        d->samples.push_back(static_cast<float>(i + 1) / 1000);
-        d->samples.push_back(-static_cast<float>(i + 1) / 1000);
+        samples.push_back(static_cast<float>(i + 1) / 1024);
+        samples.push_back(-static_cast<float>(i + 1) / 1024);
     }
-    return d;
+    return SoundData::fromFloat(samples, 2);
 }
 
 SoundDataPtr constant(std::size_t frames, float value) {
-    auto d = std::make_shared<SoundData>();
-    d->samples.assign(frames * 2, value);
-    return d;
+    return SoundData::fromFloat(std::vector<float>(frames * 2, value), 2);
 }
 
 std::vector<float> mixFrames(Mixer& m, std::size_t frames) {
@@ -47,8 +47,8 @@ TEST(Mixer, RepeatsFromTheStartFrameAndReportsTheEndOnce) {
     const std::vector<int> expected{7, 8, 9, 10, 7, 8, 9, 10, 7, 8, 9, 10, 0, 0, 0};
     ASSERT_EQ(out.size(), expected.size() * 2);
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_FLOAT_EQ(out[2 * i], expected[i] / 1000.0f) << "frame " << i;
-        EXPECT_FLOAT_EQ(out[2 * i + 1], -expected[i] / 1000.0f) << "frame " << i;
+        EXPECT_FLOAT_EQ(out[2 * i], expected[i] / 1024.0f) << "frame " << i;
+        EXPECT_FLOAT_EQ(out[2 * i + 1], -expected[i] / 1024.0f) << "frame " << i;
     }
     EXPECT_EQ(ends, std::vector<Mixer::VoiceId>{id});
     EXPECT_EQ(m.position(id), 10u); // an ended voice rests at the sound's end
@@ -105,16 +105,15 @@ TEST(Mixer, SkippingMovesTheVoicesAndReportsTheirEndsExactlyAsMixing) {
 }
 
 TEST(Mixer, AMonoSoundPlaysOnBothSidesWithTheirGains) {
-    auto d = std::make_shared<SoundData>();
-    d->channels = 1;
-    d->samples = {0.1f, 0.2f, 0.3f, 0.4f};
+    const auto d = SoundData::fromFloat(std::vector<float>{0.125f, 0.25f, 0.375f, 0.5f}, 1);
     Mixer m;
     m.start(d, 1, 0, {0.5, 0.5}); // pan right: the left side at half
     m.start(ramp(2), 0, 0, {});
     const std::vector<float> out = mixFrames(m, 4);
-    const std::vector<float> expected = {0.2f * 0.25f + 0.001f, 0.2f * 0.5f - 0.001f, 0.3f * 0.25f + 0.002f,
-                                         0.3f * 0.5f - 0.002f,  0.4f * 0.25f,         0.4f * 0.5f,
-                                         0,                     0};
+    const float r1 = 1 / 1024.0f, r2 = 2 / 1024.0f;
+    const std::vector<float> expected = {0.25f * 0.25f + r1, 0.25f * 0.5f - r1, 0.375f * 0.25f + r2,
+                                         0.375f * 0.5f - r2, 0.5f * 0.25f,      0.5f * 0.5f,
+                                         0,                  0};
     ASSERT_EQ(out.size(), expected.size());
     for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
     EXPECT_EQ(d->frames(), 4u);
@@ -152,6 +151,14 @@ TEST(Mixer, TransformChangeAppliesFromTheNextBlock) {
     EXPECT_FLOAT_EQ(mixFrames(m, 1)[0], 0.5f);
     m.setTransform(id, {0.2, 0});
     EXPECT_FLOAT_EQ(mixFrames(m, 1)[0], 0.1f);
+}
+
+TEST(SoundData, FloatsBecomeSixteenBitSamplesClippedAndRounded) {
+    const auto d = SoundData::fromFloat(std::vector<float>{0.5f, -0.5f, 1.0f, -1.0f, 2.0f, -3.0f, 0.1f, NAN}, 2);
+    const std::vector<std::int16_t> expected = {16384, -16384, 32767, -32768, 32767, -32768, 3277, 0};
+    EXPECT_EQ(d->samples, expected);
+    EXPECT_EQ(d->frames(), 4u);
+    EXPECT_FLOAT_EQ(d->at(0), 0.5f);
 }
 
 TEST(Mixer, VoicesSumAndTheSumIsClipped) {

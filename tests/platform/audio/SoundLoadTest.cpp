@@ -18,7 +18,7 @@ ToneMeasure measure(const SoundData& d) {
     double sum = 0;
     for (std::size_t f = from; f + 1 < to; ++f) {
         const std::size_t c = static_cast<std::size_t>(d.channels);
-        const float a = d.samples[c * f], b = d.samples[c * (f + 1)];
+        const float a = d.at(c * f), b = d.at(c * (f + 1));
         if (a < 0 && b >= 0) ++crossings;
         sum += static_cast<double>(a) * a;
     }
@@ -137,11 +137,11 @@ TEST(Resampler, KeepsToneLevelAndRemovesWhatTheLowerRateCannotCarry) {
         std::vector<float> in;
         auto sample = tone(c.hz, c.from);
         for (long i = 0; i < c.from; ++i) in.insert(in.end(), 2, sample(i, 0));
-        SoundData out{resample(in, c.from, c.to)};
-        EXPECT_EQ(out.frames(), static_cast<std::size_t>(c.to));
-        EXPECT_NEAR(measure(out).rms, c.expectedRms, 0.005);
+        const auto out = SoundData::fromFloat(resample(in, c.from, c.to), 2);
+        EXPECT_EQ(out->frames(), static_cast<std::size_t>(c.to));
+        EXPECT_NEAR(measure(*out).rms, c.expectedRms, 0.005);
         if (c.expectedRms > 0) {
-            EXPECT_NEAR(measure(out).hz, c.hz, 5);
+            EXPECT_NEAR(measure(*out).hz, c.hz, 5);
         }
     }
 }
