@@ -21,7 +21,7 @@ Trace::Trace() {
 void Trace::write(const std::string& line) {
     // The running runtime's own sink, when it has one. Only the frame loop's
     // thread may ask for the runtime; other threads use the process's sink.
-    if (Runtime* rt = Runtime::current(); rt && rt->services().trace && rt->isLoopThread()) {
+    if (Runtime* rt = Runtime::current(); rt && rt->isLoopThread() && rt->services().trace) {
         rt->services().trace(line);
         return;
     }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -63,6 +64,17 @@ TEST(RuntimeServices, TwoRuntimesInOneProcessDoNotSeeEachOthersState) {
     trace("said in the second");
     EXPECT_TRUE(captured.contains("said in the second")) << "without a sink of its own, the process's trace";
     EXPECT_EQ(firstTrace.size(), 1u);
+}
+
+TEST(RuntimeServices, ATraceFromAnotherThreadGoesToTheProcessSinkNotTheRuntimes) {
+    Runtime rt({FIXTURES_DIR, 800, 600, 24});
+    std::vector<std::string> own; // only the frame loop's thread may write here
+    rt.services().trace = [&](const std::string& line) { own.push_back(line); };
+    TraceCapture process;
+    std::thread([] { trace("said on a worker"); }).join();
+    trace("said on the loop");
+    EXPECT_EQ(own, std::vector<std::string>{"said on the loop"});
+    EXPECT_TRUE(process.contains("said on a worker"));
 }
 
 } // namespace
