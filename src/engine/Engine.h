@@ -275,6 +275,9 @@ private:
     std::vector<std::shared_ptr<MediaSon>> soundsOfStore() const;
     void startComment(const std::shared_ptr<MediaSon>& sound, const platform::Record& request);
     std::shared_ptr<MediaSon> startNoise(const std::shared_ptr<MediaSon>& sound, const platform::Record& request);
+    // An overdub clone leaves the store at its end; one stopped before
+    // (not paused) never reaches it, so the stops let it go here.
+    void releaseStoppedOverdubs();
     // The end of the current comment: by itself, or skipped by a click.
     void sound_complete(const std::shared_ptr<MediaSon>& sound);
     void onCatcherClick();
@@ -297,6 +300,7 @@ private:
     double _commentPausePosition = std::nan("");
     bool _pausedAllSoundsExceptMusic = false;
     std::vector<std::shared_ptr<MediaSon>> listeNoisePlaying;
+    std::vector<std::weak_ptr<MediaSon>> _overdubs;
     // Weak: the application object owns this engine.
     std::weak_ptr<platform::DisplayObjectContainer> _levelCZ;
     platform::EventHandler _commentEndHandler;

@@ -81,6 +81,8 @@ std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& so
         if (!store.getMedias(clone->id)) break;
     }
     store.medias().push_back(clone);
+    std::erase_if(_overdubs, [](const auto& weak) { return weak.expired(); });
+    _overdubs.push_back(clone);
     std::weak_ptr<Engine> weakEngine = self<Engine>();
     std::weak_ptr<MediaSon> weakClone = clone;
     clone->play(0, loops, [weakEngine, weakClone, callback] {
@@ -99,6 +101,17 @@ std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& so
         callIfFunction(callback);
     });
     return clone;
+}
+
+void Engine::releaseStoppedOverdubs() {
+    for (const auto& weak : _overdubs) {
+        auto clone = weak.lock();
+        if (!clone || clone->isPlaying()) continue;
+        if (_pausedAllSoundsExceptMusic && clone->wasPlaying()) continue; // the wake plays it on
+        if (_config->mediasManager) std::erase(_config->mediasManager->medias(), clone);
+        clone->destroy();
+    }
+    std::erase_if(_overdubs, [](const auto& weak) { return weak.expired(); });
 }
 
 std::shared_ptr<MediaSon> Engine::playNoise(NoiseObject& request) {
@@ -120,6 +133,7 @@ std::shared_ptr<MediaSon> Engine::stopSound(const Record& request) {
     platform::trace("stopSon", id);
     auto sound = soundOf(id);
     if (sound) sound->stop();
+    releaseStoppedOverdubs();
     return sound;
 }
 
@@ -204,18 +218,21 @@ void Engine::stopAllSounds() {
     platform::trace("stopAllSounds");
     stopComment();
     for (const auto& sound : soundsOfStore()) sound->stop();
+    releaseStoppedOverdubs();
 }
 
 void Engine::stopAllNoise() {
     platform::trace("stopAllNoise");
     for (const auto& sound : soundsOfStore())
         if (isNoiseId(sound->id)) sound->stop();
+    releaseStoppedOverdubs();
 }
 
 void Engine::stopAllNoiseExceptMusic() {
     platform::trace("stopAllNoise");
     for (const auto& sound : soundsOfStore())
         if (isNoiseId(sound->id) && sound != _config->MusiqueFond) sound->stop();
+    releaseStoppedOverdubs();
 }
 
 void Engine::pauseAllSoundsExceptMusic() {

@@ -267,6 +267,30 @@ TEST_F(Noises, StopNoiseStopsTheStoredNoiseAndLeavesOverdubsPlaying) {
     EXPECT_EQ(events, std::vector<std::string>{"clone"});
 }
 
+TEST_F(Noises, OverdubClonesStoppedBeforeTheirEndLeaveTheStorePausedOnesStay) {
+    const size_t before = storeSize();
+    auto stopped = overdub("B_PAS", "stopped");
+    Record byId{{"id", stopped->id}};
+    engine().stopSound(byId);
+    EXPECT_EQ(storeSize(), before);
+
+    auto paused = overdub("B_PAS", "paused");
+    engine().pauseAllSoundsExceptMusic();
+    engine().stopAllNoiseExceptMusic(); // does not reach a paused clone's release
+    EXPECT_EQ(config().mediasManager->getMedias(paused->id), paused);
+    engine().wakeAllSoundsExceptMusic();
+    advanceBy(500);
+    EXPECT_EQ(events, std::vector<std::string>{"paused"});
+    EXPECT_EQ(storeSize(), before);
+
+    for (int i = 0; i < 5; ++i) overdub("B_PAS", "stopped by all");
+    EXPECT_EQ(storeSize(), before + 5);
+    engine().stopAllNoise();
+    EXPECT_EQ(storeSize(), before);
+    advanceBy(500);
+    EXPECT_EQ(events, std::vector<std::string>{"paused"}); // a stopped clone calls nothing back
+}
+
 TEST_F(Noises, TheGeneralVolumeScalesEverything) {
     engine().changeGeneralVolume(0.5);
     EXPECT_EQ(engine::audioEngine().mixer().globalTransform().volume, 0.5);
