@@ -1,5 +1,6 @@
 #pragma once
 // Runs a program of the build as a user would and reads what it prints.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -7,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,5 +89,18 @@ inline ProgramRun runBuiltProgram(const std::string& name, const std::vector<std
     run.err = readFile(errPath);
     return run;
 }
+
+// A PNG that a program wrote (its --screenshot), read with cairo.
+struct Png {
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface{nullptr, cairo_surface_destroy};
+    explicit Png(const fs::path& file) : surface(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy) {}
+    bool ok() const { return cairo_surface_status(surface.get()) == CAIRO_STATUS_SUCCESS; }
+    int width() const { return cairo_image_surface_get_width(surface.get()); }
+    int height() const { return cairo_image_surface_get_height(surface.get()); }
+    std::uint32_t rgb(int x, int y) const {
+        auto* row = cairo_image_surface_get_data(surface.get()) + y * cairo_image_surface_get_stride(surface.get());
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+    }
+};
 
 } // namespace programtest

@@ -69,4 +69,36 @@ TEST(VerbelHost, TheBundledStoryStartsItsTitlePageHeadlessWithNoFileMissing) {
     }
 }
 
+// The welcome comment shows its subtitle in the band at the foot of the
+// page, above the page's drawing, and takes it away at its end.
+TEST(VerbelHost, TheTitlePagesWelcomeShowsItsSubtitleAboveThePageUntilItEnds) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("verbel-host-band-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Shot {
+        double seconds;
+        bool band;
+    };
+    for (const Shot shot : {Shot{5, true}, Shot{19, false}}) {
+        SCOPED_TRACE(shot.seconds);
+        const fs::path file = dir / "shot.png";
+        ProgramRun run = verbelHost({"--headless", "--seconds", std::to_string(shot.seconds), "--screenshot", file});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        Png png(file);
+        ASSERT_TRUE(png.ok());
+        // The band's light text over its dark ground, across the foot of the page.
+        int light = 0;
+        for (int y = 545; y < 598; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const std::uint32_t c = png.rgb(x, y);
+                if ((c >> 16 & 0xFF) > 0xE0 && (c >> 8 & 0xFF) > 0xE0 && (c & 0xFF) > 0xE0) ++light;
+            }
+        if (shot.band) {
+            EXPECT_GT(light, 1000);
+        } else {
+            EXPECT_LT(light, 50);
+        }
+    }
+    fs::remove_all(dir);
+}
+
 } // namespace
