@@ -92,6 +92,39 @@ TEST_F(Chapter4, WithoutTheDepartureTheErrorNamesItAndTheStoryGoesOn) {
     expectGameLeftOut("REC122_04", "DEPART", "WAIT_DEPART", "_02");
 }
 
+// "_22" ends with its anim, not its comment (some 2 s): a short anim moves
+// the story on while the comment speaks, a long one after it has ended.
+TEST_F(Chapter5, TheStepAt22EndsWithItsAnimWhetherShorterOrLongerThanItsComment) {
+    struct Case {
+        int animFrames;
+        bool commentStillSpeaks;
+    };
+    for (const Case c : {Case{6, true}, Case{72, false}}) {
+        SCOPED_TRACE(c.animFrames);
+        if (capsule) capsule->destroy();
+        startBundledModule("REC122_05", [&](const fs::path& dir) {
+            const fs::path movie = dir / "A_REC122_05" / "A_REC122_05.movie";
+            const std::string n = std::to_string(c.animFrames);
+            rewrite(movie, "<library>",
+                    "<library><clip id=\"TEST_ANIM\" frames=\"" + n + "\"><place symbol=\"CLOUD\"/><stop frame=\"" + n +
+                        "\"/></clip>");
+            rewrite(movie, R"(name="anim" symbol="C5_ANIM_09")", R"(name="anim" symbol="TEST_ANIM")");
+        });
+        capsule->start();
+        ASSERT_TRUE(playUntilLabel("_22"));
+        int ticks = 0;
+        bool spokeJustBefore = false;
+        for (; ticks < 200 && label() == "_22"; ++ticks) {
+            spokeJustBefore = playing("S_FR_REC122_05_22");
+            frames(1);
+        }
+        EXPECT_EQ(label(), "_23");
+        EXPECT_GE(ticks, c.animFrames - 1);
+        EXPECT_LE(ticks, c.animFrames + 3);
+        EXPECT_EQ(spokeJustBefore, c.commentStillSpeaks);
+    }
+}
+
 TEST_F(Chapter5, WithoutTheAnimAt22TheErrorNamesItAndTheCommentsEndMovesOn) {
     startWithMovieChange("REC122_05", R"(<place name="anim" symbol="C5_ANIM_09")", R"(<place name="other" symbol="C5_ANIM_09")");
     expectGameLeftOut("REC122_05", "anim", "_22", "_23");
