@@ -107,6 +107,19 @@ TEST_F(StoryModule, AStepStartedWhileACommentRunsIsNotAdvancedByThatCommentsEnd)
     EXPECT_FALSE(logged("son suivant)03"));
 }
 
+TEST_F(StoryModule, AStepStartedWhileAPrioAnimRunsIsNotAdvancedByThatAnimsEnd) {
+    auto silent = std::make_shared<engine::StoryLogic>(); // no hooks: ATTENTE waits for good
+    auto sequencer = TimelineLinear::create(main, started->engine, silent, manager,
+                                            TimelineLinear::LabelsCallback{{"_03", std::string(TimelineLinear::PRIO_ANIM)}});
+    sequencer->GotoAndPlayUntil(jumpTo("_03"));
+    frames(3);
+    ASSERT_TRUE(logged("_____ priorité à l'anim détectée"));
+    sequencer->GotoAndPlayUntil(jumpTo("ATTENTE_01"));
+    frames(60); // the anim of "_03" would have ended on the way, had it not left with its step
+    EXPECT_EQ(main->currentLabel(), "ATTENTE_01");
+    EXPECT_FALSE(logged("son suivant)04"));
+}
+
 TEST_F(StoryModule, LabelLastCallbackEndsTheWalkAtItsLabel) {
     auto sequencer = makeSequencer(TimelineLinear::LabelsCallback{});
     int lastCalls = 0;
