@@ -242,6 +242,18 @@ TEST_F(MediaStep, APreloadedImageThatCannotBeReadIsTracedWithItsFileAndCountedAs
     EXPECT_TRUE(media(1)->isReady);
 }
 
+TEST_F(MediaStep, APreloadedVideoCountsAsLoadedWithoutWaitingForItsFile) {
+    // A video opens when it plays: its preload is done at once, the file
+    // missing or not.
+    run("<ResourcesZip>"
+        "<Resource id=\"V_FILM\" src=\"film.flv\" type=\"flv\" preload=\"true\"/>"
+        "<Resource id=\"I_RED\" src=\"I_REC122_02_RED.png\" type=\"png\" preload=\"true\"/>"
+        "</ResourcesZip>");
+    for (int i = 0; i < 5 && !completed; ++i) frame();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(config->loadedBytes, 100);
+}
+
 TEST_F(MediaStep, TwoPreloadedResourcesWithOneIdStillComplete) {
     run("<ResourcesZip>"
         "<Resource id=\"S\" src=\"one.mp3\" type=\"mp3\" preload=\"true\"/>"
