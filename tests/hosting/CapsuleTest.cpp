@@ -107,6 +107,27 @@ TEST_F(HostTest, WithoutTheEngineClassTheLibraryMovieIsLoadedFirst) {
     module->destroy();
 }
 
+TEST_F(HostTest, AnEngineLibraryThatCannotBeLoadedFailsTheCapsulesStart) {
+    // A host whose folder holds no engine library, no engine class registered.
+    auto context = std::make_shared<engine::Context>();
+    context->makeRoot();
+    context->path = "nowhere/config.xml";
+    auto module = std::make_shared<capsule::GameEngineCapsule>();
+    capsule::CapsuleInitOptions options;
+    options.context = context;
+    std::string failure;
+    options.failed = [&](const engine::GameEngineError& error) { failure = error.what(); };
+    bool started = false;
+    options.callback = [&] { started = true; };
+    module->init(options);
+    rt.drainCompletions();
+    EXPECT_FALSE(started);
+    EXPECT_EQ(module->engine(), nullptr);
+    EXPECT_NE(failure.find("the library \"nowhere/DATA/"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("cannot be loaded"), std::string::npos) << failure;
+    module->destroy();
+}
+
 TEST_F(HostTest, AStandaloneCapsuleIsItsOwnHostAndStartsItself) {
     capsule::registerEngineClass(rt.classes());
     // Its movie's address: the module folder of FIX001_00.
