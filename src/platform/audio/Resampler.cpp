@@ -3,6 +3,7 @@
 #include <soxr.h>
 
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,13 @@ namespace {
 // share that comes out late.
 constexpr std::size_t kSlackFrames = 256;
 
+// libsoxr sets a process-wide value of its own as it creates a resampler;
+// sounds decoding side by side create theirs one at a time.
+std::mutex& createMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 } // namespace
 
 void Resampler::Deleter::operator()(soxr* r) const { soxr_delete(r); }
@@ -31,6 +39,7 @@ Resampler::Resampler(int fromRate, int toRate, int channels)
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
     const soxr_runtime_spec_t runtime = soxr_runtime_spec(1); // one thread a sound: sounds decode side by side
     soxr_error_t error = nullptr;
+    std::lock_guard lock(createMutex());
     _soxr.reset(soxr_create(fromRate, toRate, static_cast<unsigned>(channels), &error, &io, &quality, &runtime));
     if (error) soxrFailed(error);
 }
