@@ -239,6 +239,13 @@ TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
     EXPECT_EQ(screen->getChildIndex(shown->video), screen->numChildren() - 1);
     EXPECT_DOUBLE_EQ(shown->video->width(), 400) << "sized to the parent";
     EXPECT_DOUBLE_EQ(shown->video->height(), 300);
+    // Shown again: a new display in place of the last one, which leaves.
+    const auto first = shown->video;
+    const int children = screen->numChildren();
+    engine->showVideo(showFilm);
+    EXPECT_NE(shown->video, first);
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(screen->numChildren(), children);
 }
 
 TEST_F(DisplayOperations, PlayMovieRunsFromALabelToTheFrameBeforeTheNext) {
