@@ -19,7 +19,12 @@ void VideoStream::attachVideo(const VideoPtr& video) {
 }
 
 void VideoStream::play(const std::string& contentPath) {
+    // The decoded track outlives the close: open() keeps it if the file is the same.
+    SoundDataPtr sound = std::move(_sound);
+    std::filesystem::path soundFile = std::move(_soundFile);
     close();
+    _sound = std::move(sound);
+    _soundFile = std::move(soundFile);
     _opening = true;
     const unsigned sequence = _sequence;
     std::weak_ptr<VideoStream> weak = self<VideoStream>();
@@ -38,15 +43,21 @@ void VideoStream::open(const std::string& contentPath, unsigned sequence) {
         file = files.resolve(contentPath);
         if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("no video file \"" + contentPath + "\"");
     } catch (const std::exception& e) {
+        forgetSound();
         _error = e.what();
         status("NetStream.Play.StreamNotFound", "error");
         return;
     }
     try {
         _decoder = std::make_unique<VideoDecoder>(file, contentPath);
-        _sound = _decoder->decodeSound();
+        if (file != _soundFile) {
+            forgetSound();
+            _sound = _decoder->decodeSound();
+            if (_sound) _soundFile = file;
+        }
     } catch (const std::exception& e) {
         _decoder.reset();
+        forgetSound();
         _error = e.what();
         status("NetStream.Play.Failed", "error");
         return;
@@ -159,7 +170,7 @@ void VideoStream::close() {
     stopSound();
     listenToFrames(false);
     _decoder.reset();
-    _sound.reset();
+    forgetSound();
     _opening = _playing = _ended = _startPaused = false;
     _pendingSeek = -1;
     _time = 0;
@@ -170,6 +181,11 @@ void VideoStream::startSound() {
     stopSound();
     if (!_sound) return;
     if (auto* rt = Runtime::current()) _channel = AudioEngine::of(*rt)->play(_sound, _time * 1000, 0, {});
+}
+
+void VideoStream::forgetSound() {
+    _sound.reset();
+    _soundFile.clear();
 }
 
 void VideoStream::stopSound() {

@@ -5,6 +5,7 @@
 #include "platform/audio/SoundData.h"
 #include "platform/video/Video.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,9 @@ public:
     bool playing() const { return _playing; }
     // Why the last play failed, naming the file ("" when it did not).
     const std::string& error() const { return _error; }
+    // The sound track of the file last opened (null when it has none to
+    // play, and once closed).
+    const SoundDataPtr& sound() const { return _sound; }
 
     // The file's facts when its play starts: `duration` (seconds) and
     // `cuePoints`, a list of records with `name` and `time` (seconds).
@@ -75,6 +79,7 @@ private:
     void draw();
     void startSound();
     void stopSound();
+    void forgetSound();
     void status(const char* code, const char* level = "status");
     void listenToFrames(bool on);
 
@@ -82,6 +87,8 @@ private:
     std::weak_ptr<Video> _video;
     BitmapDataPtr _picture;
     SoundDataPtr _sound;
+    // The file `_sound` was decoded from: playing it again reuses the track.
+    std::filesystem::path _soundFile;
     std::shared_ptr<SoundChannel> _channel;
     EventHandler _frameHandler;
     std::string _error;

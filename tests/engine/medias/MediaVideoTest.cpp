@@ -126,6 +126,24 @@ TEST_F(VideoMedia, ACuePointTargetSeeksToItsTimeAndAnUnknownOneDoesNothing) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(VideoMedia, ItsSoundIsDecodedOncePerFileAndForgottenWithIt) {
+    prepare();
+    const auto& stream = media->videoViewer()->stream();
+    media->play();
+    untilShown(0);
+    const platform::SoundDataPtr first = stream->sound();
+    ASSERT_NE(first, nullptr);
+    media->play(Value("intro"));
+    untilShown(1);
+    EXPECT_EQ(stream->sound(), first) << "the same file plays its track again";
+    stream->close();
+    EXPECT_EQ(stream->sound(), nullptr);
+    media->play();
+    untilShown(2);
+    EXPECT_NE(stream->sound(), first) << "decoded anew once closed";
+    EXPECT_NE(stream->sound(), nullptr);
+}
+
 TEST_F(VideoMedia, StopRewindsToZeroAndResumePlaysFromThere) {
     prepare();
     media->play(Value(5.0));
