@@ -22,7 +22,7 @@ namespace {
 constexpr int kMaxSide = 4096;
 constexpr double kMaxDuration = 3 * 3600;
 // The whole sound track is decoded at the opening, on the frame loop: three
-// minutes take a fraction of a second and 64 MB.
+// minutes take a fraction of a second and 32 MB (16-bit stereo).
 constexpr double kMaxSoundSeconds = 180;
 // Packets read by one pictureAt at most: a few seconds of a dense file.
 constexpr int kMaxPacketsPerCall = 2000;
@@ -211,28 +211,35 @@ SoundDataPtr VideoDecoder::decodeSound() {
         return nullptr;
     }
     CodecPtr codec = openCodec(format.get(), stream, _name);
+    // Converted straight to the mixer's 16-bit samples; a mono track stays one channel.
+    const int channels = codec->ch_layout.nb_channels == 1 ? 1 : kMixChannels;
+    AVChannelLayout layout;
+    av_channel_layout_default(&layout, channels);
     SwrContext* raw = nullptr;
-    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    if (swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, kMixRate, &codec->ch_layout, codec->sample_fmt,
+    if (swr_alloc_set_opts2(&raw, &layout, AV_SAMPLE_FMT_S16, kMixRate, &codec->ch_layout, codec->sample_fmt,
                             codec->sample_rate, 0, nullptr) < 0 ||
         swr_init(raw) < 0) {
         swr_free(&raw);
         throw std::runtime_error("cannot convert the sound of the video \"" + _name + "\"");
     }
     std::unique_ptr<SwrContext, ResampleDeleter> resample(raw);
-    std::vector<float> samples;
-    const size_t limit = size_t(kMaxSoundSeconds * kMixRate * kMixChannels);
+    auto data = std::make_shared<SoundData>();
+    data->channels = channels;
+    std::vector<std::int16_t>& samples = data->samples;
+    const size_t limit = size_t(kMaxSoundSeconds * kMixRate) * size_t(channels); // samples
+    // Room for the announced length and a second more, so the track grows in place.
+    samples.reserve(std::min(limit, size_t((_info.duration + 1) * kMixRate) * size_t(channels)));
     FramePtr frame(av_frame_alloc());
     PacketPtr packet(av_packet_alloc());
     auto take = [&](const AVFrame* f) {
         const int room = swr_get_out_samples(resample.get(), f ? f->nb_samples : 0);
         if (room <= 0) return;
         const size_t at = samples.size();
-        samples.resize(at + size_t(room) * kMixChannels);
+        samples.resize(at + size_t(room) * size_t(channels));
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(samples.data() + at)};
         const int made = swr_convert(resample.get(), out, room, f ? const_cast<const uint8_t**>(f->extended_data) : nullptr,
                                      f ? f->nb_samples : 0);
-        samples.resize(at + size_t(std::max(0, made)) * kMixChannels);
+        samples.resize(at + size_t(std::max(0, made)) * size_t(channels));
     };
     auto drain = [&] {
         while (avcodec_receive_frame(codec.get(), frame.get()) == 0) {
@@ -248,7 +255,7 @@ SoundDataPtr VideoDecoder::decodeSound() {
     drain();
     take(nullptr);
     if (samples.size() > limit) samples.resize(limit);
-    return SoundData::fromFloat(samples, kMixChannels);
+    return data;
 }
 
 } // namespace platform

@@ -43,8 +43,10 @@ public:
     bool pictureAt(double seconds, BitmapData& out);
     // The next pictureAt starts from the key frame at or before `seconds`.
     void seek(double seconds);
-    // The sound track, resampled to the mixer's rate and stereo; null when
-    // the file has none or it lasts more than three minutes (traced).
+    // The sound track, resampled to the mixer's rate as 16-bit samples (a
+    // mono track stays one channel, more than two are mixed down to stereo);
+    // null when the file has none or it lasts more than three minutes
+    // (traced).
     SoundDataPtr decodeSound();
 
 private:

@@ -126,13 +126,15 @@ TEST_F(VideoMedia, ACuePointTargetSeeksToItsTimeAndAnUnknownOneDoesNothing) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(VideoMedia, ItsSoundIsDecodedOncePerFileAndForgottenWithIt) {
+TEST_F(VideoMedia, ItsMonoSoundIsDecodedOncePerFileAndForgottenWithIt) {
     prepare();
     const auto& stream = media->videoViewer()->stream();
     media->play();
     untilShown(0);
     const platform::SoundDataPtr first = stream->sound();
     ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->channels, 1) << "the file's mono track stays one channel";
+    EXPECT_NEAR(first->lengthMs(), 14000, 100) << "14 s, and the codec's last block";
     media->play(Value("intro"));
     untilShown(1);
     EXPECT_EQ(stream->sound(), first) << "the same file plays its track again";
