@@ -76,7 +76,6 @@ public:
 private:
     void open(const std::string& contentPath, unsigned sequence);
     void frame();
-    void draw();
     void startSound();
     void stopSound();
     void forgetSound();
