@@ -82,12 +82,12 @@ void VideoStream::open(const std::string& contentPath, unsigned sequence) {
     else {
         _clockAtStart = Runtime::instance().now();
         _timeAtStart = 0;
-        startSound();
+        if (_playing) startSound();
     }
-    listenToFrames(true);
+    // A paused stream has nothing to do on a frame; resume() listens again.
+    if (_playing) listenToFrames(true);
     if (_startPaused) {
         _startPaused = false;
-        stopSound();
         status("NetStream.Pause.Notify");
     }
 }
@@ -147,6 +147,7 @@ void VideoStream::pause() {
     _time = _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
     _playing = false;
     stopSound();
+    listenToFrames(false);
     status("NetStream.Pause.Notify");
 }
 

@@ -156,11 +156,14 @@ TEST_F(VideoMedia, StopRewindsToZeroAndResumePlaysFromThere) {
     EXPECT_EQ(media->videoViewer()->etat(), "STOP");
     EXPECT_EQ(position(), 0);
     EXPECT_FALSE(media->videoViewer()->stream()->playing());
+    EXPECT_FALSE(media->videoViewer()->stream()->hasEventListener(platform::Event::ENTER_FRAME))
+        << "a stopped stream has no frame handler";
     rt.runFrames(12);
     EXPECT_EQ(position(), 0);
     media->resume();
     rt.runFrames(12);
     EXPECT_EQ(media->videoViewer()->etat(), "PLAY");
+    EXPECT_TRUE(media->videoViewer()->stream()->hasEventListener(platform::Event::ENTER_FRAME));
     EXPECT_NEAR(position(), 0.5, 0.1);
     media->pause();
     EXPECT_EQ(media->videoViewer()->etat(), "PAUSE");
@@ -177,6 +180,7 @@ TEST_F(VideoMedia, AStopBeforeTheFileIsOpenLeavesItPausedAtZero) {
     EXPECT_EQ(position(), 0);
     EXPECT_FALSE(media->videoViewer()->stream()->playing());
     EXPECT_EQ(media->videoViewer()->etat(), "PAUSE") << "the state follows the stream's report";
+    EXPECT_FALSE(media->videoViewer()->stream()->hasEventListener(platform::Event::ENTER_FRAME));
     media->resume();
     rt.runFrames(12);
     EXPECT_NEAR(position(), 0.5, 0.1);
