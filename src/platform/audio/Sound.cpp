@@ -17,28 +17,19 @@ void Sound::load(const std::string& contentPath) {
     _loadStarted = true;
     _url = contentPath;
     Runtime& rt = Runtime::instance();
-    std::vector<std::uint8_t> bytes;
-    std::string refused;
-    try {
-        bytes = readSoundFile(rt.files(), _url);
-    } catch (const ContentFileError& e) {
-        refused = e.what();
-    }
-    const auto size = static_cast<double>(bytes.size());
-    std::shared_future<DecodedSound> decoded;
-    if (refused.empty()) decoded = AudioEngine::of(rt)->decodeQueue().decode(std::move(bytes), "\"" + _url + "\"");
-    // The decode runs on a worker; the completion takes its result on the
-    // frame loop. The queued completion holds the sound, so a sound that
-    // nobody else keeps still loads and reports.
-    rt.post([sound = self<Sound>(), decoded, refused, size] { sound->finishLoad(decoded, refused, size); });
+    // The file is read and decoded on a worker; the completion takes the
+    // result on the frame loop, in load order. The queued completion holds
+    // the sound, so a sound that nobody else keeps still loads and reports.
+    auto decoded = AudioEngine::of(rt)->decodeQueue().decodeFile(rt.files(), _url, "\"" + _url + "\"");
+    rt.post([sound = self<Sound>(), decoded] { sound->finishLoad(decoded); });
 }
 
-void Sound::finishLoad(const std::shared_future<DecodedSound>& pending, const std::string& refused, double size) {
-    if (!refused.empty()) return fail(refused);
-    _bytesTotal = size;
+void Sound::finishLoad(const std::shared_future<DecodedSound>& pending) {
     DecodedSound decoded;
     try {
         decoded = pending.get();
+    } catch (const ContentFileError& e) { // refused, missing or unreadable
+        return fail(e.what());
     } catch (const SoundDecodeError& e) {
         return fail(e.what());
     } catch (const std::future_error&) { // the runtime's audio ended first
@@ -46,7 +37,7 @@ void Sound::finishLoad(const std::shared_future<DecodedSound>& pending, const st
     }
     if (!decoded.warning.empty()) trace("Sound:", decoded.warning);
     _data = std::move(decoded.data);
-    _bytesLoaded = _bytesTotal;
+    _bytesTotal = _bytesLoaded = static_cast<double>(decoded.fileBytes);
     ProgressEvent progress(ProgressEvent::PROGRESS, _bytesLoaded, _bytesTotal);
     dispatchEvent(progress);
     Event complete(Event::COMPLETE);

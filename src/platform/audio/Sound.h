@@ -14,13 +14,13 @@ namespace platform {
 // A sound file of the content, decoded whole into memory, that can be played
 // any number of times at once. Made with std::make_shared.
 //
-// load() reads through the runtime's content files, decodes on the runtime's
-// decode queue and finishes on the frame loop (a queued completion, which
-// waits for the decode if it is not done): "progress" with the whole size,
-// then "complete". A refused, missing or undecodable
-// file gives "ioError" instead, its text naming the file and the problem. A
-// file cut short but partly decodable loads what decodes and traces a
-// warning naming the file.
+// load() reads the file (through the runtime's content files) and decodes it
+// on the runtime's decode queue, and finishes on the frame loop (a queued
+// completion, which waits for the decode if it is not done): "progress" with
+// the whole size, then "complete". A refused, missing or undecodable file
+// gives "ioError" instead, its text naming the file and the problem. A file
+// cut short but partly decodable loads what decodes and traces a warning
+// naming the file.
 class Sound : public EventDispatcher {
 public:
     Sound() = default;
@@ -50,7 +50,7 @@ public:
     std::string toString() const override { return "[object Sound]"; }
 
 private:
-    void finishLoad(const std::shared_future<DecodedSound>& decoded, const std::string& refused, double size);
+    void finishLoad(const std::shared_future<DecodedSound>& pending);
     void fail(const std::string& message);
 
     std::string _url;

@@ -18,8 +18,19 @@ SoundDecodeQueue::~SoundDecodeQueue() {
 }
 
 std::shared_future<DecodedSound> SoundDecodeQueue::decode(std::vector<std::uint8_t> bytes, std::string name) {
-    std::packaged_task<DecodedSound()> job(
-        [bytes = std::move(bytes), name = std::move(name)] { return decodeSound(bytes, name); });
+    return push(std::packaged_task<DecodedSound()>(
+        [bytes = std::move(bytes), name = std::move(name)] { return decodeSound(bytes, name); }));
+}
+
+std::shared_future<DecodedSound> SoundDecodeQueue::decodeFile(ContentFiles files, std::string contentPath,
+                                                              std::string name) {
+    return push(std::packaged_task<DecodedSound()>(
+        [files = std::move(files), contentPath = std::move(contentPath), name = std::move(name)] {
+            return decodeSound(readSoundFile(files, contentPath), name);
+        }));
+}
+
+std::shared_future<DecodedSound> SoundDecodeQueue::push(std::packaged_task<DecodedSound()> job) {
     std::shared_future<DecodedSound> result = job.get_future().share();
     {
         std::lock_guard lock(_mutex);

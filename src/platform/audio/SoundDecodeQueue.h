@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ContentFiles.h"
 #include "platform/audio/SoundDecoder.h"
 
 #include <condition_variable>
@@ -32,8 +33,13 @@ public:
     // decodeSound(bytes, name) on a worker; its SoundDecodeError comes out of
     // the future's get().
     std::shared_future<DecodedSound> decode(std::vector<std::uint8_t> bytes, std::string name);
+    // readSoundFile(files, contentPath), then decodeSound(bytes, name), on a
+    // worker; a ContentFileError or SoundDecodeError comes out of get(). The
+    // files are copied (a root path), so the job needs nothing of the runtime.
+    std::shared_future<DecodedSound> decodeFile(ContentFiles files, std::string contentPath, std::string name);
 
 private:
+    std::shared_future<DecodedSound> push(std::packaged_task<DecodedSound()> job);
     void work();
 
     const unsigned _workers;

@@ -167,6 +167,7 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
         result.warning = name + ": the sound data ends early (" + ms(decodedFrames) + " of " + ms(info.frames) + " ms decoded)";
     }
     result.data = std::move(data);
+    result.fileBytes = bytes.size();
     return result;
 }
 

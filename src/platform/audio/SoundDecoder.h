@@ -23,6 +23,8 @@ struct DecodedSound {
     // header announces); the part that decoded is kept, as a player that
     // streams a cut file plays what it got.
     std::string warning;
+    // The size of the file the sound was decoded from.
+    std::size_t fileBytes = 0;
 };
 
 // What a sound file may declare before anything is allocated for it: a

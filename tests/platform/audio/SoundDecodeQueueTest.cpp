@@ -26,6 +26,7 @@ TEST_F(SoundTest, SoundsLoadingTogetherFinishInTheirOrderWithWhatADecodeOnTheLoo
     }
     writeBytes(dir.path() / "junk.mp3", std::string(3000, 'x'));
     files.insert(files.begin() + 5, "junk.mp3");
+    files.insert(files.begin() + 9, "missing.wav");
 
     std::vector<std::string> order;
     std::vector<SoundPtr> sounds;
@@ -40,9 +41,10 @@ TEST_F(SoundTest, SoundsLoadingTogetherFinishInTheirOrderWithWhatADecodeOnTheLoo
 
     std::vector<std::string> expected = files;
     expected[5] += ": ioError";
+    expected[9] += ": ioError";
     EXPECT_EQ(order, expected);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (i == 5) continue;
+        if (i == 5 || i == 9) continue;
         SCOPED_TRACE(files[i]);
         const DecodedSound plain = decodeSound(fileBytes(dir.path() / files[i]), files[i]);
         ASSERT_TRUE(sounds[i]->loaded());

@@ -95,6 +95,7 @@ TEST_F(SoundLoadTest, UnreadableFilesGiveAnIoErrorNamingTheFile) {
         EXPECT_FALSE(sound->loaded());
         EXPECT_EQ(sound->length(), 0);
         EXPECT_EQ(sound->bytesLoaded(), 0);
+        EXPECT_EQ(sound->bytesTotal(), 0) << "known only once the file has loaded";
     }
 }
 
