@@ -119,27 +119,21 @@ void Mixer::play(Voice& v, float* out, std::size_t frames, std::vector<VoiceId>&
     }
 }
 
-void Mixer::mix(float* out, std::size_t frames) {
-    std::vector<VoiceId> ended;
-    {
-        std::lock_guard lock(_mutex);
-        std::fill(out, out + frames * kMixChannels, 0.0f);
-        for (Voice& v : _voices) play(v, out, frames, ended);
-        for (std::size_t i = 0; i < frames; ++i) {
-            out[2 * i] = std::clamp(out[2 * i] * _globalGains.left, -1.0f, 1.0f);
-            out[2 * i + 1] = std::clamp(out[2 * i + 1] * _globalGains.right, -1.0f, 1.0f);
-        }
-        _framesMixed += frames;
-    }
-    if (_onEnd)
-        for (VoiceId id : ended) _onEnd(id);
-}
+void Mixer::mix(float* out, std::size_t frames) { advance(out, frames); }
 
-void Mixer::skip(std::size_t frames) {
+void Mixer::skip(std::size_t frames) { advance(nullptr, frames); }
+
+void Mixer::advance(float* out, std::size_t frames) {
     std::vector<VoiceId> ended;
     {
         std::lock_guard lock(_mutex);
-        for (Voice& v : _voices) play(v, nullptr, frames, ended);
+        if (out) std::fill(out, out + frames * kMixChannels, 0.0f);
+        for (Voice& v : _voices) play(v, out, frames, ended);
+        if (out)
+            for (std::size_t i = 0; i < frames; ++i) {
+                out[2 * i] = std::clamp(out[2 * i] * _globalGains.left, -1.0f, 1.0f);
+                out[2 * i + 1] = std::clamp(out[2 * i + 1] * _globalGains.right, -1.0f, 1.0f);
+            }
         _framesMixed += frames;
     }
     if (_onEnd)

@@ -59,6 +59,9 @@ private:
         float left = 1, right = 1;
     };
     static Gains gainsOf(SoundTransform t);
+    // mix() into `out`, or skip() when it is null: one path, so both move
+    // the voices and report their ends alike.
+    void advance(float* out, std::size_t frames);
 
     struct Voice {
         VoiceId id;
