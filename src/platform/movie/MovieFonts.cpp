@@ -13,7 +13,6 @@ std::shared_ptr<MovieFonts> MovieFonts::of(Runtime& runtime) {
 }
 
 int MovieFonts::add(const std::vector<MovieFont>& fonts) {
-    std::lock_guard lock(_mutex);
     int added = 0;
     for (const auto& f : fonts) {
         bool known = std::any_of(_fonts.begin(), _fonts.end(), [&](const MovieFont& o) { return o.name == f.name; });
@@ -26,12 +25,10 @@ int MovieFonts::add(const std::vector<MovieFont>& fonts) {
 }
 
 std::vector<MovieFont> MovieFonts::all() const {
-    std::lock_guard lock(_mutex);
     return _fonts;
 }
 
 std::uint64_t MovieFonts::generation() const {
-    std::lock_guard lock(_mutex);
     return _generation;
 }
 

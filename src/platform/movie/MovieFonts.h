@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -12,7 +11,8 @@ class Runtime;
 
 // The font descriptions of every movie a runtime loaded
 // (RuntimeServices::movieFonts), for the driver to register with the
-// runtime's font registry. A name keeps its first description.
+// runtime's font registry. A name keeps its first description. Used on its
+// runtime's frame loop only (the loader adds, the driver reads), so unlocked.
 class MovieFonts {
 public:
     // The list of a runtime, made on first use.
@@ -25,7 +25,6 @@ public:
     std::uint64_t generation() const;
 
 private:
-    mutable std::mutex _mutex;
     std::vector<MovieFont> _fonts;
     std::uint64_t _generation = 0;
 };
