@@ -10,7 +10,8 @@
 namespace platform {
 
 namespace {
-// The decoded sound one movie may hold: half an hour, about 600 MB.
+// The decoded sound one movie may hold: half an hour, about 318 MB of 16-bit
+// stereo (half that in mono).
 constexpr double kMaxTotalMs = 30 * 60 * 1000;
 } // namespace
 
