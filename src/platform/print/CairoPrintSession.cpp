@@ -8,9 +8,11 @@
 
 namespace platform {
 
-CairoPrintSession::CairoPrintSession(Runtime& runtime, PrintPageFormat format)
-    : _format(format), _service(installRenderer(runtime)) {}
+namespace {
 
+// The matrix that puts `area` of `object` (its own coordinates; its whole
+// bounds when absent), drawn with the object's own transform, at the
+// printable area's top-left corner.
 Matrix printPageMatrix(const DisplayObject& object, const std::optional<Rect>& area, const PrintPageFormat& format) {
     const Matrix own = object.matrix();
     const Rect local = area ? *area : object.getBounds(&object);
@@ -18,6 +20,11 @@ Matrix printPageMatrix(const DisplayObject& object, const std::optional<Rect>& a
     const Matrix toPrintable{1, 0, 0, 1, format.printable.x - placed.x, format.printable.y - placed.y};
     return toPrintable * own;
 }
+
+} // namespace
+
+CairoPrintSession::CairoPrintSession(Runtime& runtime, PrintPageFormat format)
+    : _format(format), _service(installRenderer(runtime)) {}
 
 void CairoPrintSession::addPage(const DisplayObject& object, const std::optional<Rect>& area) {
     cairo_t* cr = beginPage();

@@ -31,9 +31,4 @@ private:
     std::shared_ptr<CairoRenderService> _service;
 };
 
-// The matrix that puts `area` of `object` (its own coordinates; its whole
-// bounds when absent), drawn with the object's own transform, at the
-// printable area's top-left corner.
-Matrix printPageMatrix(const DisplayObject& object, const std::optional<Rect>& area, const PrintPageFormat& format);
-
 } // namespace platform

@@ -17,10 +17,7 @@ public:
     Session(std::shared_ptr<PrintSink> sink, PrintPageFormat format)
         : CairoPrintSession(sink->_runtime, format), _sink(std::move(sink)) {}
 
-    void send() override {
-        trace("PrintSink: sent", _written, "page(s)");
-        ++_sink->_jobsSent;
-    }
+    void send() override { trace("PrintSink: sent", _written, "page(s)"); }
 
 protected:
     cairo_t* beginPage() override {

@@ -32,7 +32,6 @@ public:
     // The files written, in order.
     const std::vector<std::filesystem::path>& pages() const { return _pages; }
     int jobsAsked() const { return _jobsAsked; }
-    int jobsSent() const { return _jobsSent; }
 
 private:
     class Session;
@@ -41,7 +40,6 @@ private:
     std::filesystem::path _folder;
     std::vector<std::filesystem::path> _pages;
     int _jobsAsked = 0;
-    int _jobsSent = 0;
 };
 
 } // namespace platform
