@@ -4,8 +4,10 @@
 
 namespace platform {
 
-// Every sound is decoded and resampled at load to the mixer's format, so the
-// mixer and the outputs never convert: 44.1 kHz, stereo, interleaved float.
+// Every sound is decoded and resampled at load to the mixer's rate (kept as
+// 16-bit samples, mono or stereo: SoundData), so the mixer never resamples.
+// The mixer's output, which the outputs take as it is: 44.1 kHz, stereo,
+// interleaved float.
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
 
