@@ -184,12 +184,14 @@ TEST_F(DrawnCursor, LockingAtFlecheOnlyStoresTheLock) {
 TEST_F(DrawnCursor, ADestroyedOrDroppedCursorMovesNothingMore) {
     cursor->change("rond");
     cursor->destroy();
+    const double destroyedAt = clip->x();
     pointerTo(123, 321);
-    EXPECT_NE(clip->x(), 128);
+    EXPECT_EQ(clip->x(), destroyedAt);
     cursor->change("croix");
     cursor.reset();
+    const double droppedAt = clip->x();
     pointerTo(10, 20);
-    EXPECT_NE(clip->x(), 15);
+    EXPECT_EQ(clip->x(), droppedAt);
 }
 
 using EngineCursors = TextsEngineTest;
