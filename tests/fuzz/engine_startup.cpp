@@ -8,8 +8,6 @@
 #include "engine/HostContainer.h"
 #include "engine/config/ApplicationObject.h"
 
-#include <fstream>
-
 namespace {
 
 class FuzzHost : public engine::ApplicationObject {
@@ -22,11 +20,10 @@ public:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::ScratchTree tree(FIXTURES_DIR "/engine/startup");
-    std::ofstream(tree.root() / "config.xml", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    static const testsupport::ScratchDir tree(FIXTURES_DIR "/engine/startup");
+    testsupport::writeBytes(tree.path() / "config.xml", std::string(fuzz::text(data, size)));
 
-    platform::Runtime rt{{tree.root(), 800, 600, 24}};
+    platform::Runtime rt{{tree.path(), 800, 600, 24}};
     auto app = std::make_shared<FuzzHost>();
     app->setHost(std::make_shared<engine::HostContainer>(app));
     rt.stage()->addChild(app);
