@@ -1,18 +1,31 @@
 #pragma once
 // What the engine benchmarks share: a host application object that reads a
-// given configuration file, and silenced trace output.
+// given configuration file, a generated content folder, and silenced trace
+// output.
+#include "BenchSupport.h"
 #include "engine/Context.h"
 #include "engine/Engine.h"
 #include "engine/HostContainer.h"
 #include "engine/config/ApplicationObject.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
+#include "support/ScratchDir.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace enginebench {
+
+using benchsupport::QuietTrace;
+
+// The folder the benchmarks write their generated content in: one for the
+// process, removed as it ends.
+inline const std::filesystem::path& generatedContentRoot() {
+    static const testsupport::ScratchDir dir;
+    return dir.path();
+}
 
 class BenchHost : public engine::ApplicationObject {
 public:
@@ -53,11 +66,5 @@ inline StartedEngine startHostEngine(platform::Runtime& rt, const std::string& f
     if (ready && started.frames < 0) started.frames = maxFrames;
     return started;
 }
-
-struct QuietTrace {
-    QuietTrace() { previous = platform::Trace::getInstance().setSink([](const std::string&) {}); }
-    ~QuietTrace() { platform::Trace::getInstance().setSink(previous); }
-    platform::Trace::Sink previous;
-};
 
 } // namespace enginebench

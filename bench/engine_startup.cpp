@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -45,10 +44,10 @@ std::string dataFile(int budgetMs) {
     return xml;
 }
 
-// The generated content folder, made once.
+// The generated content, written once.
 const fs::path& contentRoot() {
     static const fs::path root = [] {
-        fs::path dir = fs::temp_directory_path() / ("engine_startup_bench_" + std::to_string(::getpid()));
+        const fs::path& dir = enginebench::generatedContentRoot();
         fs::create_directories(dir / "m");
         for (int budget : {0, 10}) std::ofstream(dir / ("config_" + std::to_string(budget) + ".xml")) << dataFile(budget);
         for (int i = 0; i < kPreloadedMovies; ++i)

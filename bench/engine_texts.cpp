@@ -21,7 +21,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -53,10 +52,10 @@ std::string dataFile() {
     return xml;
 }
 
+// The generated content, written once.
 const fs::path& contentRoot() {
     static const fs::path root = [] {
-        fs::path dir = fs::temp_directory_path() / ("engine_texts_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        const fs::path& dir = enginebench::generatedContentRoot();
         std::ofstream(dir / "config.xml") << dataFile();
         return dir;
     }();
