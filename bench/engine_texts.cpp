@@ -4,9 +4,6 @@
 // display-tree search by pattern).
 #include "EngineBenchSupport.h"
 
-#include "engine/Context.h"
-#include "engine/Engine.h"
-#include "engine/HostContainer.h"
 #include "engine/config/DataFiles.h"
 #include "engine/init/commands/LoadStyles.h"
 #include "engine/init/commands/LoadTextes.h"
@@ -80,9 +77,9 @@ void BM_ShowAndHide100TextBlocs(benchmark::State& state) {
     QuietTrace quiet;
     platform::Runtime rt({contentRoot(), 800, 600, 24});
     auto renderer = platform::installRenderer(rt);
-    auto started = startHostEngine(rt, "config.xml", 1000);
-    const auto& engine = started.engine;
-    if (started.frames < 0) {
+    auto started = startHostEngine("config.xml", 1000);
+    const auto& engine = started->engine;
+    if (started->readyCalls == 0) {
         state.SkipWithError("the engine did not become ready");
         return;
     }

@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/cursor/Cursor.h"
 #include "engine/cursor/CursorImages.h"

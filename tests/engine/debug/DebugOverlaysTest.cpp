@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/debug/TestBox.h"
 #include "platform/render/RenderTestSupport.h"

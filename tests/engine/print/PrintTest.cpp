@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/MediaImageBatch.h"
 #include "engine/print/PrintManager.h"

@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/managers/MediasManager.h"
 #include "engine/managers/TexteManager.h"
