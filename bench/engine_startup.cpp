@@ -4,10 +4,6 @@
 // 10 ms (counter "frames": how many frames it took).
 #include "EngineBenchSupport.h"
 
-#include "engine/Context.h"
-#include "engine/Engine.h"
-#include "engine/HostContainer.h"
-#include "engine/config/ApplicationObject.h"
 #include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
 #include "engine/init/commands/LoadMedias.h"
@@ -20,13 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using enginebench::BenchHost;
 using enginebench::QuietTrace;
 using enginebench::startHostEngine;
 
@@ -45,10 +39,10 @@ std::string dataFile(int budgetMs) {
     return xml;
 }
 
-// The generated content folder, made once.
+// The generated content, written once.
 const fs::path& contentRoot() {
     static const fs::path root = [] {
-        fs::path dir = fs::temp_directory_path() / ("engine_startup_bench_" + std::to_string(::getpid()));
+        const fs::path& dir = enginebench::generatedContentRoot();
         fs::create_directories(dir / "m");
         for (int budget : {0, 10}) std::ofstream(dir / ("config_" + std::to_string(budget) + ".xml")) << dataFile(budget);
         for (int i = 0; i < kPreloadedMovies; ++i)
@@ -66,10 +60,9 @@ void BM_ParseAndRegisterDataFile(benchmark::State& state) {
     QuietTrace quiet;
     platform::Runtime rt({contentRoot(), 800, 600, 24});
     const std::string text = dataFile(0);
-    auto app = std::make_shared<BenchHost>();
-    auto context = std::make_shared<engine::Context>();
-    context->makeRoot();
-    context->data = app;
+    auto app = std::make_shared<enginetest::TestApp>();
+    app->host = true;
+    auto context = enginetest::rootContext(app);
     for (auto _ : state) {
         auto config = std::make_shared<engine::Config>();
         config->context = context;
@@ -89,9 +82,12 @@ void BM_StartUpToReady(benchmark::State& state) {
     double frames = 0;
     for (auto _ : state) {
         platform::Runtime rt({contentRoot(), 800, 600, 24});
-        auto started = startHostEngine(rt, "config_" + std::to_string(budget) + ".xml", 10000);
-        if (started.frames < 0) state.SkipWithError("the engine did not become ready");
-        frames = started.frames;
+        auto started = startHostEngine("config_" + std::to_string(budget) + ".xml", 10000);
+        if (started->readyCalls == 0) {
+            state.SkipWithError("the engine did not become ready");
+            break;
+        }
+        frames = started->frames;
     }
     state.counters["frames"] = frames;
 }

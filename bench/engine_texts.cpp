@@ -4,9 +4,6 @@
 // display-tree search by pattern).
 #include "EngineBenchSupport.h"
 
-#include "engine/Context.h"
-#include "engine/Engine.h"
-#include "engine/HostContainer.h"
 #include "engine/config/DataFiles.h"
 #include "engine/init/commands/LoadStyles.h"
 #include "engine/init/commands/LoadTextes.h"
@@ -21,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -53,10 +49,10 @@ std::string dataFile() {
     return xml;
 }
 
+// The generated content, written once.
 const fs::path& contentRoot() {
     static const fs::path root = [] {
-        fs::path dir = fs::temp_directory_path() / ("engine_texts_bench_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
+        const fs::path& dir = enginebench::generatedContentRoot();
         std::ofstream(dir / "config.xml") << dataFile();
         return dir;
     }();
@@ -81,9 +77,9 @@ void BM_ShowAndHide100TextBlocs(benchmark::State& state) {
     QuietTrace quiet;
     platform::Runtime rt({contentRoot(), 800, 600, 24});
     auto renderer = platform::installRenderer(rt);
-    auto started = startHostEngine(rt, "config.xml", 1000);
-    const auto& engine = started.engine;
-    if (started.frames < 0) {
+    auto started = startHostEngine("config.xml", 1000);
+    const auto& engine = started->engine;
+    if (started->readyCalls == 0) {
         state.SkipWithError("the engine did not become ready");
         return;
     }

@@ -1,7 +1,7 @@
 // Module hosting: a module change between two fixture modules of 40 preloaded
 // media each, from the request to the new module's start; and the whole
 // verbel-host process, from its start to its first module's start.
-#include "EngineBenchSupport.h"
+#include "BenchSupport.h"
 #include "hosting/FixtureCapsule.h"
 #include "hostforapp/HostForApp.h"
 #include "platform/Runtime.h"
@@ -22,16 +22,22 @@ extern char** environ;
 namespace {
 
 const std::string kContent = std::string(FIXTURES_DIR) + "/hosting/content";
+// Frames a start or a module change may take before the run is reported failed.
+constexpr int kMaxFrames = 2000;
 
 void BM_ModuleChangeOf40Media(benchmark::State& state) {
-    enginebench::QuietTrace quiet;
+    benchsupport::QuietTrace quiet;
     platform::Runtime rt({kContent, 800, 600, 24});
     auto journal = std::make_shared<hostingtest::CapsuleJournal>();
     hostingtest::registerFixtureCapsule(rt.classes(), journal);
     auto host = hostforapp::HostForApp::create(rt.stage());
     bool ready = false;
     host->init([&] { ready = true; });
-    while (!ready) rt.runFrames(1);
+    for (int n = 0; !ready && n < kMaxFrames; ++n) rt.runFrames(1);
+    if (!ready) {
+        state.SkipWithError("the host did not start");
+        return;
+    }
     auto startedOn = [&](const std::string& id) {
         return host->activeModule && host->activeModule->id() == id && !host->changing();
     };
@@ -40,9 +46,13 @@ void BM_ModuleChangeOf40Media(benchmark::State& state) {
     for (auto _ : state) {
         const std::string id = change++ % 2 ? "FIX001_03" : "FIX001_02";
         host->changeModule(id);
-        while (!startedOn(id)) {
+        for (int n = 0; !startedOn(id) && n < kMaxFrames; ++n) {
             rt.runFrames(1);
             ++frames;
+        }
+        if (!startedOn(id)) {
+            state.SkipWithError("the module change did not end");
+            break;
         }
     }
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

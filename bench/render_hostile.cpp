@@ -1,6 +1,7 @@
 // Hostile text and images, measured after their bounds: badly nested HTML
 // shown in a text field, and an image whose header asks for 16384 x 16384
 // pixels. docs/robustness.md has the figures.
+#include "BenchSupport.h"
 #include "platform/ContentFiles.h"
 #include "platform/Runtime.h"
 #include "platform/TextField.h"
@@ -26,7 +27,7 @@ void BM_HostileHtmlInATextField(benchmark::State& state, const std::string& html
     StageCanvas canvas(rt, 800, 600);
     auto field = std::make_shared<TextField>();
     rt.stage()->addChild(field);
-    TraceCapture quiet;
+    benchsupport::QuietTrace quiet;
     for (auto _ : state) {
         field->setHtmlText(html);
         canvas.render(*rt.stage());

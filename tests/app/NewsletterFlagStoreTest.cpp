@@ -1,9 +1,8 @@
 #include "app/configuration/NewsletterFlagStore.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,14 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::writeBytes;
+
 struct FlagStoreTest : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        char pattern[] = "/tmp/flagstore-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    testsupport::ScratchDir scratch;
+    const fs::path dir = scratch.path();
     fs::path file() const { return dir / (std::string(NewsletterFlagStore::STORAGE_AREA) + ".xml"); }
 };
 
@@ -56,7 +52,7 @@ TEST_F(FlagStoreTest, TheValueIsReadOnceAndChangesAreWrittenAtOnce) {
 TEST_F(FlagStoreTest, AMissingOrCorruptFileReadsAsFalse) {
     for (const char* text : {"", "garbage", "<store><value key=\"isSubscribed\">yes</value></store>",
                              "<store><value key=\"isSubscribed\">true</value>"}) {
-        std::ofstream(file()) << text;
+        writeBytes(file(), text);
         EXPECT_FALSE(NewsletterFlagStore(dir).isSubscribed()) << text;
     }
 }
@@ -65,12 +61,12 @@ TEST_F(FlagStoreTest, AWriteCutBeforeItsRenameLeavesTheOldValue) {
     NewsletterFlagStore(dir).subscribe();
     fs::path temporary = file();
     temporary += ".tmp";
-    std::ofstream(temporary) << "<store><value key=\"isSubscribed\">false</value></store>";
+    writeBytes(temporary, "<store><value key=\"isSubscribed\">false</value></store>");
     EXPECT_TRUE(NewsletterFlagStore(dir).isSubscribed());
 }
 
 TEST_F(FlagStoreTest, AFailedWriteKeepsTheFlagInMemory) {
-    std::ofstream(dir / "file") << "";
+    writeBytes(dir / "file", "");
     NewsletterFlagStore store(dir / "file"); // a folder that cannot be made
     store.subscribe();
     EXPECT_TRUE(store.isSubscribed());

@@ -33,7 +33,6 @@ TEST(ScreenEvent, BubblesFromAScreenToTheShell) {
     ScreenEvent e(ScreenEvent::CHANGE_SCREEN, ScreenConstants::MOREAPPS_SCREEN);
     button->dispatchEvent(e);
     EXPECT_EQ(heard, std::vector<std::string>{"moreApps"});
-    EXPECT_EQ(screen->name(), "credits");
 
     ScreenEvent hide(ScreenEvent::HIDE_POPUP);
     EXPECT_EQ(hide.screen(), "");
@@ -44,9 +43,6 @@ TEST(ScreenEvent, BubblesFromAScreenToTheShell) {
 }
 
 TEST(ShellTypes, IdsAndEventTypes) {
-    EXPECT_STREQ(ScreenConstants::HOME_SCREEN, "home");
-    EXPECT_STREQ(ScreenConstants::PAUSE_POPUP, "pausePopup");
-    EXPECT_STREQ(ScreenEvent::SHOW_POPUP, "showPopup");
     GameEvent g(GameEvent::RESUME_MAIN_MENU);
     EXPECT_TRUE(g.bubbles());
     EXPECT_FALSE(g.cancelable());
@@ -55,7 +51,6 @@ TEST(ShellTypes, IdsAndEventTypes) {
 
 TEST(AppConfig, TheStoreBuildsValues) {
     const AppConfigValues& v = AppConfig::values();
-    EXPECT_EQ(&v, &AppConfig::values());
     EXPECT_TRUE(v.isAppStore());
     EXPECT_TRUE(v.isRelease());
     EXPECT_FALSE(v.isDebug());

@@ -4,30 +4,11 @@
 #include "engine/typeargument/CommentObject.h"
 
 #include <cmath>
-#include <numbers>
-
-using soundtest::kRate;
 
 namespace {
 
 class CommentOverMusic : public soundtest::SoundModule {
 protected:
-    // The RMS level of one tone in the left channel over [fromMs, toMs): the
-    // tone's part of the mix, taken by projecting the samples on it (the
-    // window holds whole periods of both tones, so the other one drops out).
-    double toneRms(double hz, double fromMs, double toMs) const {
-        const auto first = static_cast<std::size_t>(fromMs * kRate / 1000);
-        const auto last = static_cast<std::size_t>(toMs * kRate / 1000);
-        EXPECT_LE(last * 2, mixed.size());
-        double s = 0, c = 0;
-        for (std::size_t i = first; i < last; ++i) {
-            const double phase = 2 * std::numbers::pi * hz * static_cast<double>(i) / kRate;
-            s += mixed[i * 2] * std::sin(phase);
-            c += mixed[i * 2] * std::cos(phase);
-        }
-        const double amplitude = 2 * std::hypot(s, c) / static_cast<double>(last - first);
-        return amplitude / std::sqrt(2.0);
-    }
     // Mean music level over 100 ms windows of a span.
     std::vector<double> musicLevels(double fromMs, double toMs) const {
         std::vector<double> levels;

@@ -1,5 +1,7 @@
 #pragma once
-// Application objects, contexts and a start-up driver for the engine tests.
+// Application objects, contexts and a start-up driver for the engine tests,
+// and for the engine benchmarks and fuzz targets: no gtest here
+// (TextsEngineTest.h has the fixture on the texts fixture).
 #include "engine/Context.h"
 #include "engine/Engine.h"
 #include "engine/HostContainer.h"
@@ -7,8 +9,6 @@
 #include "engine/config/HostConfig.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -94,8 +94,9 @@ struct Started {
 };
 
 // Starts an engine and plays frames until it is ready or has failed (at most
-// `maxFrames`), then a few more to catch a second callback.
-inline std::shared_ptr<Started> startEngine(const engine::ContextPtr& context, int maxFrames = 200) {
+// `maxFrames`), then `trailingFrames` more to catch a second callback.
+inline std::shared_ptr<Started> startEngine(const engine::ContextPtr& context, int maxFrames = 200,
+                                            int trailingFrames = 3) {
     auto s = std::make_shared<Started>();
     std::weak_ptr<Started> weak = s;
     s->engine = engine::Engine::create([weak] { if (auto p = weak.lock()) ++p->readyCalls; }, context,
@@ -107,33 +108,8 @@ inline std::shared_ptr<Started> startEngine(const engine::ContextPtr& context, i
         rt.runFrames(1);
         ++s->frames;
     }
-    rt.runFrames(3);
+    rt.runFrames(trailingFrames);
     return s;
 }
-
-} // namespace enginetest
-
-namespace enginetest {
-
-inline const std::string kTextsRoot = std::string(FIXTURES_DIR) + "/engine/texts";
-// The title page of the texts fixture: styles, fonts, texts and subtitles.
-inline const std::string kTextsModule = "DATA/REC122/REC122_00/";
-
-// A test on the ready engine of the texts fixture's title page, alone on the stage.
-class TextsEngineTest : public ::testing::Test {
-protected:
-    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
-    platform::TraceCapture traces;
-    std::shared_ptr<TestApp> app = makeLoneCapsule();
-    std::shared_ptr<Started> started;
-    engine::Engine* engine = nullptr;
-
-    void SetUp() override {
-        started = startEngine(rootContext(app, kTextsModule));
-        ASSERT_EQ(started->readyCalls, 1);
-        engine = started->engine.get();
-    }
-    std::shared_ptr<platform::Sprite> layer(const char* name) const { return engine->config()->layers.at(name); }
-};
 
 } // namespace enginetest

@@ -3,6 +3,8 @@
 #include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
 
+#include <cmath>
+
 using engine::NoiseObject;
 using platform::Record;
 using platform::Value;
@@ -14,7 +16,8 @@ class Noises : public SoundModule {
 protected:
     std::vector<std::string> events;
 
-    void SetUp() override { start(); }
+    // The mix is captured, so a test can measure what is heard.
+    void SetUp() override { start(soundtest::defaultResources(), true); }
 
     NoiseObject noise(const std::string& code, const std::string& name = "", int loops = 0) {
         NoiseObject request;
@@ -292,8 +295,18 @@ TEST_F(Noises, OverdubClonesStoppedBeforeTheirEndLeaveTheStorePausedOnesStay) {
 }
 
 TEST_F(Noises, TheGeneralVolumeScalesEverything) {
+    // The noise file's tone: 0.4 peak at 660 Hz for 400 ms. Windows of
+    // 300 ms hold whole periods and keep clear of its start and end.
+    const double full = 0.4 / std::sqrt(2.0);
+    const double t1 = rt.now();
+    play("B_PAS");
+    advanceTo(t1 + 500);
     engine().changeGeneralVolume(0.5);
-    EXPECT_EQ(engine::audioEngine().mixer().globalTransform().volume, 0.5);
+    const double t2 = rt.now();
+    play("B_PAS");
+    advanceTo(t2 + 500);
+    EXPECT_NEAR(toneRms(660, t1 + 50, t1 + 350), full, 0.02 * full);
+    EXPECT_NEAR(toneRms(660, t2 + 50, t2 + 350), 0.5 * full, 0.02 * full);
 }
 
 } // namespace

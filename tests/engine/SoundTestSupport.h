@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,23 @@ protected:
     std::string subtitle() {
         auto& band = *config().subtitlesBloc;
         return band.visible() && band.popupContainer()->visible() ? band.textField()->text() : "";
+    }
+
+    // The RMS level of one tone in the captured left channel over [fromMs,
+    // toMs): the tone's part of the mix, taken by projecting the samples on
+    // it (a window of whole periods of each tone lets the others drop out).
+    double toneRms(double hz, double fromMs, double toMs) const {
+        const auto first = static_cast<std::size_t>(fromMs * kRate / 1000);
+        const auto last = static_cast<std::size_t>(toMs * kRate / 1000);
+        EXPECT_LE(last * 2, mixed.size());
+        double s = 0, c = 0;
+        for (std::size_t i = first; i < last; ++i) {
+            const double phase = 2 * std::numbers::pi * hz * static_cast<double>(i) / kRate;
+            s += mixed[i * 2] * std::sin(phase);
+            c += mixed[i * 2] * std::cos(phase);
+        }
+        const double amplitude = 2 * std::hypot(s, c) / static_cast<double>(last - first);
+        return amplitude / std::sqrt(2.0);
     }
 
     // A click at the centre of the story area, at the current clock time.

@@ -1,47 +1,23 @@
 #pragma once
-// What the fuzz targets share: the input as text, a scratch copy of a
-// fixture tree, and a movie built the way the loader builds one.
+// What the fuzz targets share: the input as text and a movie built the way
+// the loader builds one (their scratch folders: support/ScratchDir.h).
 #include "platform/DisplayObject.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 #include "platform/movie/MovieDocument.h"
 #include "platform/movie/MovieParser.h"
+#include "support/ScratchDir.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace fuzz {
 
-namespace fs = std::filesystem;
-
 inline std::string_view text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
-
-// A folder of its own under the temporary directory, holding a copy of
-// `fixture` (when given), removed when the program ends.
-class ScratchTree {
-public:
-    explicit ScratchTree(const fs::path& fixture = {}) {
-        std::string pattern = (fs::temp_directory_path() / "fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        _root = pattern;
-        if (!fixture.empty()) fs::copy(fixture, _root, fs::copy_options::recursive);
-    }
-    ~ScratchTree() {
-        std::error_code ec;
-        fs::remove_all(_root, ec);
-    }
-    ScratchTree(const ScratchTree&) = delete;
-    ScratchTree& operator=(const ScratchTree&) = delete;
-    const fs::path& root() const { return _root; }
-
-private:
-    fs::path _root;
-};
 
 // Parses a movie and builds its root, as MovieLoader does; null when the
 // movie is refused (the refusal must be a clear error, nothing else).

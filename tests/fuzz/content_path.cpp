@@ -5,21 +5,19 @@
 
 #include "platform/ContentFiles.h"
 
-#include <fstream>
-
 namespace {
 
 namespace fs = std::filesystem;
 
 struct Layout {
-    fuzz::ScratchTree tree;
-    fs::path root = tree.root() / "root";
+    testsupport::ScratchDir tree;
+    fs::path root = tree.path() / "root";
     Layout() {
         fs::create_directories(root / "sub");
-        fs::create_directories(tree.root() / "outside");
-        std::ofstream(root / "inside.txt") << "inside";
-        std::ofstream(root / "sub" / "deep.txt") << "deep";
-        std::ofstream(tree.root() / "outside" / "secret.txt") << "SECRET";
+        fs::create_directories(tree.path() / "outside");
+        testsupport::writeBytes(root / "inside.txt", "inside");
+        testsupport::writeBytes(root / "sub" / "deep.txt", "deep");
+        testsupport::writeBytes(tree.path() / "outside" / "secret.txt", "SECRET");
         fs::create_directory_symlink("sub", root / "link");
         fs::create_directory_symlink("../outside", root / "escape");
     }

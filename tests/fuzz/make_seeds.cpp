@@ -31,11 +31,6 @@ void write(const std::string& target, const std::string& name, const std::vector
     write(target, name, std::string(bytes.begin(), bytes.end()));
 }
 
-template <class Bytes>
-void hostile(const std::string& target, const std::string& name, const Bytes& bytes) {
-    write(target, name, bytes);
-}
-
 std::string repeat(const std::string& s, int n) {
     std::string r;
     r.reserve(s.size() * static_cast<std::size_t>(n));
@@ -80,17 +75,17 @@ void movies() {
         return "<root frames=\"2\"><place name=\"it\" symbol=\"" + symbol + "\"/></root>\n";
     };
     for (const char* target : {"movie_parse", "movie_render"}) {
-        hostile(target, "hostile-nested-4x11.movie", movie(nested, rootPlacing("S11")));
-        hostile(target, "hostile-4000-placements.movie", movie(placements, rootPlacing("Many")));
-        hostile(target, "hostile-40000-labels.movie", movie(labels, rootPlacing("Labelled")));
-        hostile(target, "hostile-50000-vertices.movie", movie(vertices, rootPlacing("Star")));
-        hostile(target, "hostile-format-size.movie", movie(bigFormat, rootPlacing("Big")));
-        hostile(target, "hostile-html-8000.movie", movie(html, rootPlacing("Nested")));
+        write(target, "hostile-nested-4x11.movie", movie(nested, rootPlacing("S11")));
+        write(target, "hostile-4000-placements.movie", movie(placements, rootPlacing("Many")));
+        write(target, "hostile-40000-labels.movie", movie(labels, rootPlacing("Labelled")));
+        write(target, "hostile-50000-vertices.movie", movie(vertices, rootPlacing("Star")));
+        write(target, "hostile-format-size.movie", movie(bigFormat, rootPlacing("Big")));
+        write(target, "hostile-html-8000.movie", movie(html, rootPlacing("Nested")));
     }
 }
 
 void markup() {
-    hostile("html_markup", "hostile-b-i-8000.html", repeat("<b><i>", 8000) + "x" + repeat("</b>", 8000));
+    write("html_markup", "hostile-b-i-8000.html", repeat("<b><i>", 8000) + "x" + repeat("</b>", 8000));
     write("html_markup", "paragraph.html",
           "<p align=\"center\"><font face=\"Arial\" size=\"20\" color=\"#FF0000\">Bonjour</font></p><p>deux</p>");
     write("html_markup", "misnested.html", "<b>a<i>b</b>c</i><u>d<br>e</u>&amp;&lt;&gt;&quot;&#233;&eacute;");
@@ -122,7 +117,7 @@ void images() {
     ihdr += std::string("\x08\x00\x00\x00\x00", 5); // 8 bits, grey, deflate, no filter, no interlace
     // A stored (uncompressed) zlib block of 16 zero bytes: a partial row.
     const std::string idat = std::string("\x78\x01\x01\x10\x00\xef\xff", 7) + std::string(16, '\0');
-    hostile("image", "hostile-16384x16384.png",
+    write("image", "hostile-16384x16384.png",
           std::string("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", idat) + pngChunk("IEND", ""));
 
     // A small JPEG, and the same with its frame header claiming 16384 x 16384.
@@ -154,7 +149,7 @@ void images() {
     if (sof != std::string::npos) {
         jpeg[sof + 5] = jpeg[sof + 7] = '\x40'; // height and width 0x4000
         jpeg[sof + 6] = jpeg[sof + 8] = '\x00';
-        hostile("image", "hostile-16384x16384.jpg", jpeg);
+        write("image", "hostile-16384x16384.jpg", jpeg);
     }
 }
 
@@ -177,9 +172,9 @@ void encodedTone(const std::string& name, int format, int rate, int channels) {
 }
 
 void sounds() {
-    hostile("sound", "hostile-rate-2147483647.wav", audiotest::wavBytes(0x7FFFFFFF, 1, 8, 8)); // 60 bytes
-    hostile("sound", "hostile-rate-1.wav", audiotest::wavBytes(1, 1, 10000, 10000));
-    hostile("sound", "hostile-one-frame-383999.wav", audiotest::wavBytes(383999, 2, 1, 1)); // no frame at 44.1 kHz
+    write("sound", "hostile-rate-2147483647.wav", audiotest::wavBytes(0x7FFFFFFF, 1, 8, 8)); // 60 bytes
+    write("sound", "hostile-rate-1.wav", audiotest::wavBytes(1, 1, 10000, 10000));
+    write("sound", "hostile-one-frame-383999.wav", audiotest::wavBytes(383999, 2, 1, 1)); // no frame at 44.1 kHz
     write("sound", "stereo-8000.wav", audiotest::wavBytes(8000, 2, 64, 64));
     encodedTone("mono-22050.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1);
     encodedTone("stereo-44100.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2);
@@ -196,7 +191,7 @@ void paths() {
     for (const char* p : list) write("content_path", "path-" + std::to_string(n++), std::string(p));
     // The checked path and the opened one must be the same: a link inside
     // the root that leads out of it.
-    hostile("content_path", "hostile-link-out", std::string("escape/secret.txt"));
+    write("content_path", "hostile-link-out", std::string("escape/secret.txt"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Small fixtures shared by the platform core tests: a runtime per test,
-// filled sprites, timelines built in code and an ordered log.
+// filled sprites, timelines built in code, a device that counts redraws and
+// an ordered log.
+#include "platform/DeviceServices.h"
 #include "platform/MovieClip.h"
 #include "platform/Runtime.h"
 
@@ -37,6 +39,13 @@ inline ShapePtr rectShape(double x, double y, double w, double h) {
     s->graphics().endFill();
     return s;
 }
+
+// Counts the immediate redraws asked for.
+class CountingDevice : public HeadlessDevice {
+public:
+    int refreshes = 0;
+    void refresh() override { ++refreshes; }
+};
 
 // Builds a TimelineDef in code.
 class Timeline {

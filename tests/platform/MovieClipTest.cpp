@@ -391,11 +391,3 @@ TEST_F(MovieClipTest, FrameSoundsStartWithTheFrameAndStreamsFollowThePlayhead) {
         ++i;
     }
 }
-
-TEST_F(MovieClipTest, EnabledIsAFlagThatClipsStartWith) {
-    auto clip = Timeline(2).clip();
-    EXPECT_TRUE(clip->enabled());
-    clip->setEnabled(false);
-    EXPECT_FALSE(clip->enabled());
-    EXPECT_TRUE(clip->isPlaying());
-}

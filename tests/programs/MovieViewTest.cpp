@@ -31,13 +31,10 @@ TEST(MovieView, TheDemoPlaysItsScenesInOrderAndStopsAtTheEnd) {
     EXPECT_EQ(run.out.front(), "frame 1 label INTRO");
     EXPECT_EQ(scenes, (std::vector<std::string>{"INTRO", "WALK", "END"}));
     EXPECT_EQ(run.out.back(), "frame 120 label END");
-
-    // Played longer, it rests on its last frame.
-    ProgramRun longer = movieView({CONTENT_DIR "/demo/demo.movie", "--headless", "--frames", "200", "--trace"});
-    EXPECT_EQ(longer.out, run.out);
 }
 
-// Which timeline is traced (the root, or its first child clip) and that
+// That it rests on its last frame when played longer (tests/regression/demo-scenes),
+// which timeline is traced (the root, or its first child clip) and that
 // nothing is printed without --trace: tests/regression/root-timeline,
 // first-child-clip and quiet-without-trace.
 

@@ -1,5 +1,7 @@
 #pragma once
 // Runs a program of the build as a user would and reads what it prints.
+#include "support/ScratchDir.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -28,12 +29,7 @@ struct ProgramRun {
     std::string err;
 };
 
-inline std::string readFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ScratchDir;
 
 // The environment of this process with `changes` applied ("NAME=value" sets,
 // "NAME" alone removes).
@@ -55,9 +51,8 @@ inline std::vector<std::string> environmentWith(const std::vector<std::string>& 
 // this process's environment with `envChanges` applied.
 inline ProgramRun runBuiltProgram(const std::string& name, const std::vector<std::string>& args,
                                   const std::vector<std::string>& envChanges = {}) {
-    const fs::path dir = fs::path(::testing::TempDir()) / (name + "-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path outPath = dir / "out.txt", errPath = dir / "err.txt";
+    const ScratchDir dir;
+    const fs::path outPath = dir.path() / "out.txt", errPath = dir.path() / "err.txt";
     const std::string program = BIN_DIR "/" + name;
     std::vector<std::string> all{program};
     all.insert(all.end(), args.begin(), args.end());
@@ -84,9 +79,9 @@ inline ProgramRun runBuiltProgram(const std::string& name, const std::vector<std
     int status = 0;
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(readFile(outPath));
+    std::istringstream lines(testsupport::readBytes(outPath));
     for (std::string line; std::getline(lines, line);) run.out.push_back(line);
-    run.err = readFile(errPath);
+    run.err = testsupport::readBytes(errPath);
     return run;
 }
 

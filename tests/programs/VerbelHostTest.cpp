@@ -3,7 +3,6 @@
 #include "programs/ProgramRunSupport.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,13 +26,12 @@ TEST(VerbelHost, HelpListsItsOptions) {
 }
 
 TEST(VerbelHost, AContentFolderMissingOrWithoutConfigEndsWithOneLineAndStatus2) {
-    const fs::path empty = fs::path(::testing::TempDir()) / ("verbel-host-empty-" + std::to_string(::getpid()));
-    fs::create_directories(empty);
+    const ScratchDir empty;
     struct Case {
         std::string folder;
         std::string says;
     };
-    const Case cases[] = {{"/no/such/folder", "does not exist"}, {empty.string(), "has no config.xml"}};
+    const Case cases[] = {{"/no/such/folder", "does not exist"}, {empty.path().string(), "has no config.xml"}};
     for (const auto& c : cases) {
         ProgramRun run = verbelHost({"--content", c.folder, "--headless", "--seconds", "1"});
         EXPECT_EQ(run.exitCode, 2) << c.folder;
@@ -45,10 +43,9 @@ TEST(VerbelHost, AContentFolderMissingOrWithoutConfigEndsWithOneLineAndStatus2) 
 }
 
 TEST(VerbelHost, AConfigXmlThatCannotBeReadEndsWithOneLineNamingIt) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("verbel-host-broken-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "config.xml") << "<VerbelWeb>\n<oops>\n";
-    ProgramRun run = verbelHost({"--content", dir.string(), "--headless", "--seconds", "1"});
+    const ScratchDir dir;
+    testsupport::writeBytes(dir.path() / "config.xml", "<VerbelWeb>\n<oops>\n");
+    ProgramRun run = verbelHost({"--content", dir.path().string(), "--headless", "--seconds", "1"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_NE(run.err.find("cannot parse \"config.xml\""), std::string::npos) << run.err;
@@ -72,15 +69,14 @@ TEST(VerbelHost, TheBundledStoryStartsItsTitlePageHeadlessWithNoFileMissing) {
 // The welcome comment shows its subtitle in the band at the foot of the
 // page, above the page's drawing, and takes it away at its end.
 TEST(VerbelHost, TheTitlePagesWelcomeShowsItsSubtitleAboveThePageUntilItEnds) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("verbel-host-band-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const ScratchDir dir;
     struct Shot {
         double seconds;
         bool band;
     };
     for (const Shot shot : {Shot{5, true}, Shot{19, false}}) {
         SCOPED_TRACE(shot.seconds);
-        const fs::path file = dir / "shot.png";
+        const fs::path file = dir.path() / "shot.png";
         ProgramRun run = verbelHost({"--headless", "--seconds", std::to_string(shot.seconds), "--screenshot", file});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         Png png(file);
@@ -98,7 +94,6 @@ TEST(VerbelHost, TheTitlePagesWelcomeShowsItsSubtitleAboveThePageUntilItEnds) {
             EXPECT_LT(light, 50);
         }
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

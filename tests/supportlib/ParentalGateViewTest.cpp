@@ -1,11 +1,11 @@
 #include "SupportTestSupport.h"
 
+#include "platform/render/RenderTestSupport.h"
 #include "platform/render/StageCanvas.h"
 #include "supportlib/parentalgate/ParentalGate.h"
 #include "supportlib/parentalgate/ParentalGateParams.h"
 #include "supportlib/parentalgate/ParentalGateView.h"
 
-#include <cstdlib>
 
 using namespace supportlib;
 using namespace platform;
@@ -30,10 +30,10 @@ protected:
         stage()->pointerPress(3, 3);
         while (rt.nextFrameTime() <= pressed + ms) rt.runFrames(1);
     }
-    // Renders the stage; writes it to $GATE_SCREENSHOTS_DIR/<name> when that is set.
+    // Renders the stage and saves it as a screenshot.
     void checkScreenshot(const std::string& name) {
         canvas.render(*stage());
-        if (const char* dir = std::getenv("GATE_SCREENSHOTS_DIR")) canvas.writePng(std::string(dir) + "/" + name);
+        saveScreenshot(canvas, name);
         const int W = stage()->stageWidth(), H = stage()->stageHeight();
         auto channel = [](std::uint32_t c) { return int(c & 0xFF); };
         EXPECT_NEAR(channel(canvas.pixel(2, 2)), 0x80, 2) << "white dimmed by half";

@@ -113,4 +113,5 @@ TEST_F(ProjectConfigTest, ARefusedParameterSetStillSetsTheGateUp) {
     bool succeeded = false;
     gate->show([&] { succeeded = true; });
     EXPECT_TRUE(gate->shown());
+    EXPECT_FALSE(succeeded) << "shown, not yet passed";
 }

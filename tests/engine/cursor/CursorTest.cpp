@@ -1,9 +1,10 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/cursor/Cursor.h"
 #include "engine/cursor/CursorImages.h"
 #include "engine/cursor/NativeCursor.h"
 #include "engine/text/TextBloc.h"
+#include "platform/CoreTestSupport.h"
 #include "platform/Trace.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +83,7 @@ TEST_F(NativeCursors, NamesChooseTheSystemOrANamedCursorCaseIncluded) {
 }
 
 // A cursor clip with two drawn looks.
-platform::MovieClipPtr cursorClip() {
-    auto def = std::make_shared<platform::TimelineDef>();
-    def->totalFrames = 2;
-    def->labels = {{"croix", 1}, {"rond", 2}};
-    return platform::MovieClip::create(def);
-}
+platform::MovieClipPtr cursorClip() { return coretest::Timeline(2).label("croix", 1).label("rond", 2).clip(); }
 
 class DrawnCursor : public NativeCursors {
 protected:
@@ -138,11 +134,7 @@ TEST_F(DrawnCursor, ADrawnLookFollowsThePointerOnTopAndTheSystemLooksGiveThePoin
 }
 
 TEST_F(DrawnCursor, ATickThatMovesTheCursorRedrawsAtOnceAndOnlyThen) {
-    struct CountingDevice : platform::HeadlessDevice {
-        int refreshes = 0;
-        void refresh() override { ++refreshes; }
-    };
-    auto device = std::make_shared<CountingDevice>();
+    auto device = std::make_shared<coretest::CountingDevice>();
     rt.setDevice(device);
     cursor->change("rond");
     rt.advanceBy(100);
@@ -184,12 +176,14 @@ TEST_F(DrawnCursor, LockingAtFlecheOnlyStoresTheLock) {
 TEST_F(DrawnCursor, ADestroyedOrDroppedCursorMovesNothingMore) {
     cursor->change("rond");
     cursor->destroy();
+    const double destroyedAt = clip->x();
     pointerTo(123, 321);
-    EXPECT_NE(clip->x(), 128);
+    EXPECT_EQ(clip->x(), destroyedAt);
     cursor->change("croix");
     cursor.reset();
+    const double droppedAt = clip->x();
     pointerTo(10, 20);
-    EXPECT_NE(clip->x(), 15);
+    EXPECT_EQ(clip->x(), droppedAt);
 }
 
 using EngineCursors = TextsEngineTest;

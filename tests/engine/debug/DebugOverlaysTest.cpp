@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/debug/TestBox.h"
 #include "platform/render/RenderTestSupport.h"
@@ -132,7 +132,7 @@ TEST_F(StatsOverlay, Screenshot) {
     EXPECT_EQ(canvas.pixel(12, 58), 0xFF000033u) << "the background box";
     EXPECT_EQ(canvas.pixel(85, 30), 0xFFFFFFFFu) << "nothing drawn beside it";
     EXPECT_TRUE(matchesReference(canvas, "engine_stats.png"));
-    if (const char* dir = std::getenv("SCREENSHOT_DIR")) canvas.writePng(std::string(dir) + "/engine_stats.png");
+    saveScreenshot(canvas, "engine_stats.png");
 }
 
 class Panel : public TextsEngineTest {
@@ -240,7 +240,7 @@ TEST_F(Panel, Screenshot) {
     platform::StageCanvas canvas(rt, 360, 140, 0x336699);
     canvas.render(*rt.stage());
     EXPECT_TRUE(matchesReference(canvas, "engine_testbox.png"));
-    if (const char* dir = std::getenv("SCREENSHOT_DIR")) canvas.writePng(std::string(dir) + "/engine_testbox.png");
+    saveScreenshot(canvas, "engine_testbox.png");
 }
 
 } // namespace

@@ -244,14 +244,16 @@ TEST_F(MediaStep, APreloadedImageThatCannotBeReadIsTracedWithItsFileAndCountedAs
 
 TEST_F(MediaStep, APreloadedVideoCountsAsLoadedWithoutWaitingForItsFile) {
     // A video opens when it plays: its preload is done at once, the file
-    // missing or not.
+    // missing or not. A preload that opened the file would fail on it (and
+    // be traced); one that waited for it would count later than this frame.
     run("<ResourcesZip>"
         "<Resource id=\"V_FILM\" src=\"film.flv\" type=\"flv\" preload=\"true\"/>"
-        "<Resource id=\"I_RED\" src=\"I_REC122_02_RED.png\" type=\"png\" preload=\"true\"/>"
         "</ResourcesZip>");
-    for (int i = 0; i < 5 && !completed; ++i) frame();
-    EXPECT_TRUE(completed);
+    frame();
     EXPECT_EQ(config->loadedBytes, 100);
+    frame();
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(traces.contains("media V_FILM could not be loaded")) << testing::PrintToString(traces.lines());
 }
 
 TEST_F(MediaStep, TwoPreloadedResourcesWithOneIdStillComplete) {

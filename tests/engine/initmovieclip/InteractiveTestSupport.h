@@ -14,12 +14,7 @@
 
 namespace interactivetest {
 
-// Counts the immediate redraws that reactions ask for.
-class CountingDevice : public platform::HeadlessDevice {
-public:
-    int refreshes = 0;
-    void refresh() override { ++refreshes; }
-};
+using coretest::CountingDevice;
 
 class InteractiveTest : public ::testing::Test {
 protected:

@@ -46,6 +46,7 @@ TEST_F(Keys, AKeyPressedBeforeTheManagerOrAfterItsEndIsNotReported) {
     EXPECT_TRUE(keys->isKeyPressed(71)) << "killing the manager keeps what it recorded";
     keys.reset();
     stage.keyPress(73); // the stage no longer calls a manager that is gone
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 } // namespace

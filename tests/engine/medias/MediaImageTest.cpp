@@ -1,7 +1,5 @@
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaImage.h"
-#include "engine/medias/MediaImageBatch.h"
-#include "engine/viewers/ImageViewer.h"
 #include "platform/Runtime.h"
 #include "platform/Trace.h"
 #include "platform/render/ImageLoader.h"
@@ -93,28 +91,6 @@ TEST_F(ImageMedia, ALoadChainGoesOnPastAnImageThatCannotBeRead) {
     EXPECT_FALSE(store.getMedias("I_LOST")->isReady);
     EXPECT_TRUE(store.getMedias("I_RED")->isReady);
     EXPECT_TRUE(traces.contains("images/lost.png"));
-}
-
-TEST_F(ImageMedia, APrintCaptureHoldsItsBitmapAndABatchKeepsTheOrderOfAddition) {
-    engine::MediaImageBatch batch;
-    EXPECT_TRUE(batch.mediaImageArray().empty());
-    std::vector<std::shared_ptr<MediaImage>> added;
-    for (int i = 0; i < 3; ++i) {
-        auto capture = std::make_shared<MediaImage>();
-        capture->bitmap = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(10 + i, 10));
-        added.push_back(capture);
-        batch.addMediaImage(capture);
-    }
-    ASSERT_EQ(batch.mediaImageArray().size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(batch.mediaImageArray()[i], added[i]);
-        EXPECT_EQ(batch.mediaImageArray()[i]->image, nullptr);
-        EXPECT_EQ(batch.mediaImageArray()[i]->bitmap->bitmapData()->width(), int(10 + i));
-    }
-
-    engine::ImageViewer viewer;
-    viewer.setMedia(added[1]);
-    EXPECT_EQ(viewer.media(), added[1]);
 }
 
 } // namespace

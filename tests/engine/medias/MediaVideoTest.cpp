@@ -71,11 +71,9 @@ TEST_F(VideoMedia, APlayIsHiddenUntilItsFirstPictureAndShownOncePerPlay) {
     {
         // The test picture's magenta bar, not the black of an empty picture.
         EXPECT_GT(colorDistance(media->video->picture()->getPixel32(40, 40), 0xFF000000), 0x80);
-        if (const char* dir = std::getenv("SCREENSHOT_DIR")) {
-            platform::StageCanvas canvas(rt, 320, 240);
-            canvas.render(*rt.stage());
-            canvas.writePng(std::string(dir) + "/video.png");
-        }
+        platform::StageCanvas canvas(rt, 320, 240);
+        canvas.render(*rt.stage());
+        saveScreenshot(canvas, "video.png");
     }
     rt.runFrames(24);
     EXPECT_EQ(shown, 1);

@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/MediaImageBatch.h"
 #include "engine/print/PrintManager.h"
@@ -8,6 +8,7 @@
 #include "platform/MovieClip.h"
 #include "platform/print/PrintSink.h"
 #include "platform/render/CairoRenderService.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -63,14 +64,11 @@ protected:
     platform::Runtime rt{{".", 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<platform::PrintSink> sink = platform::PrintSink::install(rt);
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                   ("print-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A folder of the test's own: test runs of other checkouts may run at once.
+    const testsupport::ScratchDir scratch;
+    const std::filesystem::path folder = scratch.path();
 
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        sink->accept(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { sink->accept(folder); }
 
     printtest::PdfPage page(size_t i) const { return readPdfPage(sink->pages().at(i)); }
 };
@@ -282,16 +280,14 @@ TEST_F(Printing, AnObjectWithEmptyBoundsPrintsNothingAndSaysWhy) {
 class EnginePrinting : public enginetest::TextsEngineTest {
 protected:
     std::shared_ptr<platform::PrintSink> sink = platform::PrintSink::install(rt);
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                   ("engine-print-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const testsupport::ScratchDir scratch;
+    const std::filesystem::path folder = scratch.path();
 
     void SetUp() override {
         TextsEngineTest::SetUp();
         platform::installRenderer(rt);
-        std::filesystem::remove_all(folder);
         sink->accept(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
 TEST_F(EnginePrinting, CapturePrintPrintsTheAreaOverWhiteAtItsOwnSize) {

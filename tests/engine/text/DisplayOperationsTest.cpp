@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/managers/MediasManager.h"
 #include "engine/managers/TexteManager.h"
@@ -9,6 +9,7 @@
 #include "engine/text/SimpleTextBloc.h"
 #include "platform/Bitmap.h"
 #include "platform/TextField.h"
+#include "platform/CoreTestSupport.h"
 #include "platform/Trace.h"
 #include "platform/render/CairoRenderService.h"
 #include "tools/GlobalesFunctions.h"
@@ -249,10 +250,7 @@ TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
 }
 
 TEST_F(DisplayOperations, PlayMovieRunsFromALabelToTheFrameBeforeTheNext) {
-    auto def = std::make_shared<platform::TimelineDef>();
-    def->totalFrames = 30;
-    def->labels = {{"A", 10}, {"B", 20}};
-    auto clip = platform::MovieClip::create(def);
+    auto clip = coretest::Timeline(30).label("A", 10).label("B", 20).clip();
     clip->setName("clip");
     layer("content")->addChild(clip);
 

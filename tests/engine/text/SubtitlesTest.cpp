@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/text/Subtitles.h"
 #include "platform/Trace.h"

@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/text/Subtitles.h"
 #include "engine/typeargument/CommentObject.h"
@@ -87,7 +87,7 @@ TEST_F(TextScreenshots, TextBlocsLaidOutFromAModelAndFromStyles) {
               50);
     EXPECT_GT(countPixels(canvas, 40, 260, 340, 360, [](std::uint32_t p) { return darkerThan(p, 0x80); }), 200);
     EXPECT_TRUE(matchesReference(canvas, "engine_textblocs.png"));
-    if (const char* dir = std::getenv("SCREENSHOT_DIR")) canvas.writePng(std::string(dir) + "/engine_textblocs.png");
+    saveScreenshot(canvas, "engine_textblocs.png");
 }
 
 TEST_F(TextScreenshots, TheSubtitleBandShowsTheCommentsTextInsideIt) {
@@ -116,5 +116,5 @@ TEST_F(TextScreenshots, TheSubtitleBandShowsTheCommentsTextInsideIt) {
     platform::StageCanvas after(rt, 800, 600, 0x88AA66);
     after.render(*rt.stage());
     EXPECT_EQ(after.pixel(5, 595), 0xFF88AA66u);
-    if (const char* dir = std::getenv("SCREENSHOT_DIR")) canvas.writePng(std::string(dir) + "/engine_subtitles.png");
+    saveScreenshot(canvas, "engine_subtitles.png");
 }

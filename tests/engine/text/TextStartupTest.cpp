@@ -1,4 +1,4 @@
-#include "engine/EngineTestSupport.h"
+#include "engine/TextsEngineTest.h"
 
 #include "engine/managers/StyleManager.h"
 #include "engine/managers/TexteManager.h"

@@ -79,9 +79,7 @@ protected:
         // What the noise clips stream while they play.
         audiotest::writeSound(module / "A_REC122_01_STORY/noise.wav", audiotest::kWav16, 22050, 1, 22050,
                               audiotest::tone(660, 22050, 0.2));
-        app = std::make_shared<enginetest::TestApp>();
-        app->setHost(std::make_shared<engine::HostContainer>(app));
-        rt.stage()->addChild(app);
+        app = enginetest::makeLoneCapsule();
         started = enginetest::startEngine(enginetest::rootContext(app, "DATA/REC122/REC122_01/"));
         ASSERT_EQ(started->readyCalls, 1) << testing::PrintToString(started->errors);
         platform::Record show{{"code", "STORY"}};

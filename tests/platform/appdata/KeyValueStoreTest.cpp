@@ -1,26 +1,23 @@
 #include "platform/appdata/KeyValueStore.h"
 
 #include "platform/Trace.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 
 using namespace platform;
 namespace fs = std::filesystem;
 
 namespace {
 
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
 struct TempFolder : ::testing::Test {
-    fs::path dir;
-    void SetUp() override {
-        char pattern[] = "/tmp/kvstore-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    testsupport::ScratchDir scratch;
+    const fs::path dir = scratch.path();
 };
 
 } // namespace
@@ -42,7 +39,7 @@ TEST_F(TempFolder, ValuesSurviveANewStoreOverTheSameFile) {
 
 TEST_F(TempFolder, CorruptFilesReadAsEmptyAndSayWhich) {
     for (const char* text : {"<store><value key=\"k\">v</value>", "<other/>", "<store><value>v</value></store>"}) {
-        writeFile(dir / "area.xml", text);
+        writeBytes(dir / "area.xml", text);
         TraceCapture traces;
         KeyValueStore store("area", dir);
         EXPECT_EQ(store.get("k"), std::nullopt) << text;
@@ -50,21 +47,19 @@ TEST_F(TempFolder, CorruptFilesReadAsEmptyAndSayWhich) {
         // The next write makes a new file; the damaged one is kept beside it.
         store.set("k", "new");
         EXPECT_EQ(KeyValueStore("area", dir).get("k"), "new") << text;
-        std::ifstream aside(dir / "area.xml.bad");
-        std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(kept, text);
+        EXPECT_EQ(readBytes(dir / "area.xml.bad"), text);
     }
 }
 
 TEST_F(TempFolder, AWriteCutBeforeItsRenameLeavesTheOldValue) {
     KeyValueStore("area", dir).set("k", "old");
     // What a crash between writing the temporary file and renaming it leaves.
-    writeFile(dir / "area.xml.tmp", "<store><value key=\"k\">new</value></st");
+    writeBytes(dir / "area.xml.tmp", "<store><value key=\"k\">new</value></st");
     EXPECT_EQ(KeyValueStore("area", dir).get("k"), "old");
 }
 
 TEST_F(TempFolder, AFailedWriteIsAnErrorNamingTheFile) {
-    writeFile(dir / "blocker", "");
+    writeBytes(dir / "blocker", "");
     KeyValueStore store("area", dir / "blocker");
     try {
         store.set("k", "v");

@@ -5,6 +5,7 @@
 #include "platform/Trace.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Sound.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -23,23 +24,9 @@ namespace audiotest {
 using namespace platform;
 namespace fs = std::filesystem;
 
-// A fresh folder under the system's temporary directory, removed afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "sound-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        _path = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(_path, ec);
-    }
-    const fs::path& path() const { return _path; }
-
-private:
-    fs::path _path;
-};
+using testsupport::readBytes;
+using testsupport::ScratchDir;
+using testsupport::writeBytes;
 
 // Writes `frames` frames made by `sample(frame, channel)` with libsndfile.
 inline void writeSound(const fs::path& file, int format, int rate, int channels, long frames,
@@ -59,15 +46,6 @@ inline void writeSound(const fs::path& file, int format, int rate, int channels,
 
 inline std::function<float(long, int)> tone(double hz, int rate, double amplitude = 0.5) {
     return [=](long i, int) { return static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hz * i / rate)); };
-}
-
-inline void writeBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-inline std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 constexpr int kWavFloat = SF_FORMAT_WAV | SF_FORMAT_FLOAT;

@@ -2,6 +2,7 @@
 
 #include "platform/ContentFiles.h"
 #include "platform/Trace.h"
+#include "support/ScratchDir.h"
 
 #include <cairo.h>
 #include <jpeglib.h>
@@ -10,10 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace platform;
 
@@ -96,8 +94,8 @@ Bytes withJpegSize(Bytes b, std::uint8_t frameMarker, int w, int h) {
 }
 
 Bytes fixture(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string bytes = testsupport::readBytes(path);
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 std::string decodeError(const Bytes& bytes, const std::string& name) {
@@ -156,19 +154,17 @@ TEST(ImageDecode, OversizedImagesAreRefusedFromTheirHeaderNamingTheFile) {
 }
 
 TEST(ImageDecode, AnOversizedFileIsRefusedBeforeItIsRead) {
-    std::string dir = (std::filesystem::temp_directory_path() / "imagedecode-XXXXXX").string();
-    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const testsupport::ScratchDir dir;
     // Sparse: 200 MB that take no room.
-    std::ofstream(dir + "/big.png") << "\x89PNG";
-    std::filesystem::resize_file(dir + "/big.png", 200u << 20);
-    ContentFiles files(dir);
+    testsupport::writeBytes(dir.path() / "big.png", "\x89PNG");
+    std::filesystem::resize_file(dir.path() / "big.png", 200u << 20);
+    ContentFiles files(dir.path());
     try {
         decodeImageFile(files, "big.png");
         ADD_FAILURE() << "decoded";
     } catch (const ContentFileError& e) {
         EXPECT_STREQ(e.what(), "cannot decode image \"big.png\": the file is 209715200 bytes, more than 134217728");
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ImageDecode, JpegWarningsGoToTheTraceNotToStderr) {
