@@ -392,10 +392,6 @@ std::shared_ptr<MediaVideo> Engine::showVideo(Record& options) {
         platform::trace("ERREUR video inexistant : " + id);
         return nullptr;
     }
-    // Shown again, the medium makes a new display: the last one leaves
-    // rather than stay beneath it on its last picture.
-    if (media->video)
-        if (auto shownIn = media->video->parent()) shownIn->removeChild(media->video);
     media->init();
     platform::ContainerPtr parent = options.get("parent").objectAs<platform::DisplayObjectContainer>();
     if (!parent) parent = _config->APP.lock();

@@ -246,6 +246,14 @@ TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
     EXPECT_NE(shown->video, first);
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(screen->numChildren(), children);
+    // A video is never ready, so a lookup that inits runs its init again: the
+    // shown display leaves as well.
+    const auto second = shown->video;
+    Record lookUp{{"id", "V_REC122_00_FILM"}, {"initIfNotReady", true}};
+    engine->getMedia(lookUp);
+    EXPECT_NE(shown->video, second);
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_EQ(screen->numChildren(), children - 1);
 }
 
 TEST_F(DisplayOperations, PlayMovieRunsFromALabelToTheFrameBeforeTheNext) {
