@@ -279,7 +279,10 @@ private:
     // (not paused) never reaches it, so the stops let it go here.
     void releaseStoppedOverdubs();
     // The end of the current comment: by itself, or skipped by a click.
-    void sound_complete(const std::shared_ptr<MediaSon>& sound);
+    void sound_complete();
+    // Ends the current comment (there must be one), traced with `traceWord`,
+    // and hands back its end action, which the caller runs or drops.
+    std::function<void()> endComment(const char* traceWord);
     void onCatcherClick();
     void removeCatcher();
     void listenToCommentEnd(const std::shared_ptr<MediaSon>& sound);
