@@ -91,6 +91,10 @@ std::shared_ptr<platform::Sprite> Engine::layer(const std::string& name) const {
     return found == _config->layers.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<MediaTexte> Engine::textOf(const std::string& id) const {
+    return _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+}
+
 std::shared_ptr<TextBloc> Engine::showTextBloc(Record& options) {
     const Value idValue = options.get("id");
     const bool hasId = !idValue.isNothing();
@@ -102,7 +106,7 @@ std::shared_ptr<TextBloc> Engine::showTextBloc(Record& options) {
 
     MediaTextePtr entry;
     if (hasId) {
-        entry = _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+        entry = textOf(id);
         if (entry) text = entry->text;
         else platform::trace("WARNING : text with id :", id, "doesn't exists");
     }
@@ -284,10 +288,10 @@ std::shared_ptr<MediaTexte> Engine::showText(Record& options) {
         if (!model) {
             modelNotFound(id, container);
             // Without a place to put it, the text is not shown.
-            return _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+            return textOf(id);
         }
     }
-    MediaTextePtr entry = _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+    MediaTextePtr entry = textOf(id);
     if (!entry) {
         platform::trace("WARNING : text with id :", id, "doesn't exists");
         return nullptr;
@@ -332,7 +336,7 @@ std::shared_ptr<MediaTexte> Engine::hideText(const Record& options) {
 
 std::shared_ptr<MediaImage> Engine::showImage(Record& options) {
     const std::string id = idFromCode(options, "I_");
-    auto media = std::dynamic_pointer_cast<MediaImage>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaImage>(id);
     if (!media || !media->image) {
         platform::trace("showImage: no loaded image", id);
         return media;
@@ -355,14 +359,14 @@ std::shared_ptr<MediaImage> Engine::showImage(Record& options) {
 
 std::shared_ptr<MediaImage> Engine::hideImage(Record& options) {
     const std::string id = idFromCode(options, "I_");
-    auto media = std::dynamic_pointer_cast<MediaImage>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaImage>(id);
     if (media) takeOff(media->image);
     return media;
 }
 
 std::shared_ptr<MediaSwf> Engine::showSwf(Record& options) {
     const std::string id = idFromCode(options, "A_");
-    auto media = std::dynamic_pointer_cast<MediaSwf>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaSwf>(id);
     if (!media || !media->isReady || !media->swf) return media;
     auto app = _config->APP.lock();
     platform::ContainerPtr parent;
@@ -380,14 +384,14 @@ std::shared_ptr<MediaSwf> Engine::showSwf(Record& options) {
 
 std::shared_ptr<MediaSwf> Engine::hideSwf(Record& options) {
     const std::string id = idFromCode(options, "A_");
-    auto media = std::dynamic_pointer_cast<MediaSwf>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaSwf>(id);
     if (media) takeOff(media->swf);
     return media;
 }
 
 std::shared_ptr<MediaVideo> Engine::showVideo(Record& options) {
     const std::string id = idFromCode(options, "V_");
-    auto media = std::dynamic_pointer_cast<MediaVideo>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaVideo>(id);
     if (!media) {
         platform::trace("ERREUR video inexistant : " + id);
         return nullptr;

@@ -36,11 +36,6 @@ void callIfFunction(const Value& callback) {
 
 } // namespace
 
-std::shared_ptr<MediaSon> Engine::soundOf(const std::string& id) const {
-    auto& store = _config->mediasManager;
-    return store ? std::dynamic_pointer_cast<MediaSon>(store->getMedias(id)) : nullptr;
-}
-
 std::vector<std::shared_ptr<MediaSon>> Engine::soundsOfStore() const {
     std::vector<std::shared_ptr<MediaSon>> sounds;
     if (!_config->mediasManager) return sounds;
@@ -52,7 +47,7 @@ std::vector<std::shared_ptr<MediaSon>> Engine::soundsOfStore() const {
 
 std::shared_ptr<MediaSon> Engine::playSound(Record& request) {
     const std::string id = request.get("id").toText();
-    auto sound = soundOf(id);
+    auto sound = stored<MediaSon>(id);
     if (!sound) {
         platform::trace("ERREUR son inexistant : " + id);
         callIfFunction(request.get("callback"));
@@ -131,7 +126,7 @@ std::shared_ptr<MediaSon> Engine::stopNoise(Record& request) {
 std::shared_ptr<MediaSon> Engine::stopSound(const Record& request) {
     const std::string id = request.get("id").toText();
     platform::trace("stopSon", id);
-    auto sound = soundOf(id);
+    auto sound = stored<MediaSon>(id);
     if (sound) sound->stop();
     releaseStoppedOverdubs();
     return sound;
@@ -180,7 +175,7 @@ void Engine::changeMusic(Record& request) {
         request.set("id", _config->noiseName() + request.get("code").toText());
     const std::string id = request.get("id").toText();
     // A music that the module lacks changes nothing: the current one plays on.
-    if (!soundOf(id)) {
+    if (!stored<MediaSon>(id)) {
         platform::trace("ERREUR son inexistant : " + id, "- changeMusic keeps the current music");
         return;
     }
