@@ -285,6 +285,8 @@ private:
     // An overdub clone leaves the store at its end; one stopped before
     // (not paused) never reaches it, so the stops let it go here.
     void releaseStoppedOverdubs();
+    // Takes an overdub clone out of the store and off the list, and destroys it.
+    void releaseOverdub(const std::shared_ptr<MediaSon>& clone);
     // The end of the current comment: by itself, or skipped by a click.
     void sound_complete();
     // Ends the current comment (there must be one), traced with `traceWord`,
