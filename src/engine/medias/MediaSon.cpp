@@ -35,8 +35,7 @@ void MediaSon::init(MediaCallback callback) {
         media->_callbacks.clear();
         auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
         media->_loadError = error ? error->text() : media->path;
-        platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, *media->_loadError);
-        media->dispatchEvent(failed);
+        media->reportLoadError(*media->_loadError);
     });
 }
 

@@ -54,8 +54,7 @@ TEST_F(SoundMedia, APreloadedSoundIsReadyAndCallsBackOnceAndASecondInitCallsBack
 }
 
 TEST_F(SoundMedia, AFileThatCannotBeReadSendsAnErrorNamingItAndNeverCallsBack) {
-    auto m = std::make_shared<MediaSon>();
-    m->path = "missing.wav";
+    auto m = medium("missing.wav", false);
     std::string error;
     m->on(platform::ErrorEvent::IO_ERROR, [&](platform::Event& e) {
         error = dynamic_cast<platform::ErrorEvent&>(e).text();
@@ -66,6 +65,7 @@ TEST_F(SoundMedia, AFileThatCannotBeReadSendsAnErrorNamingItAndNeverCallsBack) {
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(m->isReady);
     EXPECT_TRUE(traces.contains("The sound could not be loaded: "));
+    EXPECT_TRUE(traces.contains("ioErrorHandler B_TEST"));
     // Asked again, it reports the same error again, so a second waiter is not left waiting.
     error.clear();
     m->init([this] { events.push_back("init"); });
