@@ -304,9 +304,11 @@ std::shared_ptr<MediaTexte> Engine::showText(Record& options) {
     const StyleRecord merged = StyleManager::getOverDubStyle({ptr(modelLayer), ptr(groupLayer), ptr(entry->style)});
 
     auto field = std::make_shared<platform::TextField>();
-    const platform::TextFormat format = textFormatOf(merged, kHyphenatedKeys);
-    platform::trace("showText format", merged.get("font-family"), merged.get("font-size"), merged.get("color"),
-                    merged.get("text-align"));
+    // Read under the keys all three layers carry: the model's layer has only
+    // the camel-case ones.
+    const platform::TextFormat format = textFormatOf(merged, kCamelCaseKeys);
+    platform::trace("showText format", merged.get("fontFamily"), merged.get("fontSize"), merged.get("color"),
+                    merged.get("textAlign"));
     field->setEmbedFonts(true);
     field->setAutoSize(platform::TextField::AutoSize::Left);
     field->setText(entry->text.value_or(""));
@@ -314,7 +316,7 @@ std::shared_ptr<MediaTexte> Engine::showText(Record& options) {
     field->setScaleX(model->scaleX());
     field->setScaleY(model->scaleY());
 
-    const std::string align = merged.get("text-align").toText();
+    const std::string align = merged.get("textAlign").toText();
     const double fw = field->width(), fh = field->height(), mw = model->width(), mh = model->height();
     if (align == "left") {
         field->setX(model->x());
