@@ -154,6 +154,10 @@ MediaPtr Engine::getMedia(platform::Record& options) {
     return media;
 }
 
+MediaPtr Engine::storedMedia(const std::string& id) const {
+    return _config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr;
+}
+
 std::string Engine::mediaIdFor(const char* prefix, const std::string& code) const {
     return std::string(prefix) + _config->moduleName + "_" + code;
 }

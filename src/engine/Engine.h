@@ -271,15 +271,27 @@ private:
     // The clock time a click on a catcher must pass to skip the comment.
     static std::int32_t _nextClickTime;
     static std::int32_t clockNow();
-    std::shared_ptr<MediaSon> soundOf(const std::string& id) const;
+    // The medium of that id in the media store when it is an M, else null.
+    template <class M>
+    std::shared_ptr<M> stored(const std::string& id) const {
+        return std::dynamic_pointer_cast<M>(storedMedia(id));
+    }
+    MediaPtr storedMedia(const std::string& id) const;
+    // The entry of that id in the text store, or null.
+    std::shared_ptr<MediaTexte> textOf(const std::string& id) const;
     std::vector<std::shared_ptr<MediaSon>> soundsOfStore() const;
     void startComment(const std::shared_ptr<MediaSon>& sound, const platform::Record& request);
     std::shared_ptr<MediaSon> startNoise(const std::shared_ptr<MediaSon>& sound, const platform::Record& request);
     // An overdub clone leaves the store at its end; one stopped before
     // (not paused) never reaches it, so the stops let it go here.
     void releaseStoppedOverdubs();
+    // Takes an overdub clone out of the store and off the list, and destroys it.
+    void releaseOverdub(const std::shared_ptr<MediaSon>& clone);
     // The end of the current comment: by itself, or skipped by a click.
-    void sound_complete(const std::shared_ptr<MediaSon>& sound);
+    void sound_complete();
+    // Ends the current comment (there must be one), traced with `traceWord`,
+    // and hands back its end action, which the caller runs or drops.
+    std::function<void()> endComment(const char* traceWord);
     void onCatcherClick();
     void removeCatcher();
     void listenToCommentEnd(const std::shared_ptr<MediaSon>& sound);

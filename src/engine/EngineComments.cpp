@@ -85,11 +85,9 @@ void Engine::startComment(const std::shared_ptr<MediaSon>& sound, const Record& 
 void Engine::listenToCommentEnd(const std::shared_ptr<MediaSon>& sound) {
     stopListeningToCommentEnd();
     std::weak_ptr<Engine> weak = self<Engine>();
-    std::weak_ptr<MediaSon> weakSound = sound;
-    _commentEndHandler = sound->on(platform::Event::SOUND_COMPLETE, [weak, weakSound](platform::Event&) {
-        auto engine = weak.lock();
-        auto ended = weakSound.lock();
-        if (engine && ended) engine->sound_complete(ended);
+    // Only the current comment is listened to: its end is that comment's.
+    _commentEndHandler = sound->on(platform::Event::SOUND_COMPLETE, [weak](platform::Event&) {
+        if (auto engine = weak.lock()) engine->sound_complete();
     });
     _commentListened = sound;
 }
@@ -107,24 +105,27 @@ void Engine::onCatcherClick() {
     if (t <= _nextClickTime) return;
     _nextClickTime = t + MIN_ZAP_INTERVAL;
     // (No collection to ask for here: memory is released as references go.)
-    sound_complete(nullptr);
+    sound_complete();
 }
 
-void Engine::sound_complete(const std::shared_ptr<MediaSon>& ended) {
+void Engine::sound_complete() {
     auto keep = self<Engine>(); // the end action may let go of this engine
-    const auto sound = ended ? ended : _commentPlaying;
-    if (!sound) return;
-    platform::trace("finComment", commentCode(sound->id));
+    if (!_commentPlaying) return;
+    // Last, and once: it may start the next comment at once.
+    if (auto action = endComment("finComment")) action();
+}
+
+std::function<void()> Engine::endComment(const char* traceWord) {
+    platform::trace(traceWord, commentCode(_commentPlaying->id));
+    removeCatcher();
     stopListeningToCommentEnd();
-    sound->stop();
+    _commentPlaying->stop();
     hideSubtitle();
     if (testSpecialComment()) mascot(false);
     _commentPlaying.reset();
     _commentPausePosition = std::nan("");
     if (musicIsOn()) setMusicVolume(1);
-    removeCatcher();
-    // Last, and once: it may start the next comment at once.
-    if (auto action = std::exchange(_actionFinComment, nullptr)) action();
+    return std::exchange(_actionFinComment, nullptr);
 }
 
 void Engine::removeCatcher() {
@@ -134,17 +135,7 @@ void Engine::removeCatcher() {
 }
 
 void Engine::stopComment() {
-    if (!_commentPlaying) return;
-    removeCatcher();
-    platform::trace("stopComment", commentCode(_commentPlaying->id));
-    if (testSpecialComment()) mascot(false);
-    hideSubtitle();
-    stopListeningToCommentEnd();
-    _commentPlaying->stop();
-    _commentPlaying.reset();
-    _commentPausePosition = std::nan("");
-    _actionFinComment = nullptr;
-    if (musicIsOn()) setMusicVolume(1);
+    if (_commentPlaying) endComment("stopComment");
 }
 
 void Engine::stopAllComments() {

@@ -43,6 +43,8 @@ void Engine::cursorInit(Record& options) {
         platform::trace("cursorInit: no cursor clip (mc, or a loaded movie by id or code)");
         return;
     }
+    // A drawn cursor showing would stay in its parent, frozen, the pointer hidden.
+    cursorDestroy();
     cursor = std::make_shared<Cursor>(clip, parent, int(options.get("diffX").toNumber(0)),
                                       int(options.get("diffY").toNumber(0)));
 }

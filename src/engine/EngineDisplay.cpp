@@ -91,6 +91,10 @@ std::shared_ptr<platform::Sprite> Engine::layer(const std::string& name) const {
     return found == _config->layers.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<MediaTexte> Engine::textOf(const std::string& id) const {
+    return _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+}
+
 std::shared_ptr<TextBloc> Engine::showTextBloc(Record& options) {
     const Value idValue = options.get("id");
     const bool hasId = !idValue.isNothing();
@@ -102,7 +106,7 @@ std::shared_ptr<TextBloc> Engine::showTextBloc(Record& options) {
 
     MediaTextePtr entry;
     if (hasId) {
-        entry = _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+        entry = textOf(id);
         if (entry) text = entry->text;
         else platform::trace("WARNING : text with id :", id, "doesn't exists");
     }
@@ -284,10 +288,10 @@ std::shared_ptr<MediaTexte> Engine::showText(Record& options) {
         if (!model) {
             modelNotFound(id, container);
             // Without a place to put it, the text is not shown.
-            return _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+            return textOf(id);
         }
     }
-    MediaTextePtr entry = _config->texteManager ? _config->texteManager->getMedias(id) : nullptr;
+    MediaTextePtr entry = textOf(id);
     if (!entry) {
         platform::trace("WARNING : text with id :", id, "doesn't exists");
         return nullptr;
@@ -300,9 +304,11 @@ std::shared_ptr<MediaTexte> Engine::showText(Record& options) {
     const StyleRecord merged = StyleManager::getOverDubStyle({ptr(modelLayer), ptr(groupLayer), ptr(entry->style)});
 
     auto field = std::make_shared<platform::TextField>();
-    const platform::TextFormat format = textFormatOf(merged, kHyphenatedKeys);
-    platform::trace("showText format", merged.get("font-family"), merged.get("font-size"), merged.get("color"),
-                    merged.get("text-align"));
+    // Read under the keys all three layers carry: the model's layer has only
+    // the camel-case ones.
+    const platform::TextFormat format = textFormatOf(merged, kCamelCaseKeys);
+    platform::trace("showText format", merged.get("fontFamily"), merged.get("fontSize"), merged.get("color"),
+                    merged.get("textAlign"));
     field->setEmbedFonts(true);
     field->setAutoSize(platform::TextField::AutoSize::Left);
     field->setText(entry->text.value_or(""));
@@ -310,7 +316,7 @@ std::shared_ptr<MediaTexte> Engine::showText(Record& options) {
     field->setScaleX(model->scaleX());
     field->setScaleY(model->scaleY());
 
-    const std::string align = merged.get("text-align").toText();
+    const std::string align = merged.get("textAlign").toText();
     const double fw = field->width(), fh = field->height(), mw = model->width(), mh = model->height();
     if (align == "left") {
         field->setX(model->x());
@@ -332,7 +338,7 @@ std::shared_ptr<MediaTexte> Engine::hideText(const Record& options) {
 
 std::shared_ptr<MediaImage> Engine::showImage(Record& options) {
     const std::string id = idFromCode(options, "I_");
-    auto media = std::dynamic_pointer_cast<MediaImage>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaImage>(id);
     if (!media || !media->image) {
         platform::trace("showImage: no loaded image", id);
         return media;
@@ -355,14 +361,14 @@ std::shared_ptr<MediaImage> Engine::showImage(Record& options) {
 
 std::shared_ptr<MediaImage> Engine::hideImage(Record& options) {
     const std::string id = idFromCode(options, "I_");
-    auto media = std::dynamic_pointer_cast<MediaImage>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaImage>(id);
     if (media) takeOff(media->image);
     return media;
 }
 
 std::shared_ptr<MediaSwf> Engine::showSwf(Record& options) {
     const std::string id = idFromCode(options, "A_");
-    auto media = std::dynamic_pointer_cast<MediaSwf>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaSwf>(id);
     if (!media || !media->isReady || !media->swf) return media;
     auto app = _config->APP.lock();
     platform::ContainerPtr parent;
@@ -380,22 +386,18 @@ std::shared_ptr<MediaSwf> Engine::showSwf(Record& options) {
 
 std::shared_ptr<MediaSwf> Engine::hideSwf(Record& options) {
     const std::string id = idFromCode(options, "A_");
-    auto media = std::dynamic_pointer_cast<MediaSwf>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaSwf>(id);
     if (media) takeOff(media->swf);
     return media;
 }
 
 std::shared_ptr<MediaVideo> Engine::showVideo(Record& options) {
     const std::string id = idFromCode(options, "V_");
-    auto media = std::dynamic_pointer_cast<MediaVideo>(_config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr);
+    auto media = stored<MediaVideo>(id);
     if (!media) {
         platform::trace("ERREUR video inexistant : " + id);
         return nullptr;
     }
-    // Shown again, the medium makes a new display: the last one leaves
-    // rather than stay beneath it on its last picture.
-    if (media->video)
-        if (auto shownIn = media->video->parent()) shownIn->removeChild(media->video);
     media->init();
     platform::ContainerPtr parent = options.get("parent").objectAs<platform::DisplayObjectContainer>();
     if (!parent) parent = _config->APP.lock();

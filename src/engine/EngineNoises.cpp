@@ -36,11 +36,6 @@ void callIfFunction(const Value& callback) {
 
 } // namespace
 
-std::shared_ptr<MediaSon> Engine::soundOf(const std::string& id) const {
-    auto& store = _config->mediasManager;
-    return store ? std::dynamic_pointer_cast<MediaSon>(store->getMedias(id)) : nullptr;
-}
-
 std::vector<std::shared_ptr<MediaSon>> Engine::soundsOfStore() const {
     std::vector<std::shared_ptr<MediaSon>> sounds;
     if (!_config->mediasManager) return sounds;
@@ -52,7 +47,7 @@ std::vector<std::shared_ptr<MediaSon>> Engine::soundsOfStore() const {
 
 std::shared_ptr<MediaSon> Engine::playSound(Record& request) {
     const std::string id = request.get("id").toText();
-    auto sound = soundOf(id);
+    auto sound = stored<MediaSon>(id);
     if (!sound) {
         platform::trace("ERREUR son inexistant : " + id);
         callIfFunction(request.get("callback"));
@@ -81,7 +76,6 @@ std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& so
         if (!store.getMedias(clone->id)) break;
     }
     store.medias().push_back(clone);
-    std::erase_if(_overdubs, [](const auto& weak) { return weak.expired(); });
     _overdubs.push_back(clone);
     std::weak_ptr<Engine> weakEngine = self<Engine>();
     std::weak_ptr<MediaSon> weakClone = clone;
@@ -91,11 +85,10 @@ std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& so
             std::weak_ptr<Engine> engine;
             std::weak_ptr<MediaSon> clone;
             ~Leave() {
-                auto e = engine.lock();
                 auto c = clone.lock();
                 if (!c) return;
-                if (e && e->_config->mediasManager) std::erase(e->_config->mediasManager->medias(), c);
-                c->destroy();
+                if (auto e = engine.lock()) e->releaseOverdub(c);
+                else c->destroy();
             }
         } leave{weakEngine, weakClone};
         callIfFunction(callback);
@@ -104,14 +97,23 @@ std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& so
 }
 
 void Engine::releaseStoppedOverdubs() {
-    for (const auto& weak : _overdubs) {
+    const auto overdubs = _overdubs; // each release takes its clone off the list
+    for (const auto& weak : overdubs) {
         auto clone = weak.lock();
         if (!clone || clone->isPlaying()) continue;
         if (_pausedAllSoundsExceptMusic && clone->wasPlaying()) continue; // the wake plays it on
-        if (_config->mediasManager) std::erase(_config->mediasManager->medias(), clone);
-        clone->destroy();
+        releaseOverdub(clone);
     }
-    std::erase_if(_overdubs, [](const auto& weak) { return weak.expired(); });
+}
+
+void Engine::releaseOverdub(const std::shared_ptr<MediaSon>& clone) {
+    if (_config->mediasManager) std::erase(_config->mediasManager->medias(), clone);
+    clone->destroy();
+    // Clones gone by other ways (a store emptied) leave the list here too.
+    std::erase_if(_overdubs, [&clone](const auto& weak) {
+        auto live = weak.lock();
+        return !live || live == clone;
+    });
 }
 
 std::shared_ptr<MediaSon> Engine::playNoise(NoiseObject& request) {
@@ -131,7 +133,7 @@ std::shared_ptr<MediaSon> Engine::stopNoise(Record& request) {
 std::shared_ptr<MediaSon> Engine::stopSound(const Record& request) {
     const std::string id = request.get("id").toText();
     platform::trace("stopSon", id);
-    auto sound = soundOf(id);
+    auto sound = stored<MediaSon>(id);
     if (sound) sound->stop();
     releaseStoppedOverdubs();
     return sound;
@@ -180,7 +182,7 @@ void Engine::changeMusic(Record& request) {
         request.set("id", _config->noiseName() + request.get("code").toText());
     const std::string id = request.get("id").toText();
     // A music that the module lacks changes nothing: the current one plays on.
-    if (!soundOf(id)) {
+    if (!stored<MediaSon>(id)) {
         platform::trace("ERREUR son inexistant : " + id, "- changeMusic keeps the current music");
         return;
     }

@@ -119,23 +119,31 @@ const Recipe kRecipes[] = {
     {"oeil", 8, 6, drawEye},
 };
 
+CursorImage draw(const Recipe& recipe) {
+    auto image = std::make_shared<platform::BitmapData>(kSize, kSize, true, 0);
+    // Bitmap data has cairo's ARGB32 layout: cairo draws into it directly.
+    platform::SurfacePtr surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image->data()), CAIRO_FORMAT_ARGB32, kSize, kSize, image->stride()));
+    platform::ContextPtr cr(cairo_create(surface.get()));
+    cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
+    recipe.draw(cr.get());
+    cr.reset();
+    cairo_surface_flush(surface.get());
+    return {recipe.name, image, {recipe.hotX, recipe.hotY}};
+}
+
 } // namespace
 
 CursorImage drawCursorImage(const std::string& name) {
-    for (const auto& recipe : kRecipes) {
-        if (name != recipe.name) continue;
-        auto image = std::make_shared<platform::BitmapData>(kSize, kSize, true, 0);
-        // Bitmap data has cairo's ARGB32 layout: cairo draws into it directly.
-        platform::SurfacePtr surface(cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(image->data()), CAIRO_FORMAT_ARGB32, kSize, kSize, image->stride()));
-        platform::ContextPtr cr(cairo_create(surface.get()));
-        cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
-        recipe.draw(cr.get());
-        cr.reset();
-        cairo_surface_flush(surface.get());
-        return {recipe.name, image, {recipe.hotX, recipe.hotY}};
-    }
+    for (const auto& recipe : kRecipes)
+        if (name == recipe.name) return draw(recipe);
     throw std::invalid_argument("no cursor image \"" + name + "\"");
+}
+
+std::vector<CursorImage> drawCursorImages() {
+    std::vector<CursorImage> images;
+    for (const auto& recipe : kRecipes) images.push_back(draw(recipe));
+    return images;
 }
 
 } // namespace engine

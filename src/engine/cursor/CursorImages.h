@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,5 +19,7 @@ struct CursorImage {
 // The cursor of that name ("bouche", "doigtB", "doigtD", "doigtG", "doigtH",
 // "hautParleur", "mainF", "oeil"); an unknown name raises std::invalid_argument.
 CursorImage drawCursorImage(const std::string& name);
+// All eight, in the order above.
+std::vector<CursorImage> drawCursorImages();
 
 } // namespace engine

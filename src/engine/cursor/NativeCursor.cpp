@@ -8,15 +8,10 @@
 
 namespace engine {
 
-namespace {
-const char* const kNames[] = {"bouche", "doigtB", "doigtD", "doigtG", "doigtH", "hautParleur", "mainF", "oeil"};
-}
-
 NativeCursor::NativeCursor() {
-    for (const char* name : kNames) {
-        auto drawn = drawCursorImage(name);
-        listeNomCurseurs.push_back(drawn.name);
-        listeCurseurs.push_back(drawn.image);
+    for (auto& drawn : drawCursorImages()) {
+        listeNomCurseurs.push_back(std::move(drawn.name));
+        listeCurseurs.push_back(std::move(drawn.image));
         listeCurseursHotSpot.push_back(drawn.hotSpot);
     }
     auto& device = platform::Runtime::instance().device();

@@ -21,8 +21,10 @@ void MediaSon::init(MediaCallback callback) {
         return;
     }
     if (callback) _callbacks.push_back(std::move(callback));
-    if (_soundPlayer) return; // the running load calls every waiting callback
-    _soundPlayer = SoundPlayer::load(path);
+    if (_soundPlayer && !_soundPlayer->soundUrl().empty()) return; // the running load calls every waiting callback
+    // A play before any load left a player without a file: it loads now.
+    if (_soundPlayer) _soundPlayer->loadFile(path);
+    else _soundPlayer = SoundPlayer::load(path);
     std::weak_ptr<MediaSon> weak = self<MediaSon>();
     _soundPlayer->on(Event::COMPLETE, [weak](Event&) {
         if (auto media = weak.lock()) media->onLoaded();
@@ -33,8 +35,7 @@ void MediaSon::init(MediaCallback callback) {
         media->_callbacks.clear();
         auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
         media->_loadError = error ? error->text() : media->path;
-        platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, *media->_loadError);
-        media->dispatchEvent(failed);
+        media->reportLoadError(*media->_loadError);
     });
 }
 

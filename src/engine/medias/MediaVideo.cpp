@@ -7,6 +7,10 @@ namespace engine {
 
 void MediaVideo::init(MediaCallback callback) {
     platform::trace("INIT MEDIA VIDEO");
+    // The new display replaces the last one, which leaves rather than stay
+    // in its parent on its last picture (every init, shown or preloaded).
+    if (video)
+        if (auto shownIn = video->parent()) shownIn->removeChild(video);
     video = platform::Video::create();
     _videoViewer = VideoViewer::create();
     _videoViewer->setVideoUrl(path);

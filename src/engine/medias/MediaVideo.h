@@ -10,7 +10,7 @@ class VideoViewer;
 // A video file of the data file (resource type "flv"; any container FFmpeg
 // reads). Nothing is loaded ahead: each init makes a new video display and
 // a new viewer on the file, and calls back at once, so a preload counts it
-// done. `isReady` stays false.
+// done; the display of the last init leaves its parent. `isReady` stays false.
 class MediaVideo : public Media {
 public:
     std::string path;

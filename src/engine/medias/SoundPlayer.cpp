@@ -10,10 +10,16 @@ SoundPlayer::SoundPlayer() : _snd(std::make_shared<platform::Sound>()) {}
 
 std::shared_ptr<SoundPlayer> SoundPlayer::load(const std::string& file) {
     auto player = std::make_shared<SoundPlayer>();
-    player->_soundUrl = file;
-    player->watchLoad();
-    player->_snd->load(file);
+    player->loadFile(file);
     return player;
+}
+
+void SoundPlayer::loadFile(const std::string& file) {
+    _soundUrl = file;
+    // A sound of its own: the player may have been cloned, sharing its sound.
+    _snd = std::make_shared<platform::Sound>();
+    watchLoad();
+    _snd->load(file);
 }
 
 void SoundPlayer::watchLoad() {

@@ -22,6 +22,9 @@ public:
     static std::shared_ptr<SoundPlayer> load(const std::string& file);
     // A player without a file (as a clone is made): its plays end at once.
     SoundPlayer();
+    // Starts loading `file` into a player made without a file. A play that
+    // runs goes on to its end, so whoever waits for that end still hears it.
+    void loadFile(const std::string& file);
 
     // A new player without a file of its own that shares this one's loaded sound.
     std::shared_ptr<SoundPlayer> clone() const;

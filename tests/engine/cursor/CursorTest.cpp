@@ -224,9 +224,16 @@ TEST_F(EngineCursors, TheFacadeMakesTheNativeSetOnFirstUseAndTheDrawnCursorFromI
     Record again{{"mc", Value(clip)}};
     engine->cursorInit(again);
     engine->cursor->change("rond");
+    // An init over a drawn cursor showing takes that one away first.
+    auto other = cursorClip();
+    Record replace{{"mc", Value(other)}};
+    engine->cursorInit(replace);
+    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_EQ(device.cursor, CursorKind::Auto) << "the system pointer is back";
+    engine->cursor->change("rond");
     engine->destroy();
     EXPECT_EQ(engine->cursor, nullptr) << "destroying the engine switches the cursor back and drops it";
-    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_EQ(other->parent(), nullptr);
 }
 
 } // namespace

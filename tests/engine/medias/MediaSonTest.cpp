@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,7 @@ TEST_F(SoundMedia, APreloadedSoundIsReadyAndCallsBackOnceAndASecondInitCallsBack
 }
 
 TEST_F(SoundMedia, AFileThatCannotBeReadSendsAnErrorNamingItAndNeverCallsBack) {
-    auto m = std::make_shared<MediaSon>();
-    m->path = "missing.wav";
+    auto m = medium("missing.wav", false);
     std::string error;
     m->on(platform::ErrorEvent::IO_ERROR, [&](platform::Event& e) {
         error = dynamic_cast<platform::ErrorEvent&>(e).text();
@@ -65,6 +65,7 @@ TEST_F(SoundMedia, AFileThatCannotBeReadSendsAnErrorNamingItAndNeverCallsBack) {
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(m->isReady);
     EXPECT_TRUE(traces.contains("The sound could not be loaded: "));
+    EXPECT_TRUE(traces.contains("ioErrorHandler B_TEST"));
     // Asked again, it reports the same error again, so a second waiter is not left waiting.
     error.clear();
     m->init([this] { events.push_back("init"); });
@@ -167,6 +168,27 @@ TEST_F(SoundMedia, APlayOfAMediumNeverLoadedEndsAtOnceSoNobodyWaitsForever) {
     rt.drainCompletions();
     EXPECT_EQ(events, std::vector<std::string>{"end"});
     EXPECT_TRUE(traces.contains("MediaSon.play: B_TEST was never loaded; the play ends at once"));
+}
+
+TEST_F(SoundMedia, AnInitAfterAPlayOfAMediumNeverLoadedStillLoadsItsFile) {
+    // Asked in the same turn as the play: the play still ends, and the load
+    // answers with its callback or its error, so no waiter is left hanging.
+    struct Case {
+        std::string path;
+        std::vector<std::string> events;
+    };
+    for (const Case& c : {Case{"one.wav", {"end", "init"}}, Case{"missing.wav", {"end", "ioError"}}}) {
+        SCOPED_TRACE(c.path);
+        events.clear();
+        auto m = medium(c.path, false);
+        m->on(platform::ErrorEvent::IO_ERROR, [this](platform::Event&) { events.push_back("ioError"); });
+        m->play(0, 0, [this] { events.push_back("end"); });
+        m->init([this] { events.push_back("init"); });
+        rt.drainCompletions();
+        std::sort(events.begin(), events.end());
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(m->isReady, c.path == "one.wav");
+    }
 }
 
 } // namespace

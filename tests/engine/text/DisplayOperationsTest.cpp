@@ -196,6 +196,46 @@ TEST_F(DisplayOperations, APlainTextTakesItsModelsPlace) {
     EXPECT_EQ(engine->hideText(hidden), entry);
 }
 
+TEST_F(DisplayOperations, APlainTextTakesFromItsModelWhatItsStyleLeavesOut) {
+    // The model field's format is the lowest layer. IB's style has a font and
+    // a size but no alignment: the model's "left" puts the text at its place.
+    // A text without a style takes the model's font and size as well.
+    struct Case {
+        bool styled;
+        const char* font;
+        double size;
+    };
+    for (const Case& c : {Case{true, "Comic Sans MS", 14}, Case{false, "KidPrintMT", 30}}) {
+        SCOPED_TRACE(c.styled ? "styled" : "no style");
+        auto scene = std::make_shared<platform::Sprite>();
+        layer("content")->addChild(scene);
+        auto model = std::make_shared<platform::TextField>();
+        model->setName("texte_IB00");
+        model->setX(40);
+        model->setY(50);
+        platform::TextFormat own;
+        own.font = "KidPrintMT";
+        own.size = 30;
+        own.align = "left";
+        model->setTextFormat(own);
+        scene->addChild(model);
+        auto entry = engine->config()->texteManager->getMedias("IB00");
+        ASSERT_TRUE(entry);
+        if (!c.styled) entry->style.reset();
+
+        Record options{{"id", "IB00"}};
+        engine->showText(options);
+        ASSERT_EQ(scene->numChildren(), 2);
+        auto field = platform::as<platform::TextField>(scene->getChildAt(1));
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->textFormat().font, c.font);
+        EXPECT_EQ(field->textFormat().size, c.size);
+        EXPECT_DOUBLE_EQ(field->x(), 40);
+        EXPECT_DOUBLE_EQ(field->y(), 50);
+        layer("content")->removeChild(scene);
+    }
+}
+
 TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
     Record menu{{"code", "MENU"}, {"type", "menu"}, {"parent", Value(layer("content"))}};
     auto movie = engine->showSwf(menu);
@@ -247,6 +287,14 @@ TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
     EXPECT_NE(shown->video, first);
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_EQ(screen->numChildren(), children);
+    // A video is never ready, so a lookup that inits runs its init again: the
+    // shown display leaves as well.
+    const auto second = shown->video;
+    Record lookUp{{"id", "V_REC122_00_FILM"}, {"initIfNotReady", true}};
+    engine->getMedia(lookUp);
+    EXPECT_NE(shown->video, second);
+    EXPECT_EQ(second->parent(), nullptr);
+    EXPECT_EQ(screen->numChildren(), children - 1);
 }
 
 TEST_F(DisplayOperations, PlayMovieRunsFromALabelToTheFrameBeforeTheNext) {

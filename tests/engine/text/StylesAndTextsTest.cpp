@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using engine::LoadStyles;
 using engine::LoadTextes;
@@ -89,6 +91,27 @@ TEST(StyleLookup, ChildrenOfAStyleBecomeKeys) {
     EXPECT_EQ(te01.get("fontStyle"), Value("italic"));
     EXPECT_EQ(te01.get("text-decoration"), Value("underline"));
     EXPECT_TRUE(std::isnan(te01.get("fontSize").asNumber())) << "no number";
+}
+
+TEST(StyleLookup, NumbersAreDecimalWhateverTheLocale) {
+    // A print dialog may set the process locale from the environment.
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name)) break;
+    const struct {
+        const char* corps;
+        double size; // not-a-number for no number
+    } cases[] = {{"12.5", 12.5}, {" -3 ", -3}, {"inf", NAN}, {"nan", NAN}, {"0x18", NAN}, {"1e999", NAN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corps);
+        auto size = stylesOf(std::string("<StylesLM><sLM id=\"LM\"><corps>") + c.corps + "</corps></sLM></StylesLM>")
+                        .getStyle("LM", "LM")
+                        ->get("fontSize")
+                        .asNumber();
+        if (std::isnan(c.size)) EXPECT_TRUE(std::isnan(size)) << size;
+        else EXPECT_EQ(size, c.size);
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 TEST(StyleLookup, ALaterGroupOrStyleReplacesTheEarlierOne) {

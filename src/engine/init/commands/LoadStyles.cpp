@@ -2,30 +2,12 @@
 
 #include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
+#include "engine/config/Members.h"
 #include "engine/errors/GameEngineError.h"
-
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
 
 namespace engine {
 
 namespace {
-
-// Surrounding blanks ignored; empty gives 0; anything else that is no number
-// gives not-a-number.
-double styleNumber(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return 0;
-    const std::string s(text);
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE) return std::numeric_limits<double>::quiet_NaN();
-    return v;
-}
 
 void setBoth(StyleRecord& r, const char* camel, const char* hyphen, const platform::Value& v) {
     r.set(camel, v);
@@ -42,14 +24,14 @@ StyleRecord LoadStyles::readStyle(const pugi::xml_node& style) {
         const std::string text = child.text().get();
         const bool on = text == "1";
         if (name == "police") setBoth(r, "fontFamily", "font-family", text);
-        else if (name == "corps") setBoth(r, "fontSize", "font-size", styleNumber(text));
+        else if (name == "corps") setBoth(r, "fontSize", "font-size", parseNumberText(text));
         else if (name == "justify") setBoth(r, "textAlign", "text-align", text);
         else if (name == "bold") { if (on) setBoth(r, "fontWeight", "font-weight", "bold"); }
         else if (name == "italic") { if (on) setBoth(r, "fontStyle", "font-style", "italic"); }
         else if (name == "underline") { if (on) setBoth(r, "textDecoration", "text-decoration", "underline"); }
         else if (name == "couleurT") r.set("color", text);
         else if (name == "couleurF") setBoth(r, "backgroundColor", "background-color", text);
-        else if (name == "opaciteF") setBoth(r, "backgroundOpacity", "background-opacity", styleNumber(text));
+        else if (name == "opaciteF") setBoth(r, "backgroundOpacity", "background-opacity", parseNumberText(text));
         else r.set(name, text);
     }
     return r;
