@@ -55,7 +55,10 @@ std::shared_ptr<MediaSon> MediaSon::clone() const {
     copy->data = data;
     copy->sizeEstimated = sizeEstimated;
     copy->path = path;
-    if (_soundPlayer) copy->_soundPlayer = _soundPlayer->clone();
+    // A player still loading would never tell the clone of its end; the
+    // clone then loads the file itself when it is asked to.
+    if (_soundPlayer && _soundPlayer->loaded()) copy->_soundPlayer = _soundPlayer->clone();
+    copy->_loadError = _loadError;
     return copy;
 }
 

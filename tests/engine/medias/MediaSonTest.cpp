@@ -162,6 +162,16 @@ TEST_F(SoundMedia, ClonesShareTheSoundAndPlayOnTheirOwn) {
     EXPECT_EQ(events.back(), "b callback");
 }
 
+TEST_F(SoundMedia, ACloneMadeWhileItsFileLoadsCallsItsOwnInitBack) {
+    auto m = medium("one.wav", false);
+    m->init();
+    auto clone = m->clone(); // the original's load is still on its way
+    clone->init([this] { events.push_back("clone init"); });
+    rt.drainCompletions();
+    EXPECT_EQ(events, std::vector<std::string>{"clone init"});
+    EXPECT_TRUE(clone->isReady);
+}
+
 TEST_F(SoundMedia, APlayOfAMediumNeverLoadedEndsAtOnceSoNobodyWaitsForever) {
     auto m = medium("one.wav", false);
     m->play(0, 0, [this] { events.push_back("end"); });
