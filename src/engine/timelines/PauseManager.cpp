@@ -9,8 +9,9 @@
 namespace engine {
 
 PauseManager::PauseManager(std::shared_ptr<Engine> engine, std::shared_ptr<TimelineManager> timelineManager,
-                           bool pauseSounds)
-    : _timelineManager(std::move(timelineManager)), _engine(std::move(engine)), _pauseSounds(pauseSounds) {}
+                           bool pauseSounds, bool holdPlayingOnly)
+    : _timelineManager(std::move(timelineManager)), _engine(std::move(engine)), _pauseSounds(pauseSounds),
+      _holdPlayingOnly(holdPlayingOnly) {}
 
 void PauseManager::sleepMovie(const platform::ContainerPtr& container) {
     // A sleep on top of one not woken yet keeps the clips of the first:
@@ -49,7 +50,8 @@ void PauseManager::recursivePauseMovie(const platform::DisplayObjectPtr& object)
         auto a = ClipAttachments::find(*clip);
         const bool handlers = a && (a->onRollOver || a->onMouseDown || a->onMouseUp);
         const bool registered = _timelineManager && _timelineManager->isStoppedMovie(clip);
-        if (!registered && !(a && a->paused) && !handlers && !holds(*clip)) {
+        const bool standingLeftAlone = _holdPlayingOnly && !clip->isPlaying();
+        if (!registered && !(a && a->paused) && !handlers && !standingLeftAlone && !holds(*clip)) {
             clip->stop();
             ClipAttachments::of(*clip)->paused = true;
             nonStoppedMovies->push_back(clip);

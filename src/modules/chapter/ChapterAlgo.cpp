@@ -68,8 +68,9 @@ void ChapterAlgo::sleepMENU(bool pauseSounds) {
     platform::trace("sleepMENU");
     stopFlaggedNoises();
     _menuPaused = true;
-    _pauseManager_ = std::make_shared<engine::PauseManager>(_engine, _timelineManager, pauseSounds);
-    pauseOnlyPlayingClips(_timelineManager, {mainTimeline}, [&] { _pauseManager_->sleepMovie(mainTimeline); });
+    _pauseManager_ = std::make_shared<engine::PauseManager>(_engine, _timelineManager, pauseSounds,
+                                                            /*holdPlayingOnly=*/true);
+    _pauseManager_->sleepMovie(mainTimeline);
     _engine->musicBackgroundTurnOff(false);
     // Every pointer reaction of the story goes, the comment's click catcher
     // included (it lies in this layer), so a click cannot skip the comment.
@@ -95,8 +96,8 @@ void ChapterAlgo::sleep() {
     platform::trace("sleep");
     stopFlaggedNoises();
     _hostAsleep = true;
-    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
-    pauseOnlyPlayingClips(_timelineManager, {layer("content"), layer("menu")}, [&] { _pauseManager->sleepMovie(); });
+    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true, /*holdPlayingOnly=*/true);
+    _pauseManager->sleepMovie();
     setPointerInput(_engine->config()->scene, false);
 }
 

@@ -17,27 +17,6 @@ void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManager
     engine::Timeline::create(clip, manager)->GotoAndStop(frame);
 }
 
-namespace {
-void collectStandingClips(const platform::DisplayObjectPtr& object, const engine::TimelineManager& manager,
-                          std::vector<platform::MovieClipPtr>& out) {
-    if (!object) return;
-    if (auto clip = platform::as<platform::MovieClip>(object); clip && !clip->isPlaying() && !manager.isStoppedMovie(clip))
-        out.push_back(clip);
-    if (auto container = platform::as<platform::DisplayObjectContainer>(object))
-        for (const auto& child : container->children()) collectStandingClips(child, manager, out);
-}
-} // namespace
-
-void pauseOnlyPlayingClips(const engine::TimelineManagerPtr& manager,
-                           const std::vector<platform::DisplayObjectPtr>& roots, const std::function<void()>& pause) {
-    std::vector<platform::MovieClipPtr> standing;
-    if (manager)
-        for (const auto& root : roots) collectStandingClips(root, *manager, standing);
-    for (const auto& clip : standing) manager->addMovie(clip);
-    pause();
-    for (const auto& clip : standing) manager->removeMovie(clip);
-}
-
 std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip) {
     if (!clip) return {};
     auto labels = clip->currentLabels();

@@ -4,7 +4,6 @@
 #include "platform/MovieClip.h"
 
 #include <memory>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,6 @@ platform::MovieClipPtr childClip(const platform::ContainerPtr& parent, const std
 // Binds a timeline to `clip` and stops it at `frame`. Null-safe.
 void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManagerPtr& manager,
                const platform::FrameRef& frame = 1);
-
-// Runs `pause` (a pause manager's sleep over `roots`) while every clip under
-// `roots` that stands still counts as held by a timeline: the pause then
-// holds only clips that play, and its wake cannot set playing a clip that
-// stood still on purpose (a mascot, an idle button, an authored stop).
-void pauseOnlyPlayingClips(const engine::TimelineManagerPtr& manager,
-                           const std::vector<platform::DisplayObjectPtr>& roots, const std::function<void()>& pause);
 
 // The clip's frame labels in frame order.
 std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip);

@@ -170,8 +170,8 @@ void CapsuleAlgo::go1() {
 }
 
 void CapsuleAlgo::sleep() {
-    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
-    pauseOnlyPlayingClips(_timelineManager, {mainTimeline}, [&] { _pauseManager->sleepMovie(mainTimeline); });
+    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true, /*holdPlayingOnly=*/true);
+    _pauseManager->sleepMovie(mainTimeline);
 }
 
 void CapsuleAlgo::wake() {
