@@ -4,8 +4,6 @@
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/TimelineManager.h"
 
-#include <algorithm>
-
 namespace engine {
 
 PauseManager::PauseManager(std::shared_ptr<Engine> engine, std::shared_ptr<TimelineManager> timelineManager,
@@ -38,11 +36,6 @@ void PauseManager::sleepMovie(const platform::ContainerPtr& container) {
     }
 }
 
-bool PauseManager::holds(const platform::MovieClip& clip) const {
-    return std::any_of(nonStoppedMovies->begin(), nonStoppedMovies->end(),
-                       [&](const auto& weak) { return weak.lock().get() == &clip; });
-}
-
 void PauseManager::recursivePauseMovie(const platform::DisplayObjectPtr& object) {
     if (!object) return;
     if (!nonStoppedMovies) nonStoppedMovies.emplace();
@@ -51,7 +44,9 @@ void PauseManager::recursivePauseMovie(const platform::DisplayObjectPtr& object)
         const bool handlers = a && (a->onRollOver || a->onMouseDown || a->onMouseUp);
         const bool registered = _timelineManager && _timelineManager->isStoppedMovie(clip);
         const bool standingLeftAlone = _holdPlayingOnly && !clip->isPlaying();
-        if (!registered && !(a && a->paused) && !handlers && !standingLeftAlone && !holds(*clip)) {
+        // Every clip of the list is marked `paused` until the wake, so the
+        // mark alone keeps a clip from being listed twice.
+        if (!registered && !(a && a->paused) && !handlers && !standingLeftAlone) {
             clip->stop();
             ClipAttachments::of(*clip)->paused = true;
             nonStoppedMovies->push_back(clip);

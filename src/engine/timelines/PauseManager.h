@@ -40,8 +40,6 @@ public:
     void wakeMovie(const platform::ContainerPtr& container = nullptr);
 
 private:
-    bool holds(const platform::MovieClip& clip) const;
-
     std::shared_ptr<TimelineManager> _timelineManager;
     // Weak: the capsule owns the engine, the module logic this manager.
     std::weak_ptr<Engine> _engine;
