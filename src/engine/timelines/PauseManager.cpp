@@ -21,11 +21,9 @@ void PauseManager::sleepMovie(const platform::ContainerPtr& container) {
     if (container) {
         recursivePauseMovie(container);
     } else if (engine) {
-        const auto& layers = engine->config()->layers;
         for (const char* name : {"content", "menu"}) {
-            auto it = layers.find(name);
-            if (it == layers.end() || !it->second) continue;
-            const auto& layer = it->second;
+            const auto layer = engine->layer(name);
+            if (!layer) continue;
             const int count = layer->numChildren();
             for (int i = 0; i < count && i < layer->numChildren(); ++i) recursivePauseMovie(layer->getChildAt(i));
         }

@@ -14,12 +14,6 @@ ChapterAlgo::ChapterAlgo(std::shared_ptr<engine::Engine> engine) : _engine(std::
 
 ChapterAlgo::~ChapterAlgo() = default;
 
-platform::ContainerPtr ChapterAlgo::layer(const std::string& name) const {
-    const auto& layers = _engine->config()->layers;
-    auto it = layers.find(name);
-    return it == layers.end() ? nullptr : it->second;
-}
-
 void ChapterAlgo::construct() {
     offerHooks();
     const auto& config = _engine->config();
@@ -28,7 +22,7 @@ void ChapterAlgo::construct() {
         _engine->playMusic(music);
     }
     _engine->setFrameRate(12);
-    platform::Record show{{"code", "A_" + config->moduleName}, {"parent", platform::Value(layer("content"))}};
+    platform::Record show{{"code", "A_" + config->moduleName}, {"parent", platform::Value(_engine->layer("content"))}};
     mainClip = _engine->showSwf(show);
     if (!mainClip || !mainClip->swfContent)
         throw engine::GameEngineError("the chapter " + config->moduleName + " has no main clip A_" + config->moduleName);
@@ -74,7 +68,7 @@ void ChapterAlgo::sleepMENU(bool pauseSounds) {
     _engine->musicBackgroundTurnOff(false);
     // Every pointer reaction of the story goes, the comment's click catcher
     // included (it lies in this layer), so a click cannot skip the comment.
-    setPointerInput(layer("content"), false);
+    setPointerInput(_engine->layer("content"), false);
 }
 
 void ChapterAlgo::wakeMENU() {
@@ -86,7 +80,7 @@ void ChapterAlgo::wakeMENU() {
     replayFlaggedNoises();
     _engine->musicBackgroundTurnOn(false);
     manager->wakeMovie(mainTimeline);
-    setPointerInput(layer("content"), true);
+    setPointerInput(_engine->layer("content"), true);
     if (!_hostAsleep) storyResumed();
 }
 

@@ -137,7 +137,6 @@ private:
     void startNoise(const FlaggedNoise& noise, int loops) const;
     void stopFlaggedNoises() const;
     void replayFlaggedNoises() const;
-    platform::ContainerPtr layer(const std::string& name) const;
 
     std::vector<FlaggedNoise> _flaggedNoises;
     bool _menuPaused = false;

@@ -39,9 +39,8 @@ platform::MovieClipPtr CommonREC::menuChild(const std::string& name) const {
 void CommonREC::build() {
     auto engine = _engine.lock();
     if (!engine) return;
-    const auto& layers = engine->config()->layers;
-    const auto content = layers.at("content");
-    platform::Record show{{"code", MENU_MOVIE}, {"parent", platform::Value(layers.at("menu"))}};
+    const auto content = engine->layer("content");
+    platform::Record show{{"code", MENU_MOVIE}, {"parent", platform::Value(engine->layer("menu"))}};
     menu = engine->showSwf(show);
     if (!menu || !menu->swfContent)
         throw engine::GameEngineError("the chapter " + engine->config()->moduleName + " has no menu movie " +
