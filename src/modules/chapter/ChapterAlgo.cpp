@@ -38,7 +38,7 @@ void ChapterAlgo::construct() {
     _commonMenu->setFunctionWake([weak] {
         if (auto logic = weak.lock()) logic->wakeMENU();
     });
-    const auto labels = labelsInFrameOrder(mainTimeline);
+    const auto& labels = mainTimeline->currentLabels();
     if (labels.empty())
         throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     firstLabel = labels.front().name;

@@ -2,8 +2,6 @@
 
 #include "engine/timelines/Timeline.h"
 
-#include <algorithm>
-
 namespace modules {
 
 platform::MovieClipPtr childClip(const platform::ContainerPtr& parent, const std::string& name) {
@@ -15,13 +13,6 @@ void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManager
                const platform::FrameRef& frame) {
     if (!clip) return;
     engine::Timeline::create(clip, manager)->GotoAndStop(frame);
-}
-
-std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip) {
-    if (!clip) return {};
-    auto labels = clip->currentLabels();
-    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
-    return labels;
 }
 
 void setPointerInput(const platform::ContainerPtr& container, bool on) {

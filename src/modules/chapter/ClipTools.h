@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace modules {
 
@@ -17,9 +16,6 @@ platform::MovieClipPtr childClip(const platform::ContainerPtr& parent, const std
 // Binds a timeline to `clip` and stops it at `frame`. Null-safe.
 void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManagerPtr& manager,
                const platform::FrameRef& frame = 1);
-
-// The clip's frame labels in frame order.
-std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip);
 
 // Turns pointer input on or off for a container and everything under it.
 void setPointerInput(const platform::ContainerPtr& container, bool on);

@@ -70,7 +70,7 @@ void CapsuleAlgo::construct() {
     _engine->playMusic(music);
     _engine->setFrameRate(12);
 
-    const auto labels = labelsInFrameOrder(mainTimeline);
+    const auto& labels = mainTimeline->currentLabels();
     if (labels.empty()) throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     engine::PlayUntilOptions first;
     first.labelStop = labels.front().name;

@@ -1,12 +1,11 @@
 #include "modules/rec_05/CapsuleAlgo.h"
 
-#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
 namespace modules::rec_05 {
 
 void CapsuleAlgo::begin() {
-    const auto labels = labelsInFrameOrder(mainTimeline);
+    const auto& labels = mainTimeline->currentLabels();
     if (labels.size() < 2) {
         ChapterAlgo::begin();
         return;
