@@ -174,44 +174,36 @@ ChapterAlgo::FlaggedNoise* ChapterAlgo::flagged(const std::string& code) {
     return it == _flaggedNoises.end() ? nullptr : &*it;
 }
 
-void ChapterAlgo::startNoise(const FlaggedNoise& noise, int loops) const {
+void ChapterAlgo::startNoise(const std::string& code, int loops) {
     engine::NoiseObject request;
-    request.code = noise.code;
+    request.code = code;
     request.loops = loops;
-    std::weak_ptr<const ChapterAlgo> weak = weak_from_this();
-    request.callback = [weak, code = noise.code] {
-        auto logic = std::const_pointer_cast<ChapterAlgo>(weak.lock());
+    request.callback = [weak = weak_from_this(), code] {
+        auto logic = weak.lock();
         if (!logic) return;
         auto* n = logic->flagged(code);
-        if (!n || n->untilStopped) return;
-        n->flag = false;
-        if (auto then = n->callback) then();
+        if (n && !n->untilStopped) n->flag = false;
     };
     _engine->playNoise(request);
 }
 
-ChapterAlgo::FlaggedNoise& ChapterAlgo::flagNoise(const std::string& code, int loops, int replayLoops) {
+void ChapterAlgo::flagNoise(const std::string& code, int replayLoops, bool untilStopped) {
     auto* n = flagged(code);
     if (!n) n = &_flaggedNoises.emplace_back();
     n->code = code;
-    n->loops = loops;
     n->replayLoops = replayLoops;
     n->flag = true;
-    return *n;
+    n->untilStopped = untilStopped;
 }
 
-void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::function<void()> callback) {
-    auto& n = flagNoise(code, loops, loops);
-    n.callback = std::move(callback);
-    n.untilStopped = false;
-    startNoise(n, loops);
+void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops) {
+    flagNoise(code, loops, false);
+    startNoise(code, loops);
 }
 
 void ChapterAlgo::playNoiseUntilStopped(const std::string& code, int loops, int replayLoops) {
-    auto& n = flagNoise(code, loops, replayLoops);
-    n.callback = nullptr;
-    n.untilStopped = true;
-    startNoise(n, loops);
+    flagNoise(code, replayLoops, true);
+    startNoise(code, loops);
 }
 
 void ChapterAlgo::stopFlaggedNoise(const std::string& code) {
@@ -229,11 +221,11 @@ void ChapterAlgo::stopFlaggedNoises() const {
         if (n.flag) stopNoise(n.code);
 }
 
-void ChapterAlgo::replayFlaggedNoises() const {
-    // A copy: a noise missing from the module ends at once and changes the flags.
-    const auto noises = _flaggedNoises;
-    for (const auto& n : noises)
-        if (n.flag) startNoise(n, n.replayLoops);
+void ChapterAlgo::replayFlaggedNoises() {
+    // A noise that ends at once (missing from the module) clears only its own
+    // flag, after it was read, and adds no entry.
+    for (const auto& n : _flaggedNoises)
+        if (n.flag) startNoise(n.code, n.replayLoops);
 }
 
 } // namespace modules

@@ -107,7 +107,7 @@ protected:
     // Noises the logic starts itself: a flagged noise is stopped by both
     // pauses before they run, and played again from its start by both wakes.
     // The flag clears when the noise ends by itself.
-    void playFlaggedNoise(const std::string& code, int loops = 0, std::function<void()> callback = nullptr);
+    void playFlaggedNoise(const std::string& code, int loops = 0);
     // A noise whose flag stays on until `stopFlaggedNoise`, whatever the
     // sound does; the wakes play it again with `replayLoops`.
     void playNoiseUntilStopped(const std::string& code, int loops, int replayLoops);
@@ -126,17 +126,16 @@ protected:
 private:
     struct FlaggedNoise {
         std::string code;
-        int loops = 0;
         int replayLoops = 0;
-        std::function<void()> callback;
         bool flag = false;
         bool untilStopped = false;
     };
-    FlaggedNoise& flagNoise(const std::string& code, int loops, int replayLoops);
+    // Flags the noise (a new entry for a new code) and sets how it replays.
+    void flagNoise(const std::string& code, int replayLoops, bool untilStopped);
     FlaggedNoise* flagged(const std::string& code);
-    void startNoise(const FlaggedNoise& noise, int loops) const;
+    void startNoise(const std::string& code, int loops);
     void stopFlaggedNoises() const;
-    void replayFlaggedNoises() const;
+    void replayFlaggedNoises();
 
     std::vector<FlaggedNoise> _flaggedNoises;
     bool _menuPaused = false;
