@@ -61,7 +61,6 @@ void ChapterAlgo::endMODULE() {
 void ChapterAlgo::sleepMENU(bool pauseSounds) {
     platform::trace("sleepMENU");
     stopFlaggedNoises();
-    _menuPaused = true;
     _pauseManager_ = std::make_shared<engine::PauseManager>(_engine, _timelineManager, pauseSounds,
                                                             /*holdPlayingOnly=*/true);
     _pauseManager_->sleepMovie(mainTimeline);
@@ -76,12 +75,11 @@ void ChapterAlgo::wakeMENU() {
     // A wake without its pause changes nothing.
     auto manager = std::move(_pauseManager_);
     if (!manager) return;
-    _menuPaused = false;
     replayFlaggedNoises();
     _engine->musicBackgroundTurnOn(false);
     manager->wakeMovie(mainTimeline);
     setPointerInput(_engine->layer("content"), true);
-    if (!_hostAsleep) storyResumed();
+    if (!_pauseManager) storyResumed();
 }
 
 // ----- The host's pause -----
@@ -89,7 +87,6 @@ void ChapterAlgo::wakeMENU() {
 void ChapterAlgo::sleep() {
     platform::trace("sleep");
     stopFlaggedNoises();
-    _hostAsleep = true;
     _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true, /*holdPlayingOnly=*/true);
     _pauseManager->sleepMovie();
     setPointerInput(_engine->config()->scene, false);
@@ -100,11 +97,10 @@ void ChapterAlgo::wake() {
     auto manager = std::move(_pauseManager);
     if (!manager) return;
     // Under a menu pause the story stays paused: its noises wait for play.
-    if (!_menuPaused) replayFlaggedNoises();
-    _hostAsleep = false;
+    if (!_pauseManager_) replayFlaggedNoises();
     manager->wakeMovie();
     setPointerInput(_engine->config()->scene, true);
-    if (!_menuPaused) storyResumed();
+    if (!_pauseManager_) storyResumed();
 }
 
 void ChapterAlgo::destroy() {

@@ -47,7 +47,7 @@ public:
     static std::string G2D(int n);
 
     // Whether a pause (the host's or the menu's) holds the story.
-    bool storyPaused() const { return _menuPaused || _hostAsleep; }
+    bool storyPaused() const { return _pauseManager_ || _pauseManager; }
 
     const std::shared_ptr<engine::Engine>& engine() const { return _engine; }
     const CommonRECPtr& commonMenu() const { return _commonMenu; }
@@ -120,6 +120,7 @@ protected:
     engine::TimelineLinearPtr _timeline_;
     engine::TimelineLinear::LabelsCallback labelsCallback;
     CommonRECPtr _commonMenu;
+    // The host's pause and the menu's, each set from its sleep to its wake.
     std::shared_ptr<engine::PauseManager> _pauseManager;
     std::shared_ptr<engine::PauseManager> _pauseManager_;
 
@@ -138,8 +139,6 @@ private:
     void replayFlaggedNoises();
 
     std::vector<FlaggedNoise> _flaggedNoises;
-    bool _menuPaused = false;
-    bool _hostAsleep = false;
 };
 
 } // namespace modules
