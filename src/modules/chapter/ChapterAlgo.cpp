@@ -1,7 +1,5 @@
 #include "modules/chapter/ChapterAlgo.h"
 
-#include "engine/typeargument/CommentObject.h"
-#include "engine/typeargument/NoiseObject.h"
 #include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 #include "tools/GlobalesFunctions.h"
@@ -142,12 +140,7 @@ std::string ChapterAlgo::clipText(const platform::MovieClipPtr& clip, std::strin
     return v.isText() ? v.asText() : std::string();
 }
 
-void ChapterAlgo::playNoise(const std::string& code, int loops) const {
-    engine::NoiseObject noise;
-    noise.code = code;
-    noise.loops = loops;
-    _engine->playNoise(noise);
-}
+void ChapterAlgo::playNoise(const std::string& code, int loops) const { modules::playNoise(*_engine, code, loops); }
 
 void ChapterAlgo::stopNoise(const std::string& code) const {
     platform::Record request{{"code", code}};
@@ -155,10 +148,7 @@ void ChapterAlgo::stopNoise(const std::string& code) const {
 }
 
 void ChapterAlgo::playComment(const std::string& code, std::function<void()> then) const {
-    engine::CommentObject comment;
-    comment.code = code;
-    comment.callback = std::move(then);
-    _engine->playComment(comment);
+    modules::playComment(*_engine, code, std::move(then));
 }
 
 std::string ChapterAlgo::G2D(int n) { return tools::GlobalesFunctions::gimme2digits(n); }
@@ -171,16 +161,12 @@ ChapterAlgo::FlaggedNoise* ChapterAlgo::flagged(const std::string& code) {
 }
 
 void ChapterAlgo::startNoise(const std::string& code, int loops) {
-    engine::NoiseObject request;
-    request.code = code;
-    request.loops = loops;
-    request.callback = [weak = weak_from_this(), code] {
+    modules::playNoise(*_engine, code, loops, [weak = weak_from_this(), code] {
         auto logic = weak.lock();
         if (!logic) return;
         auto* n = logic->flagged(code);
         if (n && !n->untilStopped) n->flag = false;
-    };
-    _engine->playNoise(request);
+    });
 }
 
 void ChapterAlgo::flagNoise(const std::string& code, int replayLoops, bool untilStopped) {

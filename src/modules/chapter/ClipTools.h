@@ -3,8 +3,13 @@
 #include "platform/DisplayObjectContainer.h"
 #include "platform/MovieClip.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace engine {
+class Engine;
+}
 
 namespace modules {
 
@@ -16,6 +21,11 @@ platform::MovieClipPtr childClip(const platform::ContainerPtr& parent, const std
 // Binds a timeline to `clip` and stops it at `frame`. Null-safe.
 void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManagerPtr& manager,
                const platform::FrameRef& frame = 1);
+
+// The engine's noise or comment of that short code; `then` runs at its end
+// (at once when the module lacks the sound).
+void playNoise(engine::Engine& eng, const std::string& code, int loops = 0, std::function<void()> then = nullptr);
+void playComment(engine::Engine& eng, const std::string& code, std::function<void()> then = nullptr);
 
 // Turns pointer input on or off for a container and everything under it.
 void setPointerInput(const platform::ContainerPtr& container, bool on);
