@@ -140,6 +140,34 @@ std::string ChapterAlgo::clipText(const platform::MovieClipPtr& clip, std::strin
     return v.isText() ? v.asText() : std::string();
 }
 
+engine::InteractiveMoviePtr ChapterAlgo::wrapNoisyButton(const platform::MovieClipPtr& clip,
+                                                         const std::string& rollCode, const std::string& clicCode) {
+    auto wrapper = std::make_shared<engine::InteractiveMovie>(clip, _timelineManager);
+    auto a = engine::ClipAttachments::of(*clip);
+    a->values.set("pSonRoll", rollCode);
+    a->values.set("pSonClic", clicCode);
+    wrapper->GotoAndStop(engine::ClipStates::REST);
+    a->onRollOver = handler(&ChapterAlgo::noisyRollOver);
+    a->onRollOut = handler(&ChapterAlgo::noisyRollOut);
+    return wrapper;
+}
+
+void ChapterAlgo::takeNoisyButton(const platform::MovieClipPtr& clip) {
+    if (auto a = engine::ClipAttachments::find(*clip); a && a->kill) a->kill();
+    clip->setUseHandCursor(false);
+    setPointerInput(clip, false);
+    stopNoise(clipText(clip, "pSonRoll"));
+    playNoise(clipText(clip, "pSonClic"));
+}
+
+void ChapterAlgo::noisyRollOver(const platform::Record& e) {
+    if (auto clip = clipOf(e)) playNoise(clipText(clip, "pSonRoll"));
+}
+
+void ChapterAlgo::noisyRollOut(const platform::Record& e) {
+    if (auto clip = clipOf(e)) stopNoise(clipText(clip, "pSonRoll"));
+}
+
 void ChapterAlgo::playNoise(const std::string& code, int loops) const { modules::playNoise(*_engine, code, loops); }
 
 void ChapterAlgo::stopNoise(const std::string& code) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Engine.h"
+#include "engine/initmovieclip/InteractiveMovie.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/PauseManager.h"
@@ -87,8 +88,15 @@ protected:
     }
     // The clip of a handler's record.
     static platform::MovieClipPtr clipOf(const platform::Record& e);
-    // A text that the logic keeps with a clip (`pSonRoll`...), or "".
-    static std::string clipText(const platform::MovieClipPtr& clip, std::string_view key);
+    // A button with a roll-over noise and a press noise (the sacks, the
+    // jars), wrapped anew and shown at rest: its codes are kept with it as
+    // `pSonRoll` and `pSonClic`, and the roll noise plays while the pointer
+    // is over it. The caller adds the press and arms it.
+    engine::InteractiveMoviePtr wrapNoisyButton(const platform::MovieClipPtr& clip, const std::string& rollCode,
+                                                const std::string& clicCode);
+    // Its press: disarmed and deaf to the pointer, the roll noise stops and
+    // the press noise plays.
+    void takeNoisyButton(const platform::MovieClipPtr& clip);
     // The engine's sounds by short code.
     void playNoise(const std::string& code, int loops = 0) const;
     void stopNoise(const std::string& code) const;
@@ -137,6 +145,10 @@ private:
     void startNoise(const std::string& code, int loops);
     void stopFlaggedNoises() const;
     void replayFlaggedNoises();
+    // A text that the logic keeps with a clip (`pSonRoll`...), or "".
+    static std::string clipText(const platform::MovieClipPtr& clip, std::string_view key);
+    void noisyRollOver(const platform::Record& e);
+    void noisyRollOut(const platform::Record& e);
 
     std::vector<FlaggedNoise> _flaggedNoises;
 };
