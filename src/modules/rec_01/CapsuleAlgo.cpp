@@ -1,6 +1,7 @@
 #include "modules/rec_01/CapsuleAlgo.h"
 
 #include "engine/timelines/ClipAttachments.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Runtime.h"
 #include "tools/GlobalesFunctions.h"
 
@@ -78,8 +79,7 @@ void CapsuleAlgo::initJeu() {
         piece->activeDragAndDropMC(options);
     }
     auto zone = gameClip(ZONE_SAC);
-    zone->setMouseEnabled(false);
-    zone->setMouseChildren(false);
+    setPointerInput(zone, false);
     _commonMenu->activeMASC();
 }
 

@@ -1,6 +1,7 @@
 #include "modules/rec_03/CapsuleAlgo.h"
 
 #include "engine/timelines/Timeline.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
 namespace modules::rec_03 {
@@ -112,8 +113,7 @@ void CapsuleAlgo::reInitSac() {
     auto wrapper = wrapSac(sack);
     ClipAttachments::of(*sack)->onPress = handler(&CapsuleAlgo::pressWrongSac);
     wrapper->activeMC();
-    sack->setMouseEnabled(true);
-    sack->setMouseChildren(true);
+    setPointerInput(sack, true);
     gListeSacClic.pop_front();
 }
 
