@@ -79,6 +79,7 @@ void CapsuleAlgo::initJeu() {
         piece->activeDragAndDropMC(options);
     }
     auto zone = gameClip(ZONE_SAC);
+    _zone = zone;
     setPointerInput(zone, false);
     _commonMenu->activeMASC();
 }
@@ -98,7 +99,7 @@ void CapsuleAlgo::onMouseDown(const platform::Record& e) {
 
 void CapsuleAlgo::onEnterFrame(const platform::Record& e) {
     auto piece = clipOf(e);
-    auto zone = gameClip(ZONE_SAC);
+    auto zone = _zone.lock();
     auto* rt = platform::Runtime::current();
     if (!piece || !zone || !rt) return;
     // The pointer decides, against the sack's drawn shape, both on the stage.
