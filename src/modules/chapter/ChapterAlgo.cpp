@@ -43,11 +43,7 @@ void ChapterAlgo::construct() {
     begin();
 }
 
-void ChapterAlgo::begin() {
-    engine::PlayUntilOptions step;
-    step.labelStop = firstLabel;
-    _timeline_->GotoAndPlayUntil(step);
-}
+void ChapterAlgo::begin() { goToLabel(firstLabel); }
 
 void ChapterAlgo::endMODULE() {
     platform::trace("fin du module");

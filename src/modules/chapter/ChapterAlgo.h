@@ -52,7 +52,6 @@ public:
 
     const std::shared_ptr<engine::Engine>& engine() const { return _engine; }
     const CommonRECPtr& commonMenu() const { return _commonMenu; }
-    const engine::TimelineLinearPtr& timelineLinear() const { return _timeline_; }
     const engine::TimelineManagerPtr& timelineManager() const { return _timelineManager; }
 
     std::shared_ptr<engine::MediaSwf> mainClip;
