@@ -180,24 +180,17 @@ void Timeline::GotoAndPlayLoop(const FrameRef& frame) {
     if (!clip) return;
     removeListeners(clip);
     const auto& labels = clip->currentLabels();
-    std::int32_t start = 0;
-    std::int32_t loopEnd = clip->totalFrames();
-    if (const auto* name = std::get_if<std::string>(&frame)) {
-        auto it = std::find_if(labels.begin(), labels.end(), [&](const auto& l) { return l.name == *name; });
-        if (it == labels.end()) {
-            platform::trace("ALERT !!! le label " + *name + " n'existe pas dans le clip " + clip->name());
-            return;
-        }
-        start = it->frame;
-        if (std::next(it) != labels.end()) loopEnd = std::next(it)->frame;
-    } else {
-        start = std::get<int>(frame);
-        const std::string inEffect = clip->currentLabel();
-        if (!inEffect.empty()) {
-            const auto pos = static_cast<size_t>(getPosFrameLabelByName(clip, inEffect));
-            if (pos + 1 < labels.size()) loopEnd = labels[pos + 1].frame;
-        }
+    // The segment runs up to the label after the one given, or after the one
+    // in effect for a frame number ("" when none is: the segment then runs to
+    // the last frame).
+    const auto* name = std::get_if<std::string>(&frame);
+    const auto pos = static_cast<size_t>(getPosFrameLabelByName(clip, name ? *name : clip->currentLabel()));
+    if (name && pos == labels.size()) {
+        platform::trace("ALERT !!! le label " + *name + " n'existe pas dans le clip " + clip->name());
+        return;
     }
+    const std::int32_t start = name ? labels[pos].frame : std::get<int>(frame);
+    const std::int32_t loopEnd = pos + 1 < labels.size() ? labels[pos + 1].frame : clip->totalFrames();
     std::weak_ptr<platform::MovieClip> weakClip = clip;
     auto self = selfPtr();
     EventHandler loop = makeWatcher([weakClip, start, loopEnd](const EventHandler&) {
