@@ -245,16 +245,22 @@ void Timeline::GotoAndPlayUntilTheEnd(const FrameRef& frame, std::function<void(
     goTo(clip, start, true);
 }
 
-void Timeline::GotoAndPlayUntil(PlayUntilOptions p) {
+Timeline::PlayUntilPlan Timeline::basePlan(const PlayUntilOptions& p) {
     PlayUntilPlan plan;
     plan.target = p.mc;
     if (!plan.target) {
         plan.target = movie();
         removeListeners(plan.target);
     }
-    if (!plan.target) return;
+    if (!plan.target) return plan;
     plan.played = p.labelPlay.has_value();
     if (plan.played) plan.start = frameOf(plan.target, *p.labelPlay);
+    return plan;
+}
+
+void Timeline::GotoAndPlayUntil(PlayUntilOptions p) {
+    PlayUntilPlan plan = basePlan(p);
+    if (!plan.target) return;
     plan.stop = plan.target->totalFrames();
     if (p.labelStop)
         plan.stop = frameOf(plan.target, *p.labelStop);

@@ -109,6 +109,9 @@ protected:
         // Right after the jump of a step without start frame.
         std::function<void()> afterJump;
     };
+    // The plan's target (`mc`, else the bound clip, whose watchers go
+    // first), `played` and start frame; no target when there is no clip.
+    PlayUntilPlan basePlan(const PlayUntilOptions& p);
     void runPlayUntil(PlayUntilPlan plan);
     // Binds the new timeline to its clip (the clip's `timeline` attachment).
     void bind();
