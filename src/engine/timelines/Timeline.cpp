@@ -216,33 +216,17 @@ void Timeline::GotoAndPlayUntilTheEnd(const FrameRef& frame, std::function<void(
     auto clip = movie();
     if (!clip) return;
     removeListeners(clip);
-    if (_timelineManager) _timelineManager->removeMovie(clip);
-    const std::int32_t last = clip->totalFrames();
-    std::weak_ptr<platform::MovieClip> weakClip = clip;
-    auto self = selfPtr();
-    EventHandler stopWatcher = makeWatcher([self, weakClip, last, callback](const EventHandler& me) {
-        auto c = weakClip.lock();
-        if (!c || c->currentFrame() != last) return;
-        self->legendesMediasShow();
-        uninstall(c, me);
-        ClipAttachments::of(*c)->functionListener = nullptr;
-        c->stop();
-        if (self->_timelineManager) self->_timelineManager->addMovie(c);
-        if (callback) callback();
-    });
-    const std::int32_t start = frameOf(clip, frame);
-    EventHandler startWatcher = makeWatcher([self, weakClip, start, stopWatcher](const EventHandler& me) {
-        auto c = weakClip.lock();
-        if (!c || c->currentFrame() != start) return;
-        uninstall(c, me);
-        install(c, stopWatcher);
-        record(c, stopWatcher);
-        self->legendesMediasShow();
-    });
-    install(clip, startWatcher);
-    record(clip, startWatcher);
-    legendesMediasHide();
-    goTo(clip, start, true);
+    PlayUntilPlan plan;
+    plan.target = clip;
+    plan.played = true;
+    plan.start = frameOf(clip, frame);
+    plan.stop = clip->totalFrames();
+    plan.hideLegends = true;
+    plan.legendsAtStop = true;
+    // Stop, Play and the go-tos leave a play to the end running.
+    plan.cancellable = false;
+    plan.atStop = std::move(callback);
+    runPlayUntil(std::move(plan));
 }
 
 Timeline::PlayUntilPlan Timeline::basePlan(const PlayUntilOptions& p) {
@@ -282,11 +266,13 @@ void Timeline::runPlayUntil(PlayUntilPlan plan) {
     std::weak_ptr<platform::MovieClip> weakClip = target;
     auto self = selfPtr();
     const bool played = plan.played;
+    const bool showAtStop = !played || plan.legendsAtStop;
     EventHandler stopWatcher = makeWatcher(
-        [self, weakClip, played, stop = plan.stop, stopClip = plan.stopClip, atStop = plan.atStop](const EventHandler& me) {
+        [self, weakClip, showAtStop, stop = plan.stop, stopClip = plan.stopClip,
+         atStop = plan.atStop](const EventHandler& me) {
             auto c = weakClip.lock();
             if (!c || c->currentFrame() != stop) return;
-            if (!played) self->legendesMediasShow();
+            if (showAtStop) self->legendesMediasShow();
             ClipAttachments::of(*c)->functionListener = nullptr;
             uninstall(c, me);
             if (stopClip)
@@ -310,13 +296,14 @@ void Timeline::runPlayUntil(PlayUntilPlan plan) {
             install(c, stopWatcher);
         });
     }
-    ClipAttachments::of(*target)->removeListeners = [weakClip, startWatcher, stopWatcher] {
-        auto c = weakClip.lock();
-        if (!c) return;
-        uninstall(c, startWatcher);
-        uninstall(c, stopWatcher);
-        ClipAttachments::of(*c)->functionListener = nullptr;
-    };
+    if (plan.cancellable)
+        ClipAttachments::of(*target)->removeListeners = [weakClip, startWatcher, stopWatcher] {
+            auto c = weakClip.lock();
+            if (!c) return;
+            uninstall(c, startWatcher);
+            uninstall(c, stopWatcher);
+            ClipAttachments::of(*c)->functionListener = nullptr;
+        };
     if (plan.hideLegends) legendesMediasHide();
     if (!played) {
         record(target, stopWatcher);
