@@ -1,19 +1,16 @@
 #include "capsule/AbstractMenuCapsule.h"
 
-#include "engine/config/Config.h"
 #include "platform/Trace.h"
 
 namespace capsule {
 
 void AbstractMenuCapsule::createLayers() {
-    auto cfg = config();
-    if (!cfg) return;
+    const auto& started = engine();
+    if (!started) return;
     const std::pair<const char*, const char*> names[] = {
         {"background", "background"}, {"activeModule", "content"}, {"top", "top"}};
-    for (const auto& [entry, layer] : names) {
-        auto found = cfg->layers.find(layer);
-        if (found != cfg->layers.end()) _layers[entry] = found->second;
-    }
+    for (const auto& [entry, layer] : names)
+        if (auto found = started->layer(layer)) _layers[entry] = found;
 }
 
 platform::ContainerPtr AbstractMenuCapsule::layerOf(const std::string& name) const {

@@ -11,8 +11,6 @@ namespace capsule {
 void GameEngineCapsule::init(const CapsuleInitOptions& options) {
     _initParams = options;
     _contextInitParams = options.initParams ? options.initParams : std::make_shared<platform::Record>();
-    _dataFileRead = options.dataFileRead;
-    _failed = options.failed;
     loadEngine();
 }
 
@@ -43,10 +41,7 @@ void GameEngineCapsule::loadEngine() {
             if (auto capsule = weak.lock()) capsule->engineLoaded();
         },
         platform::Record{{"app", platform::Value(self<GameEngineCapsule>())}},
-        [weak](const std::string& message) {
-            auto capsule = weak.lock();
-            if (capsule && capsule->_failed) capsule->_failed(engine::GameEngineError(message));
-        });
+        [failed = errorCallback()](const std::string& message) { failed(engine::GameEngineError(message)); });
 }
 
 void GameEngineCapsule::engineLoaded() {
@@ -58,7 +53,9 @@ engine::Engine::ErrorCallback GameEngineCapsule::errorCallback() {
     std::weak_ptr<GameEngineCapsule> weak = self<GameEngineCapsule>();
     return [weak](const engine::GameEngineError& error) {
         auto capsule = weak.lock();
-        if (capsule && capsule->_failed) capsule->_failed(error);
+        // A copy: the host may destroy the capsule as it hears the failure.
+        auto failed = capsule ? capsule->_initParams.failed : nullptr;
+        if (failed) failed(error);
     };
 }
 
@@ -105,15 +102,17 @@ void GameEngineCapsule::initEnd() {
 }
 
 void GameEngineCapsule::onConfigLoaded(std::function<void()> next) {
-    auto read = _dataFileRead;
+    // A copy: the host may destroy the capsule as it hears of the read.
+    auto read = _initParams.dataFileRead;
     if (read) read();
     next();
 }
 
 void GameEngineCapsule::destroy() {
     _callback = nullptr;
-    _dataFileRead = nullptr;
-    _failed = nullptr;
+    _initParams.callback = nullptr;
+    _initParams.dataFileRead = nullptr;
+    _initParams.failed = nullptr;
     if (_engine) _engine->destroy();
     if (_engineLib) _engineLib->destroy();
 }

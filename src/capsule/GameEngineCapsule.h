@@ -50,7 +50,7 @@ public:
     std::string engineLibraryPath() const;
 
     // Start-up reports the data file read here when the host asked for it.
-    bool offersOnConfigLoaded() const override { return static_cast<bool>(_dataFileRead); }
+    bool offersOnConfigLoaded() const override { return static_cast<bool>(_initParams.dataFileRead); }
     void onConfigLoaded(std::function<void()> next) override;
 
     const char* className() const override { return "GameEngineCapsule"; }
@@ -70,8 +70,6 @@ private:
     CapsuleInitOptions _initParams;
     LoadLibPtr _engineLib;
     std::shared_ptr<platform::Record> _contextInitParams;
-    std::function<void()> _dataFileRead;
-    std::function<void(const engine::GameEngineError&)> _failed;
 };
 
 using GameEngineCapsulePtr = std::shared_ptr<GameEngineCapsule>;

@@ -59,6 +59,8 @@ public:
     void logsTrace() const;
 
     const ConfigPtr& config() const { return _config; }
+    // The display layer of that name ("content", "menu", "top"...), or null.
+    std::shared_ptr<platform::Sprite> layer(const std::string& name) const;
     // The application object's host facade.
     std::shared_ptr<HostContainer> host() const;
     platform::ObjectPtr pad() const;
@@ -264,7 +266,6 @@ private:
     std::string mediaIdFor(const char* prefix, const std::string& code) const;
     // The record's id, built from its `code` (written back) when it has one.
     std::string idFromCode(platform::Record& options, const char* prefix) const;
-    std::shared_ptr<platform::Sprite> layer(const std::string& name) const;
 
     // Sounds
     static constexpr std::int32_t MIN_ZAP_INTERVAL = 1600;

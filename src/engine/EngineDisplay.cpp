@@ -14,6 +14,7 @@
 #include "engine/text/StyleFormat.h"
 #include "engine/text/TextBloc.h"
 #include "engine/text/TextBlocGenerator.h"
+#include "engine/timelines/Timeline.h"
 #include "platform/TextField.h"
 #include "platform/Trace.h"
 #include "tools/GlobalesFunctions.h"
@@ -408,23 +409,18 @@ std::shared_ptr<MediaVideo> Engine::showVideo(Record& options) {
     return media;
 }
 
+// The timelines' lookups, offered on the engine too.
 bool Engine::hasLabel(const platform::MovieClipPtr& clip, const std::string& name) const {
-    return getFrameLabelByName(clip, name).has_value();
+    return Timeline::hasLabel(clip, name);
 }
 
 std::optional<platform::FrameLabel> Engine::getFrameLabelByName(const platform::MovieClipPtr& clip,
                                                                 const std::string& name) const {
-    if (!clip) return std::nullopt;
-    for (const auto& label : clip->currentLabels())
-        if (label.name == name) return label;
-    return std::nullopt;
+    return Timeline::getFrameLabelByName(clip, name);
 }
 
 std::optional<platform::FrameLabel> Engine::getFrameLabel(const platform::MovieClipPtr& clip, int frame) const {
-    if (!clip) return std::nullopt;
-    for (const auto& label : clip->currentLabels())
-        if (label.frame == frame) return label;
-    return std::nullopt;
+    return Timeline::getFrameLabel(clip, frame);
 }
 
 void Engine::playMovie(const Record& options) {

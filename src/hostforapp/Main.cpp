@@ -6,10 +6,6 @@ namespace hostforapp {
 
 std::shared_ptr<Main> Main::create() {
     auto main = std::make_shared<Main>(Passkey{});
-    if (main->stage()) {
-        main->init();
-        return main;
-    }
     std::weak_ptr<Main> weak = main;
     main->_addedToStage = main->on(platform::Event::ADDED_TO_STAGE, [weak](platform::Event&) {
         if (auto m = weak.lock()) m->init();

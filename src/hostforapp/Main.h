@@ -15,7 +15,7 @@ class Main : public platform::Sprite {
 public:
     static constexpr const char* FIRST_MODULE = "REC122_00";
 
-    // Starts at once when already on the stage, else when added to it.
+    // Starts when added to the stage (a new object has no parent yet).
     static std::shared_ptr<Main> create();
     explicit Main(Passkey) {}
 

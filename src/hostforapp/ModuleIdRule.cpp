@@ -1,6 +1,7 @@
 #include "hostforapp/ModuleIdRule.h"
 
 #include "engine/config/Config.h"
+#include "engine/config/ModuleId.h"
 #include "tools/GlobalesFunctions.h"
 
 namespace hostforapp {
@@ -14,7 +15,7 @@ void completeChangeRecord(engine::ModuleCallerParameter& change, const engine::C
     change.fromCodeRub = active.rubriqueCode;
     change.fromNumMod = static_cast<std::int32_t>(active.moduleNum);
     // The project number of the module being left, never the host's own.
-    const std::string projetNum = active.moduleName.size() > 3 ? active.moduleName.substr(3, 3) : "";
+    const std::string projetNum = engine::ModuleId::parse(active.moduleName).projetNumStr;
     if (!change.id || change.id->empty()) {
         if (!change.codeRub || change.codeRub->empty()) change.codeRub = active.rubriqueCode;
         change.id = moduleIdFor(*change.codeRub, projetNum, change.numMod);

@@ -21,17 +21,15 @@ platform::StagePtr stage() {
     return rt ? rt->stage() : nullptr;
 }
 
-// Ends the holding: the release listeners on the stage and the per-frame
-// listener on the piece go, and the piece is free again.
+// The listeners of a holding go: the release listeners on the stage and the
+// per-frame listener on the piece. `clicked` is the caller's.
 void stopHolding(platform::MovieClip& piece, ClipAttachments& a) {
-    if (a.Actions) {
-        if (auto s = stage()) {
-            unlisten(s, MouseEvent::MOUSE_UP, a.Actions->captureMouseUp, true);
-            unlisten(s, MouseEvent::MOUSE_UP, a.Actions->captureMouseUp, false);
-        }
-        piece.removeEventListener(Event::ENTER_FRAME, a.Actions->enterFrame);
+    if (!a.Actions) return;
+    if (auto s = stage()) {
+        unlisten(s, MouseEvent::MOUSE_UP, a.Actions->captureMouseUp, true);
+        unlisten(s, MouseEvent::MOUSE_UP, a.Actions->captureMouseUp, false);
     }
-    a.clicked = false;
+    piece.removeEventListener(Event::ENTER_FRAME, a.Actions->enterFrame);
 }
 
 void removeDragListeners(platform::MovieClip& piece, ClipAttachments& a) {
@@ -40,9 +38,8 @@ void removeDragListeners(platform::MovieClip& piece, ClipAttachments& a) {
     unlisten(zone, MouseEvent::MOUSE_DOWN, a.Actions->onMouseDown);
     unlisten(zone, MouseEvent::ROLL_OVER, a.Actions->onRollOver);
     unlisten(zone, MouseEvent::ROLL_OUT, a.Actions->onRollOut);
-    const bool clicked = a.clicked; // kill leaves `clicked` as it is
+    // Kill leaves `clicked` as it is.
     stopHolding(piece, a);
-    a.clicked = clicked;
 }
 
 platform::EventHandler roll(const WeakClip& weak, std::optional<std::string> ClipAttachments::*frame,
@@ -108,6 +105,8 @@ platform::EventHandler release(const WeakClip& weak) {
         auto a = ClipAttachments::of(*piece);
         if (!a->clicked) return;
         stopHolding(*piece, *a);
+        // The piece is free again.
+        a->clicked = false;
         const ClipHandler h = a->onMouseUp;
         ClipAttachments::call(h, piece);
     });

@@ -4,13 +4,12 @@
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/TimelineManager.h"
 
-#include <algorithm>
-
 namespace engine {
 
 PauseManager::PauseManager(std::shared_ptr<Engine> engine, std::shared_ptr<TimelineManager> timelineManager,
-                           bool pauseSounds)
-    : _timelineManager(std::move(timelineManager)), _engine(std::move(engine)), _pauseSounds(pauseSounds) {}
+                           bool pauseSounds, bool holdPlayingOnly)
+    : _timelineManager(std::move(timelineManager)), _engine(std::move(engine)), _pauseSounds(pauseSounds),
+      _holdPlayingOnly(holdPlayingOnly) {}
 
 void PauseManager::sleepMovie(const platform::ContainerPtr& container) {
     // A sleep on top of one not woken yet keeps the clips of the first:
@@ -22,11 +21,9 @@ void PauseManager::sleepMovie(const platform::ContainerPtr& container) {
     if (container) {
         recursivePauseMovie(container);
     } else if (engine) {
-        const auto& layers = engine->config()->layers;
         for (const char* name : {"content", "menu"}) {
-            auto it = layers.find(name);
-            if (it == layers.end() || !it->second) continue;
-            const auto& layer = it->second;
+            const auto layer = engine->layer(name);
+            if (!layer) continue;
             const int count = layer->numChildren();
             for (int i = 0; i < count && i < layer->numChildren(); ++i) recursivePauseMovie(layer->getChildAt(i));
         }
@@ -37,11 +34,6 @@ void PauseManager::sleepMovie(const platform::ContainerPtr& container) {
     }
 }
 
-bool PauseManager::holds(const platform::MovieClip& clip) const {
-    return std::any_of(nonStoppedMovies->begin(), nonStoppedMovies->end(),
-                       [&](const auto& weak) { return weak.lock().get() == &clip; });
-}
-
 void PauseManager::recursivePauseMovie(const platform::DisplayObjectPtr& object) {
     if (!object) return;
     if (!nonStoppedMovies) nonStoppedMovies.emplace();
@@ -49,7 +41,10 @@ void PauseManager::recursivePauseMovie(const platform::DisplayObjectPtr& object)
         auto a = ClipAttachments::find(*clip);
         const bool handlers = a && (a->onRollOver || a->onMouseDown || a->onMouseUp);
         const bool registered = _timelineManager && _timelineManager->isStoppedMovie(clip);
-        if (!registered && !(a && a->paused) && !handlers && !holds(*clip)) {
+        const bool standingLeftAlone = _holdPlayingOnly && !clip->isPlaying();
+        // Every clip of the list is marked `paused` until the wake, so the
+        // mark alone keeps a clip from being listed twice.
+        if (!registered && !(a && a->paused) && !handlers && !standingLeftAlone) {
             clip->stop();
             ClipAttachments::of(*clip)->paused = true;
             nonStoppedMovies->push_back(clip);

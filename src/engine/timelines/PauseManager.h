@@ -16,10 +16,14 @@ class TimelineManager;
 // stopped (the registry), another pause holds it (`paused`), or it carries
 // roll-over, press-down or release handlers (buttons and drag pieces).
 // Sounds already paused by an earlier pause are left to that one.
+// With `holdPlayingOnly`, a clip that stands still is left alone too, so
+// that the wake cannot set playing a clip stopped on purpose (a mascot, an
+// idle button, an authored stop); by default standing clips are held and
+// the wake plays them on.
 class PauseManager {
 public:
     PauseManager(std::shared_ptr<Engine> engine, std::shared_ptr<TimelineManager> timelineManager,
-                 bool pauseSounds = true);
+                 bool pauseSounds = true, bool holdPlayingOnly = false);
 
     // The clips this manager holds stopped, in the order met; none until the
     // first sleep. Weak: a clip that leaves the display meanwhile is not kept.
@@ -36,12 +40,11 @@ public:
     void wakeMovie(const platform::ContainerPtr& container = nullptr);
 
 private:
-    bool holds(const platform::MovieClip& clip) const;
-
     std::shared_ptr<TimelineManager> _timelineManager;
     // Weak: the capsule owns the engine, the module logic this manager.
     std::weak_ptr<Engine> _engine;
     bool _pauseSounds;
+    bool _holdPlayingOnly;
     bool _pausedSoundsThisTime = false;
     // Between a sleep and its wake.
     bool _sleeping = false;

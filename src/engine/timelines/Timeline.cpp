@@ -180,24 +180,17 @@ void Timeline::GotoAndPlayLoop(const FrameRef& frame) {
     if (!clip) return;
     removeListeners(clip);
     const auto& labels = clip->currentLabels();
-    std::int32_t start = 0;
-    std::int32_t loopEnd = clip->totalFrames();
-    if (const auto* name = std::get_if<std::string>(&frame)) {
-        auto it = std::find_if(labels.begin(), labels.end(), [&](const auto& l) { return l.name == *name; });
-        if (it == labels.end()) {
-            platform::trace("ALERT !!! le label " + *name + " n'existe pas dans le clip " + clip->name());
-            return;
-        }
-        start = it->frame;
-        if (std::next(it) != labels.end()) loopEnd = std::next(it)->frame;
-    } else {
-        start = std::get<int>(frame);
-        const std::string inEffect = clip->currentLabel();
-        if (!inEffect.empty()) {
-            const auto pos = static_cast<size_t>(getPosFrameLabelByName(clip, inEffect));
-            if (pos + 1 < labels.size()) loopEnd = labels[pos + 1].frame;
-        }
+    // The segment runs up to the label after the one given, or after the one
+    // in effect for a frame number ("" when none is: the segment then runs to
+    // the last frame).
+    const auto* name = std::get_if<std::string>(&frame);
+    const auto pos = static_cast<size_t>(getPosFrameLabelByName(clip, name ? *name : clip->currentLabel()));
+    if (name && pos == labels.size()) {
+        platform::trace("ALERT !!! le label " + *name + " n'existe pas dans le clip " + clip->name());
+        return;
     }
+    const std::int32_t start = name ? labels[pos].frame : std::get<int>(frame);
+    const std::int32_t loopEnd = pos + 1 < labels.size() ? labels[pos + 1].frame : clip->totalFrames();
     std::weak_ptr<platform::MovieClip> weakClip = clip;
     auto self = selfPtr();
     EventHandler loop = makeWatcher([weakClip, start, loopEnd](const EventHandler&) {
@@ -223,45 +216,35 @@ void Timeline::GotoAndPlayUntilTheEnd(const FrameRef& frame, std::function<void(
     auto clip = movie();
     if (!clip) return;
     removeListeners(clip);
-    if (_timelineManager) _timelineManager->removeMovie(clip);
-    const std::int32_t last = clip->totalFrames();
-    std::weak_ptr<platform::MovieClip> weakClip = clip;
-    auto self = selfPtr();
-    EventHandler stopWatcher = makeWatcher([self, weakClip, last, callback](const EventHandler& me) {
-        auto c = weakClip.lock();
-        if (!c || c->currentFrame() != last) return;
-        self->legendesMediasShow();
-        uninstall(c, me);
-        ClipAttachments::of(*c)->functionListener = nullptr;
-        c->stop();
-        if (self->_timelineManager) self->_timelineManager->addMovie(c);
-        if (callback) callback();
-    });
-    const std::int32_t start = frameOf(clip, frame);
-    EventHandler startWatcher = makeWatcher([self, weakClip, start, stopWatcher](const EventHandler& me) {
-        auto c = weakClip.lock();
-        if (!c || c->currentFrame() != start) return;
-        uninstall(c, me);
-        install(c, stopWatcher);
-        record(c, stopWatcher);
-        self->legendesMediasShow();
-    });
-    install(clip, startWatcher);
-    record(clip, startWatcher);
-    legendesMediasHide();
-    goTo(clip, start, true);
+    PlayUntilPlan plan;
+    plan.target = clip;
+    plan.played = true;
+    plan.start = frameOf(clip, frame);
+    plan.stop = clip->totalFrames();
+    plan.hideLegends = true;
+    plan.legendsAtStop = true;
+    // Stop, Play and the go-tos leave a play to the end running.
+    plan.cancellable = false;
+    plan.atStop = std::move(callback);
+    runPlayUntil(std::move(plan));
 }
 
-void Timeline::GotoAndPlayUntil(PlayUntilOptions p) {
+Timeline::PlayUntilPlan Timeline::basePlan(const PlayUntilOptions& p) {
     PlayUntilPlan plan;
     plan.target = p.mc;
     if (!plan.target) {
         plan.target = movie();
         removeListeners(plan.target);
     }
-    if (!plan.target) return;
+    if (!plan.target) return plan;
     plan.played = p.labelPlay.has_value();
     if (plan.played) plan.start = frameOf(plan.target, *p.labelPlay);
+    return plan;
+}
+
+void Timeline::GotoAndPlayUntil(PlayUntilOptions p) {
+    PlayUntilPlan plan = basePlan(p);
+    if (!plan.target) return;
     plan.stop = plan.target->totalFrames();
     if (p.labelStop)
         plan.stop = frameOf(plan.target, *p.labelStop);
@@ -283,11 +266,13 @@ void Timeline::runPlayUntil(PlayUntilPlan plan) {
     std::weak_ptr<platform::MovieClip> weakClip = target;
     auto self = selfPtr();
     const bool played = plan.played;
+    const bool showAtStop = !played || plan.legendsAtStop;
     EventHandler stopWatcher = makeWatcher(
-        [self, weakClip, played, stop = plan.stop, stopClip = plan.stopClip, atStop = plan.atStop](const EventHandler& me) {
+        [self, weakClip, showAtStop, stop = plan.stop, stopClip = plan.stopClip,
+         atStop = plan.atStop](const EventHandler& me) {
             auto c = weakClip.lock();
             if (!c || c->currentFrame() != stop) return;
-            if (!played) self->legendesMediasShow();
+            if (showAtStop) self->legendesMediasShow();
             ClipAttachments::of(*c)->functionListener = nullptr;
             uninstall(c, me);
             if (stopClip)
@@ -311,13 +296,14 @@ void Timeline::runPlayUntil(PlayUntilPlan plan) {
             install(c, stopWatcher);
         });
     }
-    ClipAttachments::of(*target)->removeListeners = [weakClip, startWatcher, stopWatcher] {
-        auto c = weakClip.lock();
-        if (!c) return;
-        uninstall(c, startWatcher);
-        uninstall(c, stopWatcher);
-        ClipAttachments::of(*c)->functionListener = nullptr;
-    };
+    if (plan.cancellable)
+        ClipAttachments::of(*target)->removeListeners = [weakClip, startWatcher, stopWatcher] {
+            auto c = weakClip.lock();
+            if (!c) return;
+            uninstall(c, startWatcher);
+            uninstall(c, stopWatcher);
+            ClipAttachments::of(*c)->functionListener = nullptr;
+        };
     if (plan.hideLegends) legendesMediasHide();
     if (!played) {
         record(target, stopWatcher);

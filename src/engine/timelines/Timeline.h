@@ -98,6 +98,11 @@ protected:
         std::int32_t start = 0;
         std::int32_t stop = 0;
         bool hideLegends = false;
+        // The legends are shown at the stop frame also when there was a start.
+        bool legendsAtStop = false;
+        // Whether the clip's `removeListeners` attachment is written, so
+        // that Stop, Play and the go-tos cancel this play.
+        bool cancellable = true;
         // How the clip stops at the stop frame (default: where it is).
         std::function<void(const platform::MovieClipPtr&)> stopClip;
         // After the clip stopped and was registered.
@@ -109,6 +114,9 @@ protected:
         // Right after the jump of a step without start frame.
         std::function<void()> afterJump;
     };
+    // The plan's target (`mc`, else the bound clip, whose watchers go
+    // first), `played` and start frame; no target when there is no clip.
+    PlayUntilPlan basePlan(const PlayUntilOptions& p);
     void runPlayUntil(PlayUntilPlan plan);
     // Binds the new timeline to its clip (the clip's `timeline` attachment).
     void bind();

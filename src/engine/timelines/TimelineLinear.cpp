@@ -149,16 +149,9 @@ void TimelineLinear::GotoAndPlayUntil(PlayUntilOptions options) {
     for (const auto& o : initListeMovie()) _listeMovieBeforeGTAPU.push_back(o);
     legendesMediasHide();
 
-    PlayUntilPlan plan;
-    plan.target = p->mc;
-    if (!plan.target) {
-        plan.target = movie();
-        removeListeners(plan.target);
-    }
+    PlayUntilPlan plan = basePlan(*p);
     if (!plan.target) return;
     const MovieClipPtr target = plan.target;
-    plan.played = p->labelPlay.has_value();
-    if (plan.played) plan.start = frameOf(target, *p->labelPlay);
 
     auto missingStop = [&](const std::string& label) {
         platform::reportError("TimelineLinear", "the clip " + GlobalesFunctions::parentsByPoints(target) +

@@ -8,14 +8,16 @@ void TimelineManager::prune() const {
 }
 
 std::optional<size_t> TimelineManager::indexOf(const platform::MovieClip* clip) const {
-    prune();
+    // An expired entry matches no clip: lookups need no pruning.
     for (size_t i = 0; i < _stopped.size(); ++i)
         if (_stopped[i].clip.lock().get() == clip) return i;
     return std::nullopt;
 }
 
 void TimelineManager::addMovie(const platform::MovieClipPtr& clip) {
-    if (!clip || indexOf(clip.get())) return;
+    if (!clip) return;
+    prune();
+    if (indexOf(clip.get())) return;
     _stopped.push_back({clip, clip->name()});
 }
 

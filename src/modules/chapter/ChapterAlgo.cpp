@@ -1,7 +1,5 @@
 #include "modules/chapter/ChapterAlgo.h"
 
-#include "engine/typeargument/CommentObject.h"
-#include "engine/typeargument/NoiseObject.h"
 #include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 #include "tools/GlobalesFunctions.h"
@@ -14,12 +12,6 @@ ChapterAlgo::ChapterAlgo(std::shared_ptr<engine::Engine> engine) : _engine(std::
 
 ChapterAlgo::~ChapterAlgo() = default;
 
-platform::ContainerPtr ChapterAlgo::layer(const std::string& name) const {
-    const auto& layers = _engine->config()->layers;
-    auto it = layers.find(name);
-    return it == layers.end() ? nullptr : it->second;
-}
-
 void ChapterAlgo::construct() {
     offerHooks();
     const auto& config = _engine->config();
@@ -28,7 +20,7 @@ void ChapterAlgo::construct() {
         _engine->playMusic(music);
     }
     _engine->setFrameRate(12);
-    platform::Record show{{"code", "A_" + config->moduleName}, {"parent", platform::Value(layer("content"))}};
+    platform::Record show{{"code", "A_" + config->moduleName}, {"parent", platform::Value(_engine->layer("content"))}};
     mainClip = _engine->showSwf(show);
     if (!mainClip || !mainClip->swfContent)
         throw engine::GameEngineError("the chapter " + config->moduleName + " has no main clip A_" + config->moduleName);
@@ -44,18 +36,14 @@ void ChapterAlgo::construct() {
     _commonMenu->setFunctionWake([weak] {
         if (auto logic = weak.lock()) logic->wakeMENU();
     });
-    const auto labels = labelsInFrameOrder(mainTimeline);
+    const auto& labels = mainTimeline->currentLabels();
     if (labels.empty())
         throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     firstLabel = labels.front().name;
     begin();
 }
 
-void ChapterAlgo::begin() {
-    engine::PlayUntilOptions step;
-    step.labelStop = firstLabel;
-    _timeline_->GotoAndPlayUntil(step);
-}
+void ChapterAlgo::begin() { goToLabel(firstLabel); }
 
 void ChapterAlgo::endMODULE() {
     platform::trace("fin du module");
@@ -67,13 +55,13 @@ void ChapterAlgo::endMODULE() {
 void ChapterAlgo::sleepMENU(bool pauseSounds) {
     platform::trace("sleepMENU");
     stopFlaggedNoises();
-    _menuPaused = true;
-    _pauseManager_ = std::make_shared<engine::PauseManager>(_engine, _timelineManager, pauseSounds);
-    pauseOnlyPlayingClips(_timelineManager, {mainTimeline}, [&] { _pauseManager_->sleepMovie(mainTimeline); });
+    _pauseManager_ = std::make_shared<engine::PauseManager>(_engine, _timelineManager, pauseSounds,
+                                                            /*holdPlayingOnly=*/true);
+    _pauseManager_->sleepMovie(mainTimeline);
     _engine->musicBackgroundTurnOff(false);
     // Every pointer reaction of the story goes, the comment's click catcher
     // included (it lies in this layer), so a click cannot skip the comment.
-    setPointerInput(layer("content"), false);
+    setPointerInput(_engine->layer("content"), false);
 }
 
 void ChapterAlgo::wakeMENU() {
@@ -81,12 +69,11 @@ void ChapterAlgo::wakeMENU() {
     // A wake without its pause changes nothing.
     auto manager = std::move(_pauseManager_);
     if (!manager) return;
-    _menuPaused = false;
     replayFlaggedNoises();
     _engine->musicBackgroundTurnOn(false);
     manager->wakeMovie(mainTimeline);
-    setPointerInput(layer("content"), true);
-    if (!_hostAsleep) storyResumed();
+    setPointerInput(_engine->layer("content"), true);
+    if (!_pauseManager) storyResumed();
 }
 
 // ----- The host's pause -----
@@ -94,9 +81,8 @@ void ChapterAlgo::wakeMENU() {
 void ChapterAlgo::sleep() {
     platform::trace("sleep");
     stopFlaggedNoises();
-    _hostAsleep = true;
-    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
-    pauseOnlyPlayingClips(_timelineManager, {layer("content"), layer("menu")}, [&] { _pauseManager->sleepMovie(); });
+    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true, /*holdPlayingOnly=*/true);
+    _pauseManager->sleepMovie();
     setPointerInput(_engine->config()->scene, false);
 }
 
@@ -105,11 +91,10 @@ void ChapterAlgo::wake() {
     auto manager = std::move(_pauseManager);
     if (!manager) return;
     // Under a menu pause the story stays paused: its noises wait for play.
-    if (!_menuPaused) replayFlaggedNoises();
-    _hostAsleep = false;
+    if (!_pauseManager_) replayFlaggedNoises();
     manager->wakeMovie();
     setPointerInput(_engine->config()->scene, true);
-    if (!_menuPaused) storyResumed();
+    if (!_pauseManager_) storyResumed();
 }
 
 void ChapterAlgo::destroy() {
@@ -151,12 +136,35 @@ std::string ChapterAlgo::clipText(const platform::MovieClipPtr& clip, std::strin
     return v.isText() ? v.asText() : std::string();
 }
 
-void ChapterAlgo::playNoise(const std::string& code, int loops) const {
-    engine::NoiseObject noise;
-    noise.code = code;
-    noise.loops = loops;
-    _engine->playNoise(noise);
+engine::InteractiveMoviePtr ChapterAlgo::wrapNoisyButton(const platform::MovieClipPtr& clip,
+                                                         const std::string& rollCode, const std::string& clicCode) {
+    auto wrapper = std::make_shared<engine::InteractiveMovie>(clip, _timelineManager);
+    auto a = engine::ClipAttachments::of(*clip);
+    a->values.set("pSonRoll", rollCode);
+    a->values.set("pSonClic", clicCode);
+    wrapper->GotoAndStop(engine::ClipStates::REST);
+    a->onRollOver = handler(&ChapterAlgo::noisyRollOver);
+    a->onRollOut = handler(&ChapterAlgo::noisyRollOut);
+    return wrapper;
 }
+
+void ChapterAlgo::takeNoisyButton(const platform::MovieClipPtr& clip) {
+    if (auto a = engine::ClipAttachments::find(*clip); a && a->kill) a->kill();
+    clip->setUseHandCursor(false);
+    setPointerInput(clip, false);
+    stopNoise(clipText(clip, "pSonRoll"));
+    playNoise(clipText(clip, "pSonClic"));
+}
+
+void ChapterAlgo::noisyRollOver(const platform::Record& e) {
+    if (auto clip = clipOf(e)) playNoise(clipText(clip, "pSonRoll"));
+}
+
+void ChapterAlgo::noisyRollOut(const platform::Record& e) {
+    if (auto clip = clipOf(e)) stopNoise(clipText(clip, "pSonRoll"));
+}
+
+void ChapterAlgo::playNoise(const std::string& code, int loops) const { modules::playNoise(*_engine, code, loops); }
 
 void ChapterAlgo::stopNoise(const std::string& code) const {
     platform::Record request{{"code", code}};
@@ -164,10 +172,7 @@ void ChapterAlgo::stopNoise(const std::string& code) const {
 }
 
 void ChapterAlgo::playComment(const std::string& code, std::function<void()> then) const {
-    engine::CommentObject comment;
-    comment.code = code;
-    comment.callback = std::move(then);
-    _engine->playComment(comment);
+    modules::playComment(*_engine, code, std::move(then));
 }
 
 std::string ChapterAlgo::G2D(int n) { return tools::GlobalesFunctions::gimme2digits(n); }
@@ -179,44 +184,32 @@ ChapterAlgo::FlaggedNoise* ChapterAlgo::flagged(const std::string& code) {
     return it == _flaggedNoises.end() ? nullptr : &*it;
 }
 
-void ChapterAlgo::startNoise(const FlaggedNoise& noise, int loops) const {
-    engine::NoiseObject request;
-    request.code = noise.code;
-    request.loops = loops;
-    std::weak_ptr<const ChapterAlgo> weak = weak_from_this();
-    request.callback = [weak, code = noise.code] {
-        auto logic = std::const_pointer_cast<ChapterAlgo>(weak.lock());
+void ChapterAlgo::startNoise(const std::string& code, int loops) {
+    modules::playNoise(*_engine, code, loops, [weak = weak_from_this(), code] {
+        auto logic = weak.lock();
         if (!logic) return;
         auto* n = logic->flagged(code);
-        if (!n || n->untilStopped) return;
-        n->flag = false;
-        if (auto then = n->callback) then();
-    };
-    _engine->playNoise(request);
+        if (n && !n->untilStopped) n->flag = false;
+    });
 }
 
-ChapterAlgo::FlaggedNoise& ChapterAlgo::flagNoise(const std::string& code, int loops, int replayLoops) {
+void ChapterAlgo::flagNoise(const std::string& code, int replayLoops, bool untilStopped) {
     auto* n = flagged(code);
     if (!n) n = &_flaggedNoises.emplace_back();
     n->code = code;
-    n->loops = loops;
     n->replayLoops = replayLoops;
     n->flag = true;
-    return *n;
+    n->untilStopped = untilStopped;
 }
 
-void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops, std::function<void()> callback) {
-    auto& n = flagNoise(code, loops, loops);
-    n.callback = std::move(callback);
-    n.untilStopped = false;
-    startNoise(n, loops);
+void ChapterAlgo::playFlaggedNoise(const std::string& code, int loops) {
+    flagNoise(code, loops, false);
+    startNoise(code, loops);
 }
 
 void ChapterAlgo::playNoiseUntilStopped(const std::string& code, int loops, int replayLoops) {
-    auto& n = flagNoise(code, loops, replayLoops);
-    n.callback = nullptr;
-    n.untilStopped = true;
-    startNoise(n, loops);
+    flagNoise(code, replayLoops, true);
+    startNoise(code, loops);
 }
 
 void ChapterAlgo::stopFlaggedNoise(const std::string& code) {
@@ -234,11 +227,11 @@ void ChapterAlgo::stopFlaggedNoises() const {
         if (n.flag) stopNoise(n.code);
 }
 
-void ChapterAlgo::replayFlaggedNoises() const {
-    // A copy: a noise missing from the module ends at once and changes the flags.
-    const auto noises = _flaggedNoises;
-    for (const auto& n : noises)
-        if (n.flag) startNoise(n, n.replayLoops);
+void ChapterAlgo::replayFlaggedNoises() {
+    // A noise that ends at once (missing from the module) clears only its own
+    // flag, after it was read, and adds no entry.
+    for (const auto& n : _flaggedNoises)
+        if (n.flag) startNoise(n.code, n.replayLoops);
 }
 
 } // namespace modules

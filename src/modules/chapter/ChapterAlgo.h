@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Engine.h"
+#include "engine/initmovieclip/InteractiveMovie.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/PauseManager.h"
@@ -47,11 +48,10 @@ public:
     static std::string G2D(int n);
 
     // Whether a pause (the host's or the menu's) holds the story.
-    bool storyPaused() const { return _menuPaused || _hostAsleep; }
+    bool storyPaused() const { return _pauseManager_ || _pauseManager; }
 
     const std::shared_ptr<engine::Engine>& engine() const { return _engine; }
     const CommonRECPtr& commonMenu() const { return _commonMenu; }
-    const engine::TimelineLinearPtr& timelineLinear() const { return _timeline_; }
     const engine::TimelineManagerPtr& timelineManager() const { return _timelineManager; }
 
     std::shared_ptr<engine::MediaSwf> mainClip;
@@ -87,8 +87,15 @@ protected:
     }
     // The clip of a handler's record.
     static platform::MovieClipPtr clipOf(const platform::Record& e);
-    // A text that the logic keeps with a clip (`pSonRoll`...), or "".
-    static std::string clipText(const platform::MovieClipPtr& clip, std::string_view key);
+    // A button with a roll-over noise and a press noise (the sacks, the
+    // jars), wrapped anew and shown at rest: its codes are kept with it as
+    // `pSonRoll` and `pSonClic`, and the roll noise plays while the pointer
+    // is over it. The caller adds the press and arms it.
+    engine::InteractiveMoviePtr wrapNoisyButton(const platform::MovieClipPtr& clip, const std::string& rollCode,
+                                                const std::string& clicCode);
+    // Its press: disarmed and deaf to the pointer, the roll noise stops and
+    // the press noise plays.
+    void takeNoisyButton(const platform::MovieClipPtr& clip);
     // The engine's sounds by short code.
     void playNoise(const std::string& code, int loops = 0) const;
     void stopNoise(const std::string& code) const;
@@ -107,7 +114,7 @@ protected:
     // Noises the logic starts itself: a flagged noise is stopped by both
     // pauses before they run, and played again from its start by both wakes.
     // The flag clears when the noise ends by itself.
-    void playFlaggedNoise(const std::string& code, int loops = 0, std::function<void()> callback = nullptr);
+    void playFlaggedNoise(const std::string& code, int loops = 0);
     // A noise whose flag stays on until `stopFlaggedNoise`, whatever the
     // sound does; the wakes play it again with `replayLoops`.
     void playNoiseUntilStopped(const std::string& code, int loops, int replayLoops);
@@ -120,28 +127,29 @@ protected:
     engine::TimelineLinearPtr _timeline_;
     engine::TimelineLinear::LabelsCallback labelsCallback;
     CommonRECPtr _commonMenu;
+    // The host's pause and the menu's, each set from its sleep to its wake.
     std::shared_ptr<engine::PauseManager> _pauseManager;
     std::shared_ptr<engine::PauseManager> _pauseManager_;
 
 private:
     struct FlaggedNoise {
         std::string code;
-        int loops = 0;
         int replayLoops = 0;
-        std::function<void()> callback;
         bool flag = false;
         bool untilStopped = false;
     };
-    FlaggedNoise& flagNoise(const std::string& code, int loops, int replayLoops);
+    // Flags the noise (a new entry for a new code) and sets how it replays.
+    void flagNoise(const std::string& code, int replayLoops, bool untilStopped);
     FlaggedNoise* flagged(const std::string& code);
-    void startNoise(const FlaggedNoise& noise, int loops) const;
+    void startNoise(const std::string& code, int loops);
     void stopFlaggedNoises() const;
-    void replayFlaggedNoises() const;
-    platform::ContainerPtr layer(const std::string& name) const;
+    void replayFlaggedNoises();
+    // A text that the logic keeps with a clip (`pSonRoll`...), or "".
+    static std::string clipText(const platform::MovieClipPtr& clip, std::string_view key);
+    void noisyRollOver(const platform::Record& e);
+    void noisyRollOut(const platform::Record& e);
 
     std::vector<FlaggedNoise> _flaggedNoises;
-    bool _menuPaused = false;
-    bool _hostAsleep = false;
 };
 
 } // namespace modules

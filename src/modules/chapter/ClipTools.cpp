@@ -1,8 +1,9 @@
 #include "modules/chapter/ClipTools.h"
 
+#include "engine/Engine.h"
 #include "engine/timelines/Timeline.h"
-
-#include <algorithm>
+#include "engine/typeargument/CommentObject.h"
+#include "engine/typeargument/NoiseObject.h"
 
 namespace modules {
 
@@ -17,32 +18,19 @@ void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManager
     engine::Timeline::create(clip, manager)->GotoAndStop(frame);
 }
 
-namespace {
-void collectStandingClips(const platform::DisplayObjectPtr& object, const engine::TimelineManager& manager,
-                          std::vector<platform::MovieClipPtr>& out) {
-    if (!object) return;
-    if (auto clip = platform::as<platform::MovieClip>(object); clip && !clip->isPlaying() && !manager.isStoppedMovie(clip))
-        out.push_back(clip);
-    if (auto container = platform::as<platform::DisplayObjectContainer>(object))
-        for (const auto& child : container->children()) collectStandingClips(child, manager, out);
-}
-} // namespace
-
-void pauseOnlyPlayingClips(const engine::TimelineManagerPtr& manager,
-                           const std::vector<platform::DisplayObjectPtr>& roots, const std::function<void()>& pause) {
-    std::vector<platform::MovieClipPtr> standing;
-    if (manager)
-        for (const auto& root : roots) collectStandingClips(root, *manager, standing);
-    for (const auto& clip : standing) manager->addMovie(clip);
-    pause();
-    for (const auto& clip : standing) manager->removeMovie(clip);
+void playNoise(engine::Engine& eng, const std::string& code, int loops, std::function<void()> then) {
+    engine::NoiseObject request;
+    request.code = code;
+    request.loops = loops;
+    request.callback = std::move(then);
+    eng.playNoise(request);
 }
 
-std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip) {
-    if (!clip) return {};
-    auto labels = clip->currentLabels();
-    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
-    return labels;
+void playComment(engine::Engine& eng, const std::string& code, std::function<void()> then) {
+    engine::CommentObject request;
+    request.code = code;
+    request.callback = std::move(then);
+    eng.playComment(request);
 }
 
 void setPointerInput(const platform::ContainerPtr& container, bool on) {

@@ -3,10 +3,13 @@
 #include "platform/DisplayObjectContainer.h"
 #include "platform/MovieClip.h"
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
+
+namespace engine {
+class Engine;
+}
 
 namespace modules {
 
@@ -19,15 +22,10 @@ platform::MovieClipPtr childClip(const platform::ContainerPtr& parent, const std
 void holdStill(const platform::MovieClipPtr& clip, const engine::TimelineManagerPtr& manager,
                const platform::FrameRef& frame = 1);
 
-// Runs `pause` (a pause manager's sleep over `roots`) while every clip under
-// `roots` that stands still counts as held by a timeline: the pause then
-// holds only clips that play, and its wake cannot set playing a clip that
-// stood still on purpose (a mascot, an idle button, an authored stop).
-void pauseOnlyPlayingClips(const engine::TimelineManagerPtr& manager,
-                           const std::vector<platform::DisplayObjectPtr>& roots, const std::function<void()>& pause);
-
-// The clip's frame labels in frame order.
-std::vector<platform::FrameLabel> labelsInFrameOrder(const platform::MovieClipPtr& clip);
+// The engine's noise or comment of that short code; `then` runs at its end
+// (at once when the module lacks the sound).
+void playNoise(engine::Engine& eng, const std::string& code, int loops = 0, std::function<void()> then = nullptr);
+void playComment(engine::Engine& eng, const std::string& code, std::function<void()> then = nullptr);
 
 // Turns pointer input on or off for a container and everything under it.
 void setPointerInput(const platform::ContainerPtr& container, bool on);

@@ -3,8 +3,6 @@
 #include "engine/HostContainer.h"
 #include "engine/initmovieclip/InitMovieclip.h"
 #include "engine/timelines/ClipAttachments.h"
-#include "engine/typeargument/CommentObject.h"
-#include "engine/typeargument/NoiseObject.h"
 #include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
@@ -39,9 +37,8 @@ platform::MovieClipPtr CommonREC::menuChild(const std::string& name) const {
 void CommonREC::build() {
     auto engine = _engine.lock();
     if (!engine) return;
-    const auto& layers = engine->config()->layers;
-    const auto content = layers.at("content");
-    platform::Record show{{"code", MENU_MOVIE}, {"parent", platform::Value(layers.at("menu"))}};
+    const auto content = engine->layer("content");
+    platform::Record show{{"code", MENU_MOVIE}, {"parent", platform::Value(engine->layer("menu"))}};
     menu = engine->showSwf(show);
     if (!menu || !menu->swfContent)
         throw engine::GameEngineError("the chapter " + engine->config()->moduleName + " has no menu movie " +
@@ -95,15 +92,10 @@ void CommonREC::activeMASC() {
     MASC->setVisible(true);
     armButton(MASC, [](CommonREC& menu) {
         menu.MASC->setEnabled(false);
-        if (auto engine = menu._engine.lock()) {
-            std::weak_ptr<CommonREC> weak = menu.self<CommonREC>();
-            engine::CommentObject comment;
-            comment.code = menu.commentClicMASC;
-            comment.callback = [weak] {
+        if (auto engine = menu._engine.lock())
+            playComment(*engine, menu.commentClicMASC, [weak = std::weak_ptr<CommonREC>(menu.self<CommonREC>())] {
                 if (auto m = weak.lock()) m->finCommentMASC();
-            };
-            engine->playComment(comment);
-        }
+            });
         if (menu._functionClicMASC) menu._functionClicMASC();
     });
 }
@@ -161,12 +153,7 @@ void CommonREC::activeF_D() {
 void CommonREC::leaveWith(const std::string& noise, Action then) {
     BT_D->setEnabled(false);
     BT_G->setEnabled(false);
-    auto engine = _engine.lock();
-    if (!engine) return;
-    engine::NoiseObject request;
-    request.code = noise;
-    request.callback = std::move(then);
-    engine->playNoise(request);
+    if (auto engine = _engine.lock()) playNoise(*engine, noise, 0, std::move(then));
 }
 
 // ----- Module requests -----
@@ -217,11 +204,7 @@ void CommonREC::activeBT_PAUSE() {
     armInteractive(BT_PAUSE, [](CommonREC& menu) {
         menu.activeBT_PLAY();
         if (menu._sleep) menu._sleep();
-        if (auto engine = menu._engine.lock()) {
-            engine::NoiseObject request;
-            request.code = "B_BT_PAUSE";
-            engine->playNoise(request);
-        }
+        if (auto engine = menu._engine.lock()) playNoise(*engine, "B_BT_PAUSE");
     });
 }
 

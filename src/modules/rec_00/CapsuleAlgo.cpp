@@ -3,8 +3,6 @@
 #include "engine/HostContainer.h"
 #include "engine/initmovieclip/InitMovieclip.h"
 #include "engine/timelines/ClipAttachments.h"
-#include "engine/typeargument/CommentObject.h"
-#include "engine/typeargument/NoiseObject.h"
 #include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
@@ -70,7 +68,7 @@ void CapsuleAlgo::construct() {
     _engine->playMusic(music);
     _engine->setFrameRate(12);
 
-    const auto labels = labelsInFrameOrder(mainTimeline);
+    const auto& labels = mainTimeline->currentLabels();
     if (labels.empty()) throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
     engine::PlayUntilOptions first;
     first.labelStop = labels.front().name;
@@ -110,13 +108,9 @@ void CapsuleAlgo::afficheSwf() {
 }
 
 void CapsuleAlgo::playWelcome() {
-    std::weak_ptr<CapsuleAlgo> weak = weak_from_this();
-    engine::CommentObject comment;
-    comment.code = WELCOME;
-    comment.callback = [weak] {
+    playComment(*_engine, WELCOME, [weak = weak_from_this()] {
         if (auto logic = weak.lock()) logic->_timeline_->nextLabel();
-    };
-    _engine->playComment(comment);
+    });
 }
 
 void CapsuleAlgo::nextLabelLogged() {
@@ -154,12 +148,9 @@ void CapsuleAlgo::labelATTENTE() {
     engine::ClipAttachments::of(*fond)->onPress = [weak](const platform::Record& r) {
         auto logic = weak.lock();
         if (!logic) return;
-        engine::NoiseObject book;
-        book.code = "B_BT_LIVRE";
-        book.callback = [weak] {
+        playNoise(*logic->_engine, "B_BT_LIVRE", 0, [weak] {
             if (auto l = weak.lock()) l->go1();
-        };
-        logic->_engine->playNoise(book);
+        });
         auto clip = r.get("mc").objectAs<platform::DisplayObject>();
         if (auto a = clip ? engine::ClipAttachments::find(*clip) : nullptr; a && a->kill) a->kill();
     };
@@ -170,8 +161,8 @@ void CapsuleAlgo::go1() {
 }
 
 void CapsuleAlgo::sleep() {
-    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true);
-    pauseOnlyPlayingClips(_timelineManager, {mainTimeline}, [&] { _pauseManager->sleepMovie(mainTimeline); });
+    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true, /*holdPlayingOnly=*/true);
+    _pauseManager->sleepMovie(mainTimeline);
 }
 
 void CapsuleAlgo::wake() {

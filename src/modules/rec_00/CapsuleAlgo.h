@@ -36,7 +36,6 @@ public:
 
     std::shared_ptr<engine::MediaSwf> mainClip;
     platform::MovieClipPtr mainTimeline;
-    const engine::TimelineLinearPtr& timelineLinear() const { return _timeline_; }
     const engine::TimelineManagerPtr& timelineManager() const { return _timelineManager; }
 
 private:

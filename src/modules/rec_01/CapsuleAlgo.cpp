@@ -1,6 +1,7 @@
 #include "modules/rec_01/CapsuleAlgo.h"
 
 #include "engine/timelines/ClipAttachments.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Runtime.h"
 #include "tools/GlobalesFunctions.h"
 
@@ -78,8 +79,8 @@ void CapsuleAlgo::initJeu() {
         piece->activeDragAndDropMC(options);
     }
     auto zone = gameClip(ZONE_SAC);
-    zone->setMouseEnabled(false);
-    zone->setMouseChildren(false);
+    _zone = zone;
+    setPointerInput(zone, false);
     _commonMenu->activeMASC();
 }
 
@@ -98,7 +99,7 @@ void CapsuleAlgo::onMouseDown(const platform::Record& e) {
 
 void CapsuleAlgo::onEnterFrame(const platform::Record& e) {
     auto piece = clipOf(e);
-    auto zone = gameClip(ZONE_SAC);
+    auto zone = _zone.lock();
     auto* rt = platform::Runtime::current();
     if (!piece || !zone || !rt) return;
     // The pointer decides, against the sack's drawn shape, both on the stage.

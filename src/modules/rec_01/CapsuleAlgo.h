@@ -49,6 +49,9 @@ private:
     std::map<int, engine::InteractiveMoviePtr> _pieces;
     // A piece released while a pause held the story, judged at the wake.
     platform::MovieClipPtr _releasedInPause;
+    // The sack of the current turn, set as the turn is armed: a held piece
+    // is tested against it every frame.
+    std::weak_ptr<platform::MovieClip> _zone;
 };
 
 } // namespace modules::rec_01

@@ -1,6 +1,7 @@
 #include "modules/rec_03/CapsuleAlgo.h"
 
 #include "engine/timelines/Timeline.h"
+#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
 namespace modules::rec_03 {
@@ -38,14 +39,7 @@ void CapsuleAlgo::label_18() {
 }
 
 engine::InteractiveMoviePtr CapsuleAlgo::wrapSac(const platform::MovieClipPtr& sack) {
-    auto wrapper = std::make_shared<engine::InteractiveMovie>(sack, _timelineManager);
-    auto a = ClipAttachments::of(*sack);
-    a->values.set("pSonRoll", SON_ROLL);
-    a->values.set("pSonClic", SON_CLIC);
-    wrapper->GotoAndStop(states::REST);
-    a->onRollOver = handler(&CapsuleAlgo::rollOver);
-    a->onRollOut = handler(&CapsuleAlgo::rollOut);
-    return wrapper;
+    return wrapNoisyButton(sack, SON_ROLL, SON_CLIC);
 }
 
 void CapsuleAlgo::labelATTENTE() {
@@ -73,23 +67,6 @@ void CapsuleAlgo::labelATTENTE() {
     _commonMenu->activeMASC();
 }
 
-void CapsuleAlgo::rollOver(const platform::Record& e) {
-    if (auto sack = clipOf(e)) playNoise(clipText(sack, "pSonRoll"));
-}
-
-void CapsuleAlgo::rollOut(const platform::Record& e) {
-    if (auto sack = clipOf(e)) stopNoise(clipText(sack, "pSonRoll"));
-}
-
-void CapsuleAlgo::takeSac(const platform::MovieClipPtr& sack) {
-    if (auto a = ClipAttachments::find(*sack); a && a->kill) a->kill();
-    sack->setUseHandCursor(false);
-    sack->setMouseEnabled(false);
-    sack->setMouseChildren(false);
-    stopNoise(clipText(sack, "pSonRoll"));
-    playNoise(clipText(sack, "pSonClic"));
-}
-
 void CapsuleAlgo::wobble(const platform::MovieClipPtr& sack) {
     gListeSacClic.push_back(sack);
     engine::PlayUntilOptions wrong;
@@ -103,7 +80,7 @@ void CapsuleAlgo::wobble(const platform::MovieClipPtr& sack) {
 void CapsuleAlgo::pressSac(const platform::Record& e) {
     auto sack = clipOf(e);
     if (!sack) return;
-    takeSac(sack);
+    takeNoisyButton(sack);
     const auto num = ClipAttachments::of(*sack)->get("pNum");
     const int n = num.isNumber() ? static_cast<int>(num.asNumber()) : 0;
     auto timeline = ClipAttachments::of(*sack)->timeline;
@@ -126,7 +103,7 @@ void CapsuleAlgo::pressSac(const platform::Record& e) {
 void CapsuleAlgo::pressWrongSac(const platform::Record& e) {
     auto sack = clipOf(e);
     if (!sack) return;
-    takeSac(sack);
+    takeNoisyButton(sack);
     wobble(sack);
 }
 
@@ -136,8 +113,7 @@ void CapsuleAlgo::reInitSac() {
     auto wrapper = wrapSac(sack);
     ClipAttachments::of(*sack)->onPress = handler(&CapsuleAlgo::pressWrongSac);
     wrapper->activeMC();
-    sack->setMouseEnabled(true);
-    sack->setMouseChildren(true);
+    setPointerInput(sack, true);
     gListeSacClic.pop_front();
 }
 

@@ -41,12 +41,8 @@ private:
     void pressSac(const platform::Record& e);
     void pressWrongSac(const platform::Record& e);
     void pressFond(const platform::Record& e);
-    void rollOver(const platform::Record& e);
-    void rollOut(const platform::Record& e);
     // The sack wrapped anew, at rest, with its noises and roll reactions.
     engine::InteractiveMoviePtr wrapSac(const platform::MovieClipPtr& sack);
-    // Disarmed and deaf to the pointer; its press noise plays.
-    void takeSac(const platform::MovieClipPtr& sack);
     // The wrong animation, then the sack waits in line to be armed again.
     void wobble(const platform::MovieClipPtr& sack);
     static std::string sacName(int n);

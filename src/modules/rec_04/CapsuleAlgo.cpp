@@ -32,39 +32,21 @@ void CapsuleAlgo::labelATTENTE() {
     if (!gameClipsThere(needed, "ATTENTE", DEPART)) return;
     for (int n = 1; n <= gNbJarre; ++n) {
         auto jar = gameClip(jarreName(n));
-        auto wrapper = std::make_shared<engine::InteractiveMovie>(jar, _timelineManager);
+        auto wrapper = wrapNoisyButton(jar, "B_JARRE_ROLL", "B_JARRE_CLIC");
         auto a = ClipAttachments::of(*jar);
         a->values.set("pNum", n);
-        a->values.set("pSonRoll", "B_JARRE_ROLL");
-        a->values.set("pSonClic", "B_JARRE_CLIC");
-        wrapper->GotoAndStop(states::REST);
-        a->onRollOver = handler(&CapsuleAlgo::rollOver);
-        a->onRollOut = handler(&CapsuleAlgo::rollOut);
         a->onPress = handler(&CapsuleAlgo::pressJarre);
         wrapper->activeMC();
     }
     _commonMenu->activeMASC();
 }
 
-void CapsuleAlgo::rollOver(const platform::Record& e) {
-    if (auto jar = clipOf(e)) playNoise(clipText(jar, "pSonRoll"));
-}
-
-void CapsuleAlgo::rollOut(const platform::Record& e) {
-    if (auto jar = clipOf(e)) stopNoise(clipText(jar, "pSonRoll"));
-}
-
 void CapsuleAlgo::pressJarre(const platform::Record& e) {
     auto jar = clipOf(e);
     if (!jar) return;
     ++gNbJarreDone;
+    takeNoisyButton(jar);
     auto a = ClipAttachments::of(*jar);
-    if (a->kill) a->kill();
-    jar->setUseHandCursor(false);
-    jar->setMouseEnabled(false);
-    jar->setMouseChildren(false);
-    stopNoise(clipText(jar, "pSonRoll"));
-    playNoise(clipText(jar, "pSonClic"));
     _commonMenu->desactiveMASC();
     const auto num = a->get("pNum");
     playComment("JEU_" + G2D(num.isNumber() ? static_cast<int>(num.asNumber()) : 0), call(&CapsuleAlgo::finCommentKZ));

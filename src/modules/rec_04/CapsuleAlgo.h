@@ -28,8 +28,6 @@ private:
     void finCommentKZ();
     void finJeu();
     void pressJarre(const platform::Record& e);
-    void rollOver(const platform::Record& e);
-    void rollOut(const platform::Record& e);
     static std::string jarreName(int n);
 };
 

@@ -1,12 +1,17 @@
 #include "modules/rec_05/CapsuleAlgo.h"
 
-#include "modules/chapter/ClipTools.h"
 #include "platform/Trace.h"
 
 namespace modules::rec_05 {
 
+std::function<void()> CapsuleAlgo::nextLabelAtEnd() const {
+    return [weak = std::weak_ptr<engine::TimelineLinear>(_timeline_)] {
+        if (auto sequencer = weak.lock()) sequencer->nextLabel();
+    };
+}
+
 void CapsuleAlgo::begin() {
-    const auto labels = labelsInFrameOrder(mainTimeline);
+    const auto& labels = mainTimeline->currentLabels();
     if (labels.size() < 2) {
         ChapterAlgo::begin();
         return;
@@ -14,12 +19,9 @@ void CapsuleAlgo::begin() {
     engine::PlayUntilOptions segment;
     segment.labelPlay = firstLabel;
     segment.labelStop = labels[1].frame - 1;
-    segment.callback = [weak = std::weak_ptr<engine::TimelineLinear>(_timeline_)] {
-        if (auto sequencer = weak.lock()) sequencer->nextLabel();
-    };
+    segment.callback = nextLabelAtEnd();
     _timeline_->GotoAndPlayUntil(segment);
 }
-
 
 void CapsuleAlgo::offerHooks() {
     offer("labelPLAY", &CapsuleAlgo::labelPLAY);
@@ -54,9 +56,7 @@ void CapsuleAlgo::label_22() {
     // comment's end does.
     platform::reportError(_engine->config()->moduleName,
                           "the main clip has no clip anim at label _22: the story goes on at the end of comment 22");
-    playComment("22", [weak = std::weak_ptr<engine::TimelineLinear>(_timeline_)] {
-        if (auto sequencer = weak.lock()) sequencer->nextLabel();
-    });
+    playComment("22", nextLabelAtEnd());
 }
 
 } // namespace modules::rec_05

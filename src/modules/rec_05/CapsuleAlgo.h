@@ -40,6 +40,9 @@ protected:
     void offerHooks() override;
 
 private:
+    // The sequencer's next label, as an end action; the sequencer is held weakly.
+    std::function<void()> nextLabelAtEnd() const;
+
     static constexpr const char* BALAI = "B_BALAI";
     static constexpr const char* PAS = "B_PAS";
 };

@@ -28,8 +28,8 @@ protected:
         return clip;
     }
     platform::ContainerPtr layer(const std::string& name) { return config().layers.at(name); }
-    std::shared_ptr<PauseManager> manager(bool pauseSounds = true) {
-        return std::make_shared<PauseManager>(started->engine, registry, pauseSounds);
+    std::shared_ptr<PauseManager> manager(bool pauseSounds = true, bool holdPlayingOnly = false) {
+        return std::make_shared<PauseManager>(started->engine, registry, pauseSounds, holdPlayingOnly);
     }
     void startSounds() {
         platform::Record music{{"code", "MU"}};
@@ -108,6 +108,22 @@ TEST_F(Pause, SleepStopsExactlyTheEligibleClipsAndTheSoundsButTheMusicAndWakeRes
     rt.runFrames(1);
     EXPECT_EQ(story->currentFrame(), storyFrame + 1);
     EXPECT_EQ(standing->currentFrame(), 1); // played on from its last frame
+}
+
+// The option the story modules use: a clip that stands still is not held,
+// so the wake leaves it where it stood.
+TEST_F(Pause, AManagerThatHoldsPlayingClipsOnlyLeavesAStandingClipStanding) {
+    auto story = clipIn(layer("content"), "STORY");
+    auto standing = clipIn(story, "STANDING");
+    standing->gotoAndStop(10);
+    auto m = manager(true, true);
+    m->sleepMovie();
+    EXPECT_EQ(held(*m), std::vector<std::string>{"STORY"});
+    EXPECT_FALSE(paused(standing));
+    m->wakeMovie();
+    EXPECT_TRUE(story->isPlaying());
+    EXPECT_FALSE(standing->isPlaying());
+    EXPECT_EQ(standing->currentFrame(), 10);
 }
 
 TEST_F(Pause, TheMenuPauseAndTheHostSleepStackAndTheSoundsWaitForTheFirstWake) {
