@@ -8,8 +8,7 @@ namespace engine {
 
 TestBox::TestBox(const std::shared_ptr<Engine>& engine, platform::Value parameters)
     : _panel(std::make_shared<platform::MovieClip>()), _engine(engine), _parameters(std::move(parameters)) {
-    const auto& layers = engine->config()->layers;
-    if (auto top = layers.find("top"); top != layers.end() && top->second) top->second->addChild(_panel);
+    if (auto top = engine->layer("top")) top->addChild(_panel);
     else platform::trace("TestBox: the engine has no \"top\" layer");
     _panel->setVisible(false);
 }
