@@ -94,6 +94,8 @@ class HitSink : public Graphics::PathSink {
 public:
     explicit HitSink(Point p) : _p(p) {}
     bool hit() const { return _hit; }
+    // Later paths could only confirm the hit.
+    bool finished() const override { return _hit; }
 
     void newPath() override {
         _subpaths.clear();
@@ -259,17 +261,19 @@ void Graphics::replay(PathSink& sink) const {
     PathStyle style;
     bool hasPath = false;
     double curX = 0, curY = 0;
+    // True when the sink is finished and the replay is to stop.
     auto flush = [&] {
         if (hasPath) sink.flush(style);
         sink.newPath();
         hasPath = false;
+        return sink.finished();
     };
     sink.newPath();
     for (const auto& c : _commands) {
         switch (c.op) {
         case Op::LineStyle:
             // A stroke already begun keeps its own style.
-            if (hasPath && !style.filling) flush();
+            if (hasPath && !style.filling && flush()) return;
             style.stroking = c.v[0] >= 0;
             style.lineWidth = c.v[0] > 0 ? c.v[0] : (c.v[0] == 0 ? 1 : 0); // 0 is a hairline
             style.lineColor = c.color;
@@ -277,7 +281,7 @@ void Graphics::replay(PathSink& sink) const {
             if (hasPath) sink.moveTo(curX, curY);
             break;
         case Op::BeginFill:
-            flush();
+            if (flush()) return;
             style.filling = true;
             style.fillColor = c.color;
             style.fillAlpha = c.alpha;
@@ -285,7 +289,7 @@ void Graphics::replay(PathSink& sink) const {
             break;
         case Op::EndFill:
             if (style.filling && hasPath) sink.closePath();
-            flush();
+            if (flush()) return;
             style.filling = false;
             break;
         case Op::MoveTo:

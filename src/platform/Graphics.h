@@ -66,6 +66,8 @@ public:
         virtual void ellipse(double x, double y, double w, double h) = 0;
         // The path built since the last newPath() is complete; newPath() follows.
         virtual void flush(const PathStyle& style) = 0;
+        // True once the sink needs nothing more: the replay stops after a flush.
+        virtual bool finished() const { return false; }
     };
     // Walks the list, building its paths in `sink`: fills and the strokes
     // over them, in the order drawn.
