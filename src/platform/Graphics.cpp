@@ -137,9 +137,7 @@ public:
         lineTo(x, y + h);
         closePath();
     }
-    void roundRect(double x, double y, double w, double h, double ew, double eh) override {
-        const double rx = std::min(std::fabs(ew) / 2, std::fabs(w) / 2), ry = std::min(std::fabs(eh) / 2, std::fabs(h) / 2);
-        if (rx <= 0 || ry <= 0) return rect(x, y, w, h);
+    void roundRect(double x, double y, double w, double h, double rx, double ry) override {
         addRounded({{{x + w - rx, y + ry, -M_PI / 2},
                      {x + w - rx, y + h - ry, 0},
                      {x + rx, y + h - ry, M_PI / 2},
@@ -147,7 +145,6 @@ public:
                    rx, ry);
     }
     void ellipse(double x, double y, double w, double h) override {
-        if (w == 0 || h == 0) return;
         const double cx = x + w / 2, cy = y + h / 2;
         addRounded({{{cx, cy, 0}, {cx, cy, M_PI / 2}, {cx, cy, M_PI}, {cx, cy, 3 * M_PI / 2}}}, w / 2, h / 2);
     }
@@ -327,12 +324,19 @@ void Graphics::replay(PathSink& sink) const {
             sink.rect(c.v[0], c.v[1], c.v[2], c.v[3]);
             hasPath = true;
             break;
-        case Op::RoundRect:
-            sink.roundRect(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
+        case Op::RoundRect: {
+            // The corner radii, at most half the box each way.
+            const double rx = std::min(std::fabs(c.v[4]) / 2, std::fabs(c.v[2]) / 2);
+            const double ry = std::min(std::fabs(c.v[5]) / 2, std::fabs(c.v[3]) / 2);
+            if (rx <= 0 || ry <= 0)
+                sink.rect(c.v[0], c.v[1], c.v[2], c.v[3]);
+            else
+                sink.roundRect(c.v[0], c.v[1], c.v[2], c.v[3], rx, ry);
             hasPath = true;
             break;
+        }
         case Op::Ellipse:
-            sink.ellipse(c.v[0], c.v[1], c.v[2], c.v[3]);
+            if (c.v[2] != 0 && c.v[3] != 0) sink.ellipse(c.v[0], c.v[1], c.v[2], c.v[3]);
             hasPath = true;
             break;
         }

@@ -185,4 +185,35 @@ TEST(GraphicsReplay, StopsOnceTheSinkIsFinished) {
     EXPECT_EQ(all.calls, (std::vector<std::string>{"rect 0 0 10 10", "flush", "rect 20 0 10 10", "flush"}));
 }
 
+// Drawing and hit testing take the same final shapes from the replay.
+TEST(GraphicsReplay, HandsSinksFittedRadiiAndNoEmptyShapes) {
+    const struct {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        const char* call; // null: nothing drawn
+    } cases[] = {
+        {"radii within the box", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 20, 10); }, "roundRect 0 0 100 50 10 5"},
+        {"radii fitted to the box", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 300, -80); },
+         "roundRect 0 0 100 50 50 25"},
+        {"one radius omitted", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 30); }, "roundRect 0 0 100 50 15 15"},
+        {"no corner is a rectangle", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 0, 10); }, "rect 0 0 100 50"},
+        {"no height is a rectangle", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 0, 20, 20); }, "rect 0 0 100 0"},
+        {"an ellipse", [](Graphics& g) { g.drawEllipse(0, 0, -40, 20); }, "ellipse 0 0 -40 20"},
+        {"an ellipse of no width", [](Graphics& g) { g.drawEllipse(0, 0, 0, 20); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics g;
+        g.beginFill(0xFF0000);
+        c.draw(g);
+        g.endFill();
+        RecordingSink sink;
+        g.replay(sink);
+        std::vector<std::string> expected;
+        if (c.call) expected.push_back(c.call);
+        expected.push_back("flush");
+        EXPECT_EQ(sink.calls, expected);
+    }
+}
+
 } // namespace
