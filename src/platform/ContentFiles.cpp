@@ -1,7 +1,7 @@
 #include "platform/ContentFiles.h"
 
 #include <fstream>
-#include <iterator>
+#include <limits>
 
 namespace platform {
 
@@ -121,8 +121,12 @@ bool ContentFiles::exists(std::string_view contentPath) const {
 }
 
 std::vector<std::uint8_t> ContentFiles::readBytes(std::string_view contentPath) const {
+    return readBytes(contentPath, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::vector<std::uint8_t> ContentFiles::readBytes(std::string_view contentPath, std::uintmax_t maxBytes) const {
     fs::path p = resolve(contentPath);
-    auto fail = [&](const char* why) {
+    auto fail = [&](const std::string& why) {
         return ContentFileError("cannot read \"" + shownPath(contentPath) + "\": " + why);
     };
     std::error_code ec;
@@ -130,10 +134,25 @@ std::vector<std::uint8_t> ContentFiles::readBytes(std::string_view contentPath) 
     if (!fs::exists(status)) throw fail("no such file");
     // A folder opens like a file on Linux and then fails on the first read.
     if (!fs::is_regular_file(status)) throw fail("not a file");
+    auto size = fs::file_size(p, ec);
+    if (ec) throw fail(ec.message());
+    auto tooLarge = [&](std::uintmax_t n) {
+        return fail("the file is " + std::to_string(n) + " bytes, more than " + std::to_string(maxBytes));
+    };
+    if (size > maxBytes) throw tooLarge(size);
     std::ifstream in(p, std::ios::binary);
     if (!in) throw fail("it cannot be opened");
     try {
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes;
+        bytes.reserve(size);
+        // Read to the end rather than `size` bytes: the file may have changed.
+        char chunk[1 << 16];
+        while (in) {
+            in.read(chunk, sizeof chunk);
+            auto got = static_cast<std::size_t>(in.gcount());
+            if (got > maxBytes - bytes.size()) throw tooLarge(bytes.size() + got);
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        }
         if (in.bad()) throw fail("read error");
         return bytes;
     } catch (const std::ios_base::failure&) {

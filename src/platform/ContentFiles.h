@@ -35,6 +35,9 @@ public:
 
     bool exists(std::string_view contentPath) const;
     std::vector<std::uint8_t> readBytes(std::string_view contentPath) const;
+    // Same, refusing a file of more than `maxBytes` before it is read (and one
+    // that grows past it while it is read).
+    std::vector<std::uint8_t> readBytes(std::string_view contentPath, std::uintmax_t maxBytes) const;
     std::string readText(std::string_view contentPath) const;
     std::uintmax_t size(std::string_view contentPath) const;
 

@@ -121,9 +121,9 @@ bool DisplayObject::hitTestPoint(double gx, double gy, bool shapeFlag, bool igno
     // Bounds test: the point against the bounds in root space.
     if (!shapeFlag) return getBounds(nullptr).contains(gx, gy);
     // An object scaled to nothing is hit nowhere.
-    Matrix toRoot = concatenatedMatrix();
-    if (!toRoot.invertible()) return false;
-    return hitTestLocal(toRoot.inverted().apply({gx, gy}), true, ignoreVisibility);
+    auto fromRoot = concatenatedMatrix().inverse();
+    if (!fromRoot) return false;
+    return hitTestLocal(fromRoot->apply({gx, gy}), true, ignoreVisibility);
 }
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {

@@ -184,8 +184,10 @@ bool DisplayObjectContainer::hitTestLocal(Point local, bool shapeFlag, bool igno
     if (shapeFlag ? hitContent(local, true) : contentBounds().contains(local.x, local.y)) return true;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         const auto& c = *it;
-        if (c->isMask() || !c->matrix().invertible()) continue;
-        Point cl = c->matrix().inverted().apply(local);
+        if (c->isMask()) continue;
+        auto toChild = c->matrix().inverse();
+        if (!toChild) continue;
+        Point cl = toChild->apply(local);
         if (c->hitTestLocal(cl, shapeFlag, ignoreVisibility)) return true;
     }
     return false;
@@ -203,8 +205,10 @@ DisplayObjectPtr DisplayObjectContainer::pointerTargetAt(Point local) {
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         const DisplayObjectPtr& c = *it;
         // An object scaled to nothing covers no point.
-        if (c->isMask() || !c->visible() || !c->matrix().invertible()) continue;
-        Point cl = c->matrix().inverted().apply(local);
+        if (c->isMask() || !c->visible()) continue;
+        auto toChild = c->matrix().inverse();
+        if (!toChild) continue;
+        Point cl = toChild->apply(local);
         if (!c->hitTestLocal(cl, true, false)) continue;
         // Children excluded: any hit among them is this container's.
         if (!mouseChildren()) return takesPointer ? self : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -54,11 +55,15 @@ struct Matrix {
         return {a * inner.a + c * inner.b,   b * inner.a + d * inner.b,   a * inner.c + c * inner.d,
                 b * inner.c + d * inner.d,   a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
-    // False for a matrix that flattens everything (an object scaled to nothing).
-    bool invertible() const {
+    // None for a matrix that flattens everything (an object scaled to
+    // nothing) or whose determinant is not finite.
+    std::optional<Matrix> inverse() const {
         double det = a * d - b * c;
-        return std::isfinite(det) && det != 0;
+        if (!std::isfinite(det) || det == 0) return std::nullopt;
+        return inverted();
     }
+    // A flat matrix gives the all-zero one, which sends every point to the
+    // origin; a caller that must tell that case apart uses inverse().
     Matrix inverted() const {
         double det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};

@@ -94,6 +94,8 @@ class HitSink : public Graphics::PathSink {
 public:
     explicit HitSink(Point p) : _p(p) {}
     bool hit() const { return _hit; }
+    // Later paths could only confirm the hit.
+    bool finished() const override { return _hit; }
 
     void newPath() override {
         _subpaths.clear();
@@ -135,9 +137,7 @@ public:
         lineTo(x, y + h);
         closePath();
     }
-    void roundRect(double x, double y, double w, double h, double ew, double eh) override {
-        const double rx = std::min(std::fabs(ew) / 2, std::fabs(w) / 2), ry = std::min(std::fabs(eh) / 2, std::fabs(h) / 2);
-        if (rx <= 0 || ry <= 0) return rect(x, y, w, h);
+    void roundRect(double x, double y, double w, double h, double rx, double ry) override {
         addRounded({{{x + w - rx, y + ry, -M_PI / 2},
                      {x + w - rx, y + h - ry, 0},
                      {x + rx, y + h - ry, M_PI / 2},
@@ -145,7 +145,6 @@ public:
                    rx, ry);
     }
     void ellipse(double x, double y, double w, double h) override {
-        if (w == 0 || h == 0) return;
         const double cx = x + w / 2, cy = y + h / 2;
         addRounded({{{cx, cy, 0}, {cx, cy, M_PI / 2}, {cx, cy, M_PI}, {cx, cy, 3 * M_PI / 2}}}, w / 2, h / 2);
     }
@@ -259,17 +258,19 @@ void Graphics::replay(PathSink& sink) const {
     PathStyle style;
     bool hasPath = false;
     double curX = 0, curY = 0;
+    // True when the sink is finished and the replay is to stop.
     auto flush = [&] {
         if (hasPath) sink.flush(style);
         sink.newPath();
         hasPath = false;
+        return sink.finished();
     };
     sink.newPath();
     for (const auto& c : _commands) {
         switch (c.op) {
         case Op::LineStyle:
             // A stroke already begun keeps its own style.
-            if (hasPath && !style.filling) flush();
+            if (hasPath && !style.filling && flush()) return;
             style.stroking = c.v[0] >= 0;
             style.lineWidth = c.v[0] > 0 ? c.v[0] : (c.v[0] == 0 ? 1 : 0); // 0 is a hairline
             style.lineColor = c.color;
@@ -277,7 +278,7 @@ void Graphics::replay(PathSink& sink) const {
             if (hasPath) sink.moveTo(curX, curY);
             break;
         case Op::BeginFill:
-            flush();
+            if (flush()) return;
             style.filling = true;
             style.fillColor = c.color;
             style.fillAlpha = c.alpha;
@@ -285,7 +286,7 @@ void Graphics::replay(PathSink& sink) const {
             break;
         case Op::EndFill:
             if (style.filling && hasPath) sink.closePath();
-            flush();
+            if (flush()) return;
             style.filling = false;
             break;
         case Op::MoveTo:
@@ -323,12 +324,19 @@ void Graphics::replay(PathSink& sink) const {
             sink.rect(c.v[0], c.v[1], c.v[2], c.v[3]);
             hasPath = true;
             break;
-        case Op::RoundRect:
-            sink.roundRect(c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]);
+        case Op::RoundRect: {
+            // The corner radii, at most half the box each way.
+            const double rx = std::min(std::fabs(c.v[4]) / 2, std::fabs(c.v[2]) / 2);
+            const double ry = std::min(std::fabs(c.v[5]) / 2, std::fabs(c.v[3]) / 2);
+            if (rx <= 0 || ry <= 0)
+                sink.rect(c.v[0], c.v[1], c.v[2], c.v[3]);
+            else
+                sink.roundRect(c.v[0], c.v[1], c.v[2], c.v[3], rx, ry);
             hasPath = true;
             break;
+        }
         case Op::Ellipse:
-            sink.ellipse(c.v[0], c.v[1], c.v[2], c.v[3]);
+            if (c.v[2] != 0 && c.v[3] != 0) sink.ellipse(c.v[0], c.v[1], c.v[2], c.v[3]);
             hasPath = true;
             break;
         }

@@ -60,12 +60,17 @@ public:
         virtual void lineTo(double x, double y) = 0;
         virtual void cubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) = 0;
         virtual void closePath() = 0;
-        // Closed sub-paths of their own.
+        // Closed sub-paths of their own. The replay hands roundRect its corner
+        // radii, already fitted to the box and above zero (a rectangle is
+        // sent as rect), and never sends an ellipse of no width or height, so
+        // every sink draws the same shapes.
         virtual void rect(double x, double y, double w, double h) = 0;
-        virtual void roundRect(double x, double y, double w, double h, double ellipseWidth, double ellipseHeight) = 0;
+        virtual void roundRect(double x, double y, double w, double h, double rx, double ry) = 0;
         virtual void ellipse(double x, double y, double w, double h) = 0;
         // The path built since the last newPath() is complete; newPath() follows.
         virtual void flush(const PathStyle& style) = 0;
+        // True once the sink needs nothing more: the replay stops after a flush.
+        virtual bool finished() const { return false; }
     };
     // Walks the list, building its paths in `sink`: fills and the strokes
     // over them, in the order drawn.

@@ -298,17 +298,15 @@ bool MovieClip::removeLeaving(std::vector<DisplayObjectPtr>& leaving, unsigned e
     if (leaving.empty()) return true;
     // Highest index first, so the indices found in one pass stay right
     // (unless a removal handler changes the list: then each is looked up).
+    std::vector<const DisplayObject*> sorted;
+    sorted.reserve(leaving.size());
+    for (const auto& c : leaving) sorted.push_back(c.get());
+    std::sort(sorted.begin(), sorted.end());
     std::vector<std::pair<int, DisplayObject*>> order;
     order.reserve(leaving.size());
-    for (const auto& c : leaving) order.emplace_back(0, c.get());
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     const auto& kids = children();
-    for (int i = 0; i < numChildren(); ++i) {
-        auto it = std::lower_bound(order.begin(), order.end(), kids[i].get(),
-                                   [](const auto& a, const DisplayObject* c) { return a.second < c; });
-        if (it != order.end() && it->second == kids[i].get()) it->first = i;
-    }
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = numChildren() - 1; i >= 0; --i)
+        if (std::binary_search(sorted.begin(), sorted.end(), kids[i].get())) order.emplace_back(i, kids[i].get());
     for (auto [index, child] : order) {
         if (!child->isChildOf(this)) continue;
         if (index >= numChildren() || children()[index].get() != child) index = indexFrom(child, 0);

@@ -67,7 +67,6 @@ bool Stage::updateOver(double x, double y, KeyModifiers mods) {
     _mouseX = x;
     _mouseY = y;
     _mods = mods;
-    _pointerSeen = true;
     DisplayObjectPtr now = pointerTarget(x, y);
     auto newChain = chainOf(now);
     auto sameAsEntered = [&] {
@@ -121,7 +120,8 @@ DisplayObjectPtr Stage::settleOver(double x, double y, KeyModifiers mods) {
 }
 
 void Stage::recheckPointer() {
-    if (_pointerSeen) settleOver(_mouseX, _mouseY, _mods);
+    // Nothing entered yet: the pointer's place is not known.
+    if (!_entered.empty()) settleOver(_mouseX, _mouseY, _mods);
 }
 
 void Stage::pointerMove(double x, double y, KeyModifiers mods) {

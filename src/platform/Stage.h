@@ -111,9 +111,9 @@ private:
     // What the pointer has entered, the object under it first, up to the
     // stage, as it was when entered: an object taken off the display under
     // the pointer still counts as entered until the pointer is seen to leave it.
+    // Empty until the first pointer input (it holds the stage at least after it).
     std::vector<std::weak_ptr<DisplayObject>> _entered;
-    bool _pointerSeen = false; // the pointer's place is known
-    KeyModifiers _mods;        // as last given with the pointer
+    KeyModifiers _mods; // as last given with the pointer
     std::weak_ptr<DisplayObject> _pressed;
     double _mouseX = 0, _mouseY = 0;
     bool _buttonDown = false;

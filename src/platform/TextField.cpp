@@ -43,10 +43,14 @@ TextField::TextField() : _defaultFormat(TextFormat::defaults()) {}
 
 void TextField::setText(std::string t) {
     _text = std::move(t);
-    _htmlText = escapeMarkup(_text);
+    // Escaped when asked for: typing and appendText set the text often, and
+    // only an HTML field's markup is drawn.
+    _htmlText.clear();
     _isHtml = false;
     changed();
 }
+
+std::string TextField::htmlText() const { return _isHtml ? _htmlText : escapeMarkup(_text); }
 
 void TextField::setHtmlText(std::string html) {
     _htmlText = std::move(html);

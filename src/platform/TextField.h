@@ -46,7 +46,7 @@ public:
     void setText(std::string t);
     // The HTML subset (b, i, u, br, p align, font face/size/color). After
     // setText, the text with its markup characters escaped.
-    const std::string& htmlText() const { return _htmlText; }
+    std::string htmlText() const;
     void setHtmlText(std::string html);
     bool isHtml() const { return _isHtml; }
     void appendText(const std::string& t) { setText(_text + t); }
@@ -115,7 +115,7 @@ private:
     void changed() { ++_revision; }
 
     std::string _text;
-    std::string _htmlText;
+    std::string _htmlText; // kept only while the text came as HTML
     bool _isHtml = false;
     TextFormat _defaultFormat;
     TextFormat _applied;

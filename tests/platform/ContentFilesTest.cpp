@@ -116,6 +116,33 @@ TEST_F(ContentFilesTest, MissingFilesAndFoldersAreErrorsNamingThePath) {
             EXPECT_NE(std::string(e.what()).find(std::string("\"") + path + "\""), std::string::npos) << e.what();
         }
         EXPECT_THROW(files.size(path), ContentFileError);
+        EXPECT_THROW(files.readBytes(path, 100), ContentFileError);
+    }
+}
+
+TEST_F(ContentFilesTest, ACappedReadRefusesALargerFileNamingItAndItsSize) {
+    ContentFiles files(root);
+    write(root / "long.txt", std::string(200000, 'x')); // several reads' worth
+    struct Case {
+        const char* path;
+        std::uintmax_t cap;
+        const char* error; // null: read whole
+    } cases[] = {
+        {"a.txt", 5, nullptr},
+        {"a.txt", 4, "cannot read \"a.txt\": the file is 5 bytes, more than 4"},
+        {"long.txt", 200000, nullptr},
+        {"long.txt", 199999, "cannot read \"long.txt\": the file is 200000 bytes, more than 199999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.cap));
+        try {
+            auto bytes = files.readBytes(c.path, c.cap);
+            EXPECT_EQ(c.error, nullptr) << "read";
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), files.readText(c.path));
+        } catch (const ContentFileError& e) {
+            ASSERT_NE(c.error, nullptr) << e.what();
+            EXPECT_STREQ(e.what(), c.error);
+        }
     }
 }
 

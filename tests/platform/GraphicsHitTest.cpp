@@ -135,4 +135,85 @@ TEST(GraphicsHitTest, RoundedShapesAnswerAsTheTrueShapesEverywhere) {
     EXPECT_GT(checked, 10000);
 }
 
+// Writes down what the replay hands a sink; finished after `flushesWanted`.
+class RecordingSink : public Graphics::PathSink {
+public:
+    explicit RecordingSink(int flushesWanted = -1) : _wanted(flushesWanted) {}
+    std::vector<std::string> calls;
+
+    void newPath() override { _current = false; }
+    bool hasCurrentPoint() const override { return _current; }
+    void moveTo(double, double) override { _current = true; }
+    void lineTo(double x, double y) override { add("lineTo", {x, y}); }
+    void cubicTo(double, double, double, double, double x, double y) override { add("cubicTo", {x, y}); }
+    void closePath() override {}
+    void rect(double x, double y, double w, double h) override { add("rect", {x, y, w, h}); }
+    void roundRect(double x, double y, double w, double h, double rx, double ry) override {
+        add("roundRect", {x, y, w, h, rx, ry});
+    }
+    void ellipse(double x, double y, double w, double h) override { add("ellipse", {x, y, w, h}); }
+    void flush(const Graphics::PathStyle&) override {
+        calls.push_back("flush");
+        ++_flushes;
+    }
+    bool finished() const override { return _flushes == _wanted; }
+
+private:
+    void add(const char* name, std::initializer_list<double> values) {
+        std::string call = name;
+        for (double v : values) call += " " + std::to_string(static_cast<int>(v));
+        calls.push_back(call);
+        _current = true;
+    }
+    int _wanted, _flushes = 0;
+    bool _current = false;
+};
+
+TEST(GraphicsReplay, StopsOnceTheSinkIsFinished) {
+    Graphics g;
+    g.beginFill(0xFF0000);
+    g.drawRect(0, 0, 10, 10);
+    g.endFill();
+    g.beginFill(0x00FF00);
+    g.drawRect(20, 0, 10, 10);
+    g.endFill();
+    RecordingSink first(1);
+    g.replay(first);
+    EXPECT_EQ(first.calls, (std::vector<std::string>{"rect 0 0 10 10", "flush"}));
+    RecordingSink all;
+    g.replay(all);
+    EXPECT_EQ(all.calls, (std::vector<std::string>{"rect 0 0 10 10", "flush", "rect 20 0 10 10", "flush"}));
+}
+
+// Drawing and hit testing take the same final shapes from the replay.
+TEST(GraphicsReplay, HandsSinksFittedRadiiAndNoEmptyShapes) {
+    const struct {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+        const char* call; // null: nothing drawn
+    } cases[] = {
+        {"radii within the box", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 20, 10); }, "roundRect 0 0 100 50 10 5"},
+        {"radii fitted to the box", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 300, -80); },
+         "roundRect 0 0 100 50 50 25"},
+        {"one radius omitted", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 30); }, "roundRect 0 0 100 50 15 15"},
+        {"no corner is a rectangle", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 50, 0, 10); }, "rect 0 0 100 50"},
+        {"no height is a rectangle", [](Graphics& g) { g.drawRoundRect(0, 0, 100, 0, 20, 20); }, "rect 0 0 100 0"},
+        {"an ellipse", [](Graphics& g) { g.drawEllipse(0, 0, -40, 20); }, "ellipse 0 0 -40 20"},
+        {"an ellipse of no width", [](Graphics& g) { g.drawEllipse(0, 0, 0, 20); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Graphics g;
+        g.beginFill(0xFF0000);
+        c.draw(g);
+        g.endFill();
+        RecordingSink sink;
+        g.replay(sink);
+        std::vector<std::string> expected;
+        if (c.call) expected.push_back(c.call);
+        expected.push_back("flush");
+        EXPECT_EQ(sink.calls, expected);
+    }
+}
+
 } // namespace

@@ -5,8 +5,8 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -21,14 +21,17 @@ public:
     DataFile(const ContentFiles& files, const std::string& contentPath, const char* rootName,
              std::uintmax_t maxBytes);
 
-    const movie_xml::Source& source() const { return *_source; }
+    const movie_xml::Source& source() const { return _source; }
     pugi::xml_node root() const { return _document.document_element(); }
-    [[noreturn]] void fail(pugi::xml_node at, const std::string& problem) const { _source->fail(at, problem); }
+    [[noreturn]] void fail(pugi::xml_node at, const std::string& problem) const { _source.fail(at, problem); }
 
 private:
-    std::string _text;
+    // The bytes are needed only while the file is parsed: the document keeps
+    // its own copy and the source only its line starts.
+    DataFile(const std::string& contentPath, const std::vector<std::uint8_t>& bytes, const char* rootName);
+
+    movie_xml::Source _source;
     pugi::xml_document _document;
-    std::unique_ptr<movie_xml::Source> _source;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/appdata/DeviceProfileFile.h"
 
 #include "platform/appdata/DataFile.h"
+#include "platform/appdata/PlainName.h"
 
 #include <algorithm>
 
@@ -9,16 +10,9 @@ namespace platform {
 namespace {
 
 constexpr std::uintmax_t kMaxProfileBytes = 16 * 1024;
-constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kMaxTextLength = 256;
 constexpr int kMaxPixels = 16384;
 constexpr int kMaxDpi = 2000;
-
-bool validName(const std::string& name) {
-    return !name.empty() && name.size() <= kMaxNameLength &&
-           std::all_of(name.begin(), name.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
-}
 
 std::string boundedText(const movie_xml::Element& e, const char* attr, bool required) {
     std::string t = required ? e.requiredText(attr) : e.text(attr).value_or("");
@@ -38,7 +32,7 @@ int boundedInteger(const movie_xml::Element& e, const char* attr, int max) {
 } // namespace
 
 DeviceProfile loadDeviceProfile(const ContentFiles& files, const std::string& name) {
-    if (!validName(name))
+    if (!plainName(name, false, "-"))
         throw ContentFileError("\"" + name + "\" is not a device profile name (lower-case letters, digits, hyphens)");
     const std::string path = "devices/" + name + ".xml";
     if (!files.exists(path))

@@ -1,13 +1,13 @@
 #include "platform/appdata/KeyValueStore.h"
 
 #include "platform/Trace.h"
+#include "platform/appdata/PlainName.h"
 
 #include <pugixml.hpp>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,15 +22,8 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 constexpr std::size_t kMaxEntries = 4096;
-constexpr std::size_t kMaxAreaName = 64;
 
-bool validArea(const std::string& area) {
-    return !area.empty() && area.size() <= kMaxAreaName && area != "." && area != ".." &&
-           std::all_of(area.begin(), area.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                      c == '-' || c == '_';
-           });
-}
+bool validArea(const std::string& area) { return plainName(area, true, ".-_") && area != "." && area != ".."; }
 
 std::string errnoText() { return std::strerror(errno); }
 

@@ -1,24 +1,17 @@
 #include "platform/appdata/StringBundle.h"
 
 #include "platform/appdata/DataFile.h"
-
-#include <algorithm>
+#include "platform/appdata/PlainName.h"
 
 namespace platform {
 
 namespace {
 constexpr std::uintmax_t kMaxBundleBytes = 256 * 1024;
 constexpr std::size_t kMaxEntries = 2048;
-
-bool validPart(const std::string& s) {
-    return !s.empty() && s.size() <= 64 && std::all_of(s.begin(), s.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
-}
 } // namespace
 
 StringBundle StringBundle::load(const ContentFiles& files, const std::string& bundle, const std::string& locale) {
-    if (!validPart(bundle) || !validPart(locale))
+    if (!plainName(bundle, true, "_-") || !plainName(locale, true, "_-"))
         throw ContentFileError("\"" + bundle + "\" for \"" + locale + "\" is not a string bundle name");
     StringBundle b;
     b._file = "locale/" + locale + "/" + bundle + ".xml";

@@ -172,10 +172,7 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
 }
 
 std::vector<std::uint8_t> readSoundFile(const ContentFiles& files, const std::string& contentPath) {
-    if (auto size = files.size(contentPath); size > kMaxSoundFileBytes)
-        throw ContentFileError("cannot decode sound \"" + contentPath + "\": the file is " + std::to_string(size) +
-                               " bytes, more than " + std::to_string(kMaxSoundFileBytes));
-    return files.readBytes(contentPath);
+    return files.readBytes(contentPath, kMaxSoundFileBytes);
 }
 
 } // namespace platform

@@ -179,11 +179,7 @@ BitmapDataPtr decodeImage(const std::vector<std::uint8_t>& bytes, const std::str
 }
 
 BitmapDataPtr decodeImageFile(const ContentFiles& files, const std::string& contentPath) {
-    // Checked before the file is read into memory.
-    if (auto size = files.size(contentPath); size > kMaxFileBytes)
-        throw ContentFileError("cannot decode image \"" + contentPath + "\": the file is " + std::to_string(size) +
-                               " bytes, more than " + std::to_string(kMaxFileBytes));
-    return decodeImage(files.readBytes(contentPath), contentPath);
+    return decodeImage(files.readBytes(contentPath, kMaxFileBytes), contentPath);
 }
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/render/GraphicsPainter.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -27,12 +26,7 @@ public:
     void closePath() override { cairo_close_path(_cr); }
     void rect(double x, double y, double w, double h) override { cairo_rectangle(_cr, x, y, w, h); }
 
-    void roundRect(double x, double y, double w, double h, double ew, double eh) override {
-        double rx = std::min(std::fabs(ew) / 2, std::fabs(w) / 2), ry = std::min(std::fabs(eh) / 2, std::fabs(h) / 2);
-        if (rx <= 0 || ry <= 0) {
-            cairo_rectangle(_cr, x, y, w, h);
-            return;
-        }
+    void roundRect(double x, double y, double w, double h, double rx, double ry) override {
         cairo_new_sub_path(_cr);
         // Each corner is a quarter ellipse: scale a unit arc.
         auto corner = [&](double cx, double cy, double a0) {
@@ -50,7 +44,6 @@ public:
     }
 
     void ellipse(double x, double y, double w, double h) override {
-        if (w == 0 || h == 0) return;
         cairo_new_sub_path(_cr);
         cairo_save(_cr);
         cairo_translate(_cr, x + w / 2, y + h / 2);

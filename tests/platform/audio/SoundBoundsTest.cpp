@@ -94,6 +94,6 @@ TEST(SoundBounds, AnOversizedFileIsRefusedBeforeItIsRead) {
         readSoundFile(files, "big.wav");
         ADD_FAILURE() << "read";
     } catch (const ContentFileError& e) {
-        EXPECT_STREQ(e.what(), "cannot decode sound \"big.wav\": the file is 524288000 bytes, more than 419430400");
+        EXPECT_STREQ(e.what(), "cannot read \"big.wav\": the file is 524288000 bytes, more than 419430400");
     }
 }

@@ -163,7 +163,7 @@ TEST(ImageDecode, AnOversizedFileIsRefusedBeforeItIsRead) {
         decodeImageFile(files, "big.png");
         ADD_FAILURE() << "decoded";
     } catch (const ContentFileError& e) {
-        EXPECT_STREQ(e.what(), "cannot decode image \"big.png\": the file is 209715200 bytes, more than 134217728");
+        EXPECT_STREQ(e.what(), "cannot read \"big.png\": the file is 209715200 bytes, more than 134217728");
     }
 }
 

@@ -62,16 +62,10 @@ void LoadFonts::next() {
 bool LoadFonts::loadFont(const std::string& fontName, std::string& error) const {
     const std::string path = fontFilePath(_config->modulePath, fontName);
     try {
-        auto& files = platform::Runtime::instance().files();
-        if (!files.exists(path)) {
-            error = "font file not found: \"" + path + "\"";
-            return false;
-        }
-        if (files.size(path) > kMaxFontFileBytes) {
-            error = "font file \"" + path + "\" is larger than " + std::to_string(kMaxFontFileBytes) + " bytes";
-            return false;
-        }
-        platform::FontDescription description = platform::parseFontDescription(files.readText(path), path);
+        // A missing or oversized file is refused with a ContentFileError naming it.
+        auto bytes = platform::Runtime::instance().files().readBytes(path, kMaxFontFileBytes);
+        platform::FontDescription description =
+            platform::parseFontDescription(std::string(bytes.begin(), bytes.end()), path);
         // The file found under a font's name serves that name.
         description.name = fontName;
         if (!fontRegistry().registerFont(description)) {
