@@ -206,7 +206,6 @@ TEST_F(TimelineFixture, DestroyClearsTheAttachmentOnlyWhileItIsItsOwn) {
 }
 
 TEST_F(TimelineFixture, KilListenersRemovesOnlyTheRecordedWatchers) {
-    auto def = std::make_shared<platform::TimelineDef>(*timelinetest::clipDef(20, {{"A", 1}}));
     auto child = platform::MovieClip::create(timelinetest::clipDef(10, {{"C", 4}}));
     child->setName("child");
     clip->addChild(child);
