@@ -1,6 +1,6 @@
 #pragma once
 // What any benchmark may share, on the platform layer alone.
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace benchsupport {
 

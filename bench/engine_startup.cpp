@@ -8,8 +8,8 @@
 #include "engine/config/DataFiles.h"
 #include "engine/init/commands/LoadMedias.h"
 #include "engine/managers/MediasManager.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "engine/managers/StyleManager.h"
 #include "engine/managers/TexteManager.h"
 #include "engine/text/TextBloc.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/render/CairoRenderService.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 #include "EngineBenchSupport.h"
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/TimelineLinear.h"
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

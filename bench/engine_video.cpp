@@ -1,7 +1,7 @@
 // Video: decoding and drawing one second of the test video (12 pictures,
 // 24 frames drawn), with the display at the video's own size (160 by 120)
 // and scaled to the 800 by 600 story area.
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/render/StageCanvas.h"
 #include "platform/video/Video.h"
 #include "platform/video/VideoDecoder.h"

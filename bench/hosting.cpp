@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 #include "hosting/FixtureCapsule.h"
 #include "hostforapp/HostForApp.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Loading a movie of 500 symbols: read, parse and check, register the
 // exported classes and build the root on frame 1.
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/movie/MovieLoader.h"
 
 #include <benchmark/benchmark.h>

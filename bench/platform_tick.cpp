@@ -2,8 +2,8 @@
 // deep, each with a 10-frame timeline, two placed shapes (one tweened over the
 // whole timeline, one that comes and goes) and an enter-frame and a
 // frame-constructed listener.
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

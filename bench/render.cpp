@@ -1,7 +1,7 @@
 // One full 800x600 frame of a typical scene: 50 vector shapes, 5 text
 // fields, 5 bitmaps, one mask and alpha on a few objects.
-#include "platform/Runtime.h"
-#include "platform/TextField.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/TextField.h"
 #include "platform/render/StageCanvas.h"
 
 #include <benchmark/benchmark.h>

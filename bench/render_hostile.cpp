@@ -2,10 +2,10 @@
 // shown in a text field, and an image whose header asks for 16384 x 16384
 // pixels. docs/robustness.md has the figures.
 #include "BenchSupport.h"
-#include "platform/ContentFiles.h"
-#include "platform/Runtime.h"
-#include "platform/TextField.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/image/ImageDecode.h"
 #include "platform/render/StageCanvas.h"
 

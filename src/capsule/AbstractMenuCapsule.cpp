@@ -1,6 +1,6 @@
 #include "capsule/AbstractMenuCapsule.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace capsule {
 

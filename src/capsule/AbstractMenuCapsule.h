@@ -1,6 +1,6 @@
 #pragma once
 #include "capsule/GameEngineCapsule.h"
-#include "platform/DisplayObjectContainer.h"
+#include "platform/core/display/DisplayObjectContainer.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Context.h"
 #include "engine/errors/GameEngineError.h"
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 #include <functional>
 #include <memory>

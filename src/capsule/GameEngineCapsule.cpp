@@ -3,7 +3,7 @@
 #include "engine/HostContainer.h"
 #include "engine/config/DataFiles.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
 namespace capsule {

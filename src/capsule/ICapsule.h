@@ -1,7 +1,7 @@
 #pragma once
 #include "capsule/CapsuleInitOptions.h"
 #include "engine/medias/Destroyable.h"
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "capsule/LoadLib.h"
 
-#include "platform/ClassRegistry.h"
-#include "platform/Event.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/ClassRegistry.h"
+#include "platform/core/events/Event.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/movie/MovieLoader.h"
 
 namespace capsule {

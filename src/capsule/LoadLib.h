@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/EventDispatcher.h"
-#include "platform/Object.h"
-#include "platform/Value.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/values/Object.h"
+#include "platform/core/values/Value.h"
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,8 @@
 // Everything under src/engine lives in namespace `engine`.
 #include "engine/config/ApplicationObject.h"
 #include "engine/config/HostConfig.h"
-#include "platform/Object.h"
-#include "platform/Value.h"
+#include "platform/core/values/Object.h"
+#include "platform/core/values/Value.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "engine/medias/MediaSwf.h"
 #include "engine/medias/MediaVideo.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include "engine/config/Config.h"
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/Media.h"
-#include "platform/MovieClip.h"
-#include "platform/Sprite.h"
-#include "platform/Stage.h"
-#include "platform/Value.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/Stage.h"
+#include "platform/core/values/Value.h"
 
 #include <cmath>
 #include <cstdint>

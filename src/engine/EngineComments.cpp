@@ -6,9 +6,9 @@
 #include "engine/medias/MediaSon.h"
 #include "engine/text/Subtitles.h"
 #include "engine/typeargument/CommentObject.h"
-#include "platform/InputEvents.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <array>

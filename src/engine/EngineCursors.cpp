@@ -4,7 +4,7 @@
 #include "engine/cursor/Cursor.h"
 #include "engine/cursor/NativeCursor.h"
 #include "engine/medias/MediaSwf.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

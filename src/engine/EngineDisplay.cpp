@@ -15,8 +15,8 @@
 #include "engine/text/TextBloc.h"
 #include "engine/text/TextBlocGenerator.h"
 #include "engine/timelines/Timeline.h"
-#include "platform/TextField.h"
-#include "platform/Trace.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/runtime/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>

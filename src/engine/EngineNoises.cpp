@@ -8,7 +8,7 @@
 #include "engine/medias/AudioAccess.h"
 #include "engine/medias/MediaSon.h"
 #include "engine/typeargument/NoiseObject.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "engine/medias/MediaImageBatch.h"
 #include "engine/print/PrintManager.h"
 #include "engine/print/PrintableSprite.h"
-#include "platform/Bitmap.h"
-#include "platform/Trace.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <cmath>
 

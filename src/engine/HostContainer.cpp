@@ -5,8 +5,8 @@
 #include "engine/config/HostConfig.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaSwf.h"
-#include "platform/Stage.h"
-#include "platform/Trace.h"
+#include "platform/core/display/Stage.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <stdexcept>
 

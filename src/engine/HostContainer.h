@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/config/ApplicationObject.h"
-#include "platform/DisplayObject.h"
-#include "platform/Value.h"
+#include "platform/core/display/DisplayObject.h"
+#include "platform/core/values/Value.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/typeargument/ModuleCallerParameter.h"
-#include "platform/Event.h"
+#include "platform/core/events/Event.h"
 
 #include <memory>
 #include <string>

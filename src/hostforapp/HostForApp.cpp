@@ -6,8 +6,8 @@
 #include "hostforapp/HostEvent.h"
 #include "hostforapp/ModuleIdRule.h"
 #include "pad/PAD.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace hostforapp {
 

@@ -5,7 +5,7 @@
 #include "engine/config/ApplicationObject.h"
 #include "engine/config/HostConfig.h"
 #include "hostforapp/Module.h"
-#include "platform/Geometry.h"
+#include "platform/core/values/Geometry.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "hostforapp/Main.h"
 
-#include "platform/Stage.h"
+#include "platform/core/display/Stage.h"
 
 namespace hostforapp {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "hostforapp/HostForApp.h"
-#include "platform/Sprite.h"
+#include "platform/core/display/Sprite.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 #include "engine/config/DataFiles.h"
 #include "engine/managers/MediasManager.h"
 #include "hostforapp/HostForApp.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 #include <cmath>

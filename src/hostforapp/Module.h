@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
-#include "platform/Object.h"
+#include "platform/core/values/Object.h"
 
 #include <functional>
 #include <memory>

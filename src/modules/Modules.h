@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ClassRegistry.h"
+#include "platform/core/runtime/ClassRegistry.h"
 
 namespace modules {
 

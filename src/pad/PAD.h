@@ -2,7 +2,7 @@
 #include "engine/HostContainer.h"
 #include "engine/config/ApplicationObject.h"
 #include "engine/medias/Destroyable.h"
-#include "platform/ClassRegistry.h"
+#include "platform/core/runtime/ClassRegistry.h"
 
 namespace pad {
 

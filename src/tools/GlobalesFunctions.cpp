@@ -1,8 +1,8 @@
 #include "tools/GlobalesFunctions.h"
 
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 #pragma once
 // Shared static helpers of the engine, the hosts and the modules.
 // Namespaces of the engine layer: `tools` for src/tools, `engine` for src/engine.
-#include "platform/DisplayObjectContainer.h"
-#include "platform/Sprite.h"
-#include "platform/Value.h"
+#include "platform/core/display/DisplayObjectContainer.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/values/Value.h"
 
 #include <cstdint>
 #include <functional>

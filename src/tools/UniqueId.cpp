@@ -1,6 +1,6 @@
 #include "tools/UniqueId.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "app/popup/IPopup.h"
 #include "app/screen/IScreen.h"
 #include "app/screen/ScreenConstants.h"
-#include "platform/Sprite.h"
+#include "platform/core/display/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/Media.h"
 #include "engine/text/TextServices.h"
-#include "platform/Trace.h"
-#include "platform/DisplayObjectContainer.h"
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Trace.h"
+#include "platform/core/display/DisplayObjectContainer.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/movie/MovieParser.h"
 
 #include <gtest/gtest.h>

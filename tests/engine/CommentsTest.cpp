@@ -1,7 +1,7 @@
 #include "engine/SoundTestSupport.h"
 
 #include "engine/typeargument/CommentObject.h"
-#include "platform/InputEvents.h"
+#include "platform/core/events/InputEvents.h"
 #include "tools/GlobalesFunctions.h"
 
 using engine::CommentObject;

@@ -7,8 +7,8 @@
 #include "engine/HostContainer.h"
 #include "engine/config/ApplicationObject.h"
 #include "engine/config/HostConfig.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "engine/config/Config.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaSwf.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the fuzz targets share: the input as text and a movie built the way
 // the loader builds one (their scratch folders: support/ScratchDir.h).
-#include "platform/DisplayObject.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/display/DisplayObject.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/movie/MovieDocument.h"
 #include "platform/movie/MovieParser.h"
 #include "support/ScratchDir.h"

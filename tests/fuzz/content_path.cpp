@@ -3,7 +3,7 @@
 // outside it. Whatever the path, nothing outside the root is read.
 #include "FuzzSupport.h"
 
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 
 namespace {
 

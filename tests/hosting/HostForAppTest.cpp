@@ -3,7 +3,7 @@
 #include "engine/managers/MediasManager.h"
 #include "hostforapp/HostEvent.h"
 #include "hostforapp/Main.h"
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <algorithm>
 #include <cmath>

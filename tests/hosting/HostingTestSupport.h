@@ -4,8 +4,8 @@
 #include "hosting/FixtureCapsule.h"
 #include "hostforapp/HostForApp.h"
 #include "engine/config/Config.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

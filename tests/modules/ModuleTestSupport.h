@@ -7,8 +7,8 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/medias/MediaSon.h"
 #include "engine/text/Subtitles.h"
-#include "platform/TextField.h"
-#include "platform/Trace.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>

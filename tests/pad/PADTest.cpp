@@ -3,8 +3,8 @@
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaSwf.h"
 #include "pad/PAD.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

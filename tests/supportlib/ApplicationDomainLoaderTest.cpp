@@ -1,4 +1,4 @@
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "supportlib/utils/ApplicationDomainLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "SupportTestSupport.h"
 
-#include "platform/InputEvents.h"
-#include "platform/Sprite.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/display/Sprite.h"
 #include "supportlib/parentalgate/ParentalGate.h"
 #include "supportlib/parentalgate/ParentalGateParams.h"
 #include "supportlib/parentalgate/ParentalGateView.h"

@@ -1,6 +1,6 @@
 #include "SupportTestSupport.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "supportlib/context/CorvaneContext.h"
 #include "supportlib/parentalgate/ParentalGate.h"
 #include "supportlib/utils/urllib/CorvaneUrlLib.h"

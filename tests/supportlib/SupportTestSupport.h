@@ -1,7 +1,7 @@
 #pragma once
 // A runtime over the app's content with a chosen device profile, and the
 // support library's process-wide state cleared around each test.
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/appdata/DeviceProfileFile.h"
 #include "supportlib/configuration/CorvaneLibProjectConfig.h"
 #include "supportlib/context/ICorvaneContext.h"

@@ -1,6 +1,6 @@
 #include "SupportTestSupport.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "supportlib/utils/UrlEncoding.h"
 #include "supportlib/utils/urllib/CorvaneUrlLib.h"
 #include "supportlib/utils/urllib/ProjectsAppIDs.h"

@@ -1,7 +1,7 @@
 #include "tools/GlobalesFunctions.h"
 
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "tools/UniqueId.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "app/configuration/AppConfigValues.h"
-#include "platform/Object.h"
+#include "platform/core/values/Object.h"
 
 #include <string>
 

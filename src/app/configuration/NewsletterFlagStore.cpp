@@ -1,6 +1,6 @@
 #include "app/configuration/NewsletterFlagStore.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Sprite.h"
-#include "platform/Value.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/values/Value.h"
 
 #include <functional>
 #include <memory>

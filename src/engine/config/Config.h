@@ -3,8 +3,8 @@
 #include "engine/config/ICapsuleConfig.h"
 #include "engine/config/ModuleId.h"
 #include "engine/config/ObjectInitializer.h"
-#include "platform/Sprite.h"
-#include "platform/Stage.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/Stage.h"
 #include "tools/Log.h"
 
 #include <pugixml.hpp>

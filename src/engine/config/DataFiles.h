@@ -4,7 +4,7 @@
 // with them. Every path here is a content path, relative to the content root
 // (the folder of the host configuration file): the in-app host's module
 // folder is "", and joining onto "" gives the relative part alone.
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 
 #include <pugixml.hpp>
 

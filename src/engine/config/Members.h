@@ -3,7 +3,7 @@
 // records, the configuration) are C++ structs, and the data files and option
 // records address their fields by name. A MemberTable maps each name to a
 // reader and a writer that converts the incoming value to the field's type.
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 #include <cstdint>
 #include <functional>

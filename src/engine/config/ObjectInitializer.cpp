@@ -1,7 +1,7 @@
 #include "engine/config/ObjectInitializer.h"
 
 #include "engine/config/Members.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "engine/cursor/Cursor.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/DisplayObjectContainer.h"
-#include "platform/MovieClip.h"
-#include "platform/Timer.h"
+#include "platform/core/display/DisplayObjectContainer.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Timer.h"
 
 #include <memory>
 #include <string>

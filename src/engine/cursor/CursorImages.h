@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Bitmap.h"
-#include "platform/Geometry.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/values/Geometry.h"
 
 #include <string>
 #include <vector>

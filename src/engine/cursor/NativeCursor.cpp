@@ -1,8 +1,8 @@
 #include "engine/cursor/NativeCursor.h"
 
 #include "engine/cursor/CursorImages.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 

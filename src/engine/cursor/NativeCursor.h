@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Bitmap.h"
-#include "platform/Object.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/values/Object.h"
 
 #include <string>
 #include <vector>

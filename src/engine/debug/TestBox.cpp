@@ -1,8 +1,8 @@
 #include "engine/debug/TestBox.h"
 
 #include "engine/Engine.h"
-#include "platform/InputEvents.h"
-#include "platform/Trace.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/MovieClip.h"
-#include "platform/TimelineDef.h"
-#include "platform/Value.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/display/TimelineDef.h"
+#include "platform/core/values/Value.h"
 #include "tools/debug/Button1.h"
 #include "tools/debug/DebugButtons.h"
 

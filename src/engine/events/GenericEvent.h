@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Event.h"
-#include "platform/Value.h"
+#include "platform/core/events/Event.h"
+#include "platform/core/values/Value.h"
 
 #include <memory>
 #include <string>

@@ -15,8 +15,8 @@
 #include "engine/managers/StyleManager.h"
 #include "engine/managers/TexteManager.h"
 #include "engine/text/Subtitles.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/initmovieclip/ClipArming.h"
 
 #include "engine/timelines/Timeline.h"
-#include "platform/InputEvents.h"
-#include "platform/Runtime.h"
-#include "platform/Sprite.h"
-#include "platform/Trace.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine::arming {
 

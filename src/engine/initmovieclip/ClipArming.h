@@ -3,8 +3,8 @@
 // finding the clip and its timeline, the state labels, the installed frame
 // operations, the hit zone and the listener bookkeeping.
 #include "engine/timelines/ClipAttachments.h"
-#include "platform/MovieClip.h"
-#include "platform/Value.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/values/Value.h"
 
 #include <memory>
 #include <string>

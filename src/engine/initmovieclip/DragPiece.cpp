@@ -2,8 +2,8 @@
 
 #include "engine/initmovieclip/ClipArming.h"
 #include "engine/timelines/ClipAttachments.h"
-#include "platform/InputEvents.h"
-#include "platform/Runtime.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/runtime/Runtime.h"
 
 namespace engine::arming {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The arming and reactions shared by the two drag-and-drop initialisers.
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 namespace engine::arming {
 

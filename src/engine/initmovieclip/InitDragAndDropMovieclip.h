@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/initmovieclip/ClipArming.h"
 #include "engine/timelines/ClipAttachments.h"
-#include "platform/InputEvents.h"
+#include "platform/core/events/InputEvents.h"
 
 namespace engine {
 

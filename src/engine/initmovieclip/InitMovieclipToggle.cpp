@@ -3,7 +3,7 @@
 #include "engine/initmovieclip/ClipArming.h"
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/Timeline.h"
-#include "platform/InputEvents.h"
+#include "platform/core/events/InputEvents.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/MovieClip.h"
-#include "platform/Value.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/values/Value.h"
 
 #include <functional>
 #include <memory>

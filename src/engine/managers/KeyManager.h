@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/EventDispatcher.h"
-#include "platform/InputEvents.h"
-#include "platform/MovieClip.h"
-#include "platform/Stage.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/display/Stage.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "engine/medias/MediaSon.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/medias/MediaVideo.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 #include <stdexcept>

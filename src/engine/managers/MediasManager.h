@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/medias/Media.h"
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/managers/StyleManager.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/TextField.h"
-#include "platform/Value.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/values/Value.h"
 
 #include <functional>
 #include <map>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/audio/AudioEngine.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/medias/Media.h"
 
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/EventDispatcher.h"
-#include "platform/Value.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/values/Value.h"
 
 #include <pugixml.hpp>
 

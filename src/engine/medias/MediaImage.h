@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/medias/Media.h"
-#include "platform/Bitmap.h"
-#include "platform/DisplayObject.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/display/DisplayObject.h"
 
 #include <memory>
 

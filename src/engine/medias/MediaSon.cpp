@@ -1,6 +1,6 @@
 #include "engine/medias/MediaSon.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "engine/config/DataFiles.h"
 #include "engine/medias/Destroyable.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/movie/MovieLoader.h"
 
 namespace engine {

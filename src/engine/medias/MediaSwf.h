@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/medias/Media.h"
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "engine/medias/MediaVideo.h"
 
 #include "engine/viewers/VideoViewer.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

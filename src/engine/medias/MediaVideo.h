@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/medias/Media.h"
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 #include "platform/video/Video.h"
 
 namespace engine {

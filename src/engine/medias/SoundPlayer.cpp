@@ -1,6 +1,6 @@
 #include "engine/medias/SoundPlayer.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/MediaImageBatch.h"
-#include "platform/MovieClip.h"
-#include "platform/PrintJob.h"
-#include "platform/Trace.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/services/PrintJob.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "engine/print/PrintableSprite.h"
 
-#include "platform/PrintJob.h"
-#include "platform/Trace.h"
+#include "platform/core/services/PrintJob.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 

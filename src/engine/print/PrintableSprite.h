@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/MovieClip.h"
-#include "platform/Sprite.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/display/Sprite.h"
 
 #include <memory>
 

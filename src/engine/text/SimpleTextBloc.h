@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/text/TextBloc.h"
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/TextField.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/text/StyleFormat.h"
 
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 
 #include <cmath>
 #include <cstdlib>

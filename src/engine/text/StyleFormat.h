@@ -3,7 +3,7 @@
 // text format of a text bloc (camel-case keys) or of the subtitle band and
 // plain text fields (hyphenated keys).
 #include "engine/managers/StyleManager.h"
-#include "platform/TextField.h"
+#include "platform/core/display/TextField.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/managers/StyleManager.h"
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/TextField.h"
 
 #include <map>
 #include <memory>

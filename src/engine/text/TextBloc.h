@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/managers/StyleManager.h"
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <optional>
 #include <string>

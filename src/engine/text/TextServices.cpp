@@ -1,6 +1,6 @@
 #include "engine/text/TextServices.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 namespace engine {
 

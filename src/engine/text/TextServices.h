@@ -1,7 +1,7 @@
 #pragma once
 // Where the engine's text code reaches the font registry and the render
 // service. The one place to change when they move into the runtime.
-#include "platform/RenderService.h"
+#include "platform/core/services/RenderService.h"
 #include "platform/render/FontRegistry.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/DisplayObject.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Geometry.h"
-#include "platform/Value.h"
+#include "platform/core/display/DisplayObject.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/values/Geometry.h"
+#include "platform/core/values/Value.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/DisplayObjectContainer.h"
-#include "platform/MovieClip.h"
+#include "platform/core/display/DisplayObjectContainer.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <memory>
 #include <optional>

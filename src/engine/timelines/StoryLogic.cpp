@@ -1,6 +1,6 @@
 #include "engine/timelines/StoryLogic.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/text/TextBloc.h"
 #include "engine/timelines/ClipAttachments.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/timelines/TimelineManager.h"
-#include "platform/EventDispatcher.h"
-#include "platform/MovieClip.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/typeargument/CommentObject.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/Timeline.h"
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 #include <cstdint>
 #include <functional>

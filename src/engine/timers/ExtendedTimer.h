@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Timer.h"
+#include "platform/core/runtime/Timer.h"
 
 namespace engine {
 

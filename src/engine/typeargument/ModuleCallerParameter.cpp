@@ -1,7 +1,7 @@
 #include "engine/typeargument/ModuleCallerParameter.h"
 
 #include "engine/config/Members.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/config/ObjectInitializer.h"
-#include "platform/Object.h"
-#include "platform/Value.h"
+#include "platform/core/values/Object.h"
+#include "platform/core/values/Value.h"
 
 #include <pugixml.hpp>
 

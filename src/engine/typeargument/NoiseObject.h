@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/config/ObjectInitializer.h"
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/medias/MediaImage.h"
-#include "platform/DisplayObjectContainer.h"
-#include "platform/EventDispatcher.h"
+#include "platform/core/display/DisplayObjectContainer.h"
+#include "platform/core/events/EventDispatcher.h"
 
 namespace engine {
 

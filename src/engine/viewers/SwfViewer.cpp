@@ -1,7 +1,7 @@
 #include "engine/viewers/SwfViewer.h"
 
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include "platform/movie/MovieLoader.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/medias/MediaSwf.h"
-#include "platform/DisplayObjectContainer.h"
-#include "platform/EventDispatcher.h"
-#include "platform/MovieClip.h"
+#include "platform/core/display/DisplayObjectContainer.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "engine/viewers/VideoViewer.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/medias/Media.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Value.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/values/Value.h"
 #include "platform/video/Video.h"
 #include "platform/video/VideoStream.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TextField.h"
+#include "platform/core/display/TextField.h"
 #include "tools/debug/Button1.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Sprite.h"
+#include "platform/core/display/Sprite.h"
 
 namespace hostforapp {
 

@@ -1,6 +1,6 @@
 #include "hostforapp/debug/TestBox.h"
 
-#include "platform/InputEvents.h"
+#include "platform/core/events/InputEvents.h"
 
 #include <algorithm>
 

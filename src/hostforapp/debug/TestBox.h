@@ -1,10 +1,10 @@
 #pragma once
 #include "hostforapp/debug/Button1.h"
 #include "hostforapp/debug/MarkerPoint.h"
-#include "platform/MovieClip.h"
-#include "platform/TextField.h"
-#include "platform/TimelineDef.h"
-#include "platform/Value.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/display/TimelineDef.h"
+#include "platform/core/values/Value.h"
 #include "tools/debug/DebugButtons.h"
 
 #include <functional>

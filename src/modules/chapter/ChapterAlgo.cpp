@@ -1,7 +1,7 @@
 #include "modules/chapter/ChapterAlgo.h"
 
 #include "modules/chapter/ClipTools.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/timelines/TimelineManager.h"
-#include "platform/DisplayObjectContainer.h"
-#include "platform/MovieClip.h"
+#include "platform/core/display/DisplayObjectContainer.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <functional>
 #include <memory>

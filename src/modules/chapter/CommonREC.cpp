@@ -4,7 +4,7 @@
 #include "engine/initmovieclip/InitMovieclip.h"
 #include "engine/timelines/ClipAttachments.h"
 #include "modules/chapter/ClipTools.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace modules {
 

@@ -2,7 +2,7 @@
 
 #include "engine/timelines/ClipAttachments.h"
 #include "modules/chapter/ClipTools.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "tools/GlobalesFunctions.h"
 
 namespace modules::rec_01 {

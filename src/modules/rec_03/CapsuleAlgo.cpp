@@ -2,7 +2,7 @@
 
 #include "engine/timelines/Timeline.h"
 #include "modules/chapter/ClipTools.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace modules::rec_03 {
 

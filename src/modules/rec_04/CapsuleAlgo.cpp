@@ -1,7 +1,7 @@
 #include "modules/rec_04/CapsuleAlgo.h"
 
 #include "engine/timelines/Timeline.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace modules::rec_04 {
 

@@ -1,6 +1,6 @@
 #include "modules/rec_05/CapsuleAlgo.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace modules::rec_05 {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/ContentFiles.h"
-#include "platform/DeviceProfile.h"
-#include "platform/DeviceServices.h"
+#include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/services/DeviceProfile.h"
+#include "platform/core/services/DeviceServices.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/audio/AudioEngine.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/audio/SoundChannel.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/DisplayObject.h"
+#include "platform/core/display/DisplayObject.h"
 #include "platform/audio/SoundData.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/audio/PlaySoundFile.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/audio/Sound.h"
 
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundDecoder.h"
 

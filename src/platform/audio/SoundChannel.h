@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/EventDispatcher.h"
+#include "platform/core/events/EventDispatcher.h"
 #include "platform/audio/Mixer.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 #include "platform/audio/SoundDecoder.h"
 
 #include <condition_variable>

@@ -1,6 +1,6 @@
 #include "platform/audio/SoundDecoder.h"
 
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 #include "platform/audio/Resampler.h"
 
 #include <sndfile.h>

@@ -1,6 +1,6 @@
 #include "platform/audio/SoundMixer.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/audio/AudioEngine.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/driver/Backend.h"
 #include "platform/driver/CommandLine.h"
 #include "platform/driver/InputScript.h"

@@ -1,6 +1,6 @@
 #include "platform/driver/HeadlessBackend.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/driver/InputScript.h"
 
-#include "platform/InputEvents.h"
-#include "platform/Stage.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/display/Stage.h"
 
 #include <charconv>
 #include <cmath>

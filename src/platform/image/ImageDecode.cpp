@@ -1,7 +1,7 @@
 #include "platform/image/ImageDecode.h"
 
-#include "platform/ContentFiles.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <cairo.h>
 #include <jpeglib.h>

@@ -1,6 +1,6 @@
 #include "platform/movie/ClipSound.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 #include "platform/audio/Sound.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Bitmap.h"
-#include "platform/Graphics.h"
-#include "platform/TextField.h"
-#include "platform/TimelineDef.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/display/Graphics.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/display/TimelineDef.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/movie/MovieFonts.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <algorithm>
 

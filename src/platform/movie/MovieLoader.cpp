@@ -1,7 +1,7 @@
 #include "platform/movie/MovieLoader.h"
 
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/movie/MovieFonts.h"
 #include "platform/movie/MovieParser.h"
 

@@ -1,9 +1,9 @@
 #include "platform/movie/MovieParser.h"
 
-#include "platform/ClassRegistry.h"
-#include "platform/ContentFiles.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/ClassRegistry.h"
+#include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/image/ImageDecode.h"
 #include "platform/movie/MovieBudget.h"
 #include "platform/movie/MovieFilters.h"

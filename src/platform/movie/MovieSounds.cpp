@@ -1,7 +1,7 @@
 #include "platform/movie/MovieSounds.h"
 
-#include "platform/ContentFiles.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/SoundDecoder.h"
 #include "platform/movie/ClipSound.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TimelineDef.h"
+#include "platform/core/display/TimelineDef.h"
 #include "platform/audio/Sound.h"
 
 #include <map>

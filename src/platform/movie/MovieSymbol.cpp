@@ -1,4 +1,4 @@
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 #include "platform/movie/MovieDocument.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "platform/print/CairoPrintSession.h"
 
-#include "platform/DisplayObject.h"
-#include "platform/Runtime.h"
+#include "platform/core/display/DisplayObject.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/render/CairoHandles.h"
 
 #include <stdexcept>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/PrintJobService.h"
+#include "platform/core/services/PrintJobService.h"
 #include "platform/render/CairoRenderService.h"
 
 #include <cairo.h>

@@ -1,7 +1,7 @@
 #include "platform/print/PrintDialog.h"
 
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/print/CairoPrintSession.h"
 #include "platform/render/CairoHandles.h"
 

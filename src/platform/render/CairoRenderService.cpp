@@ -1,8 +1,8 @@
 #include "platform/render/CairoRenderService.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Runtime.h"
-#include "platform/TextField.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/TextField.h"
 #include "platform/render/CairoHandles.h"
 #include "platform/render/FontRegistry.h"
 

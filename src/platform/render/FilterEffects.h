@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Filters.h"
+#include "platform/core/display/Filters.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "platform/render/FontRegistry.h"
 
-#include "platform/ContentFiles.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/render/HtmlMarkup.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Graphics.h"
+#include "platform/core/display/Graphics.h"
 
 #include <cairo.h>
 

@@ -1,7 +1,7 @@
 #include "platform/render/HtmlMarkup.h"
 
-#include "platform/Trace.h"
-#include "platform/TextField.h"
+#include "platform/core/runtime/Trace.h"
+#include "platform/core/display/TextField.h"
 
 #include <algorithm>
 #include <array>

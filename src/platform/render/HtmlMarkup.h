@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/MarkupText.h"
+#include "platform/core/display/MarkupText.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/render/ImageLoader.h"
 
 #include "platform/image/ImageDecode.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 namespace platform {
 

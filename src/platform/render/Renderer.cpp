@@ -1,8 +1,8 @@
 #include "platform/render/Renderer.h"
 
-#include "platform/Bitmap.h"
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/TextField.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/GraphicsPainter.h"
 

@@ -1,6 +1,6 @@
 #include "platform/render/StageCanvas.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <algorithm>
 #include <stdexcept>

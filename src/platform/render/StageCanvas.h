@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Stage.h"
+#include "platform/core/display/Stage.h"
 #include "platform/render/CairoHandles.h"
 #include "platform/render/CairoRenderService.h"
 

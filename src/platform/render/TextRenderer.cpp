@@ -1,6 +1,6 @@
 #include "platform/render/TextRenderer.h"
 
-#include "platform/TextField.h"
+#include "platform/core/display/TextField.h"
 #include "platform/render/FontRegistry.h"
 #include "platform/render/HtmlMarkup.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/RenderService.h"
+#include "platform/core/services/RenderService.h"
 #include "platform/render/CairoHandles.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAudioOutput.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/sdl/QuietStderr.h"
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlDevice.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/DeviceServices.h"
+#include "platform/core/services/DeviceServices.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/InputEvents.h"
+#include "platform/core/events/InputEvents.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/TextField.h"
-#include "platform/Trace.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlKeys.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/render/StageCanvas.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Viewport.h"

@@ -1,6 +1,6 @@
 #include "platform/sdl/Viewport.h"
 
-#include "platform/Stage.h"
+#include "platform/core/display/Stage.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Geometry.h"
+#include "platform/core/values/Geometry.h"
 
 #include <string>
 

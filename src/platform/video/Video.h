@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Bitmap.h"
-#include "platform/DisplayObjectContainer.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/display/DisplayObjectContainer.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/video/VideoDecoder.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioFormat.h"
 
 extern "C" {

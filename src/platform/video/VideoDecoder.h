@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Bitmap.h"
+#include "platform/core/display/Bitmap.h"
 #include "platform/audio/SoundData.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Event.h"
-#include "platform/EventDispatcher.h"
-#include "platform/Value.h"
+#include "platform/core/events/Event.h"
+#include "platform/core/events/EventDispatcher.h"
+#include "platform/core/values/Value.h"
 #include "platform/audio/SoundData.h"
 #include "platform/video/Video.h"
 

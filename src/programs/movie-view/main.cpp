@@ -10,7 +10,7 @@
 // frame shown once the movie is loaded. The main timeline is the root when it
 // has more than one frame, else the root's first child clip.
 // --sound plays a sound file of the content root once with the movie.
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 #include "platform/audio/PlaySoundFile.h"
 #include "platform/driver/Driver.h"
 #include "platform/movie/MovieLoader.h"

@@ -9,7 +9,7 @@
 // standard output. Headless, the host plays 120 frames unless told otherwise.
 #include "hostforapp/Main.h"
 #include "modules/Modules.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/driver/Driver.h"
 #include "tools/GlobalesFunctions.h"
 

@@ -1,7 +1,7 @@
 #include "supportlib/configuration/CorvaneLibProjectConfig.h"
 
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/appdata/StringBundle.h"
 #include "supportlib/context/ICorvaneContext.h"
 #include "supportlib/parentalgate/ParentalGateParams.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/DisplayObjectContainer.h"
+#include "platform/core/display/DisplayObjectContainer.h"
 
 #include <memory>
 #include <string>

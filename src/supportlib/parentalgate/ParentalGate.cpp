@@ -1,9 +1,9 @@
 #include "supportlib/parentalgate/ParentalGate.h"
 
-#include "platform/Event.h"
-#include "platform/InputEvents.h"
-#include "platform/Runtime.h"
-#include "platform/Value.h"
+#include "platform/core/events/Event.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/values/Value.h"
 #include "supportlib/utils/MobileUtils.h"
 
 #include <cmath>

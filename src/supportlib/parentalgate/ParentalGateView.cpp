@@ -1,7 +1,7 @@
 #include "supportlib/parentalgate/ParentalGateView.h"
 
-#include "platform/Runtime.h"
-#include "platform/Stage.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/Stage.h"
 #include "platform/render/FontRegistry.h"
 
 #include <algorithm>

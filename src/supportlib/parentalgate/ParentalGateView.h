@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/TextField.h"
 #include "supportlib/parentalgate/IParentalGateView.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "supportlib/utils/MobileUtils.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/DeviceProfile.h"
-#include "platform/Stage.h"
+#include "platform/core/services/DeviceProfile.h"
+#include "platform/core/display/Stage.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "tools/debug/Button1.h"
 
-#include "platform/InputEvents.h"
-#include "platform/TextField.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/display/TextField.h"
 
 namespace tools {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/MovieClip.h"
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/TextField.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "tools/debug/Stats.h"
 
-#include "platform/MarkupText.h"
-#include "platform/Runtime.h"
-#include "platform/Value.h"
+#include "platform/core/display/MarkupText.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/values/Value.h"
 
 #include <algorithm>
 #include <cmath>

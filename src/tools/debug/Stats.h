@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/InputEvents.h"
-#include "platform/Sprite.h"
-#include "platform/TextField.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/display/TextField.h"
 
 #include <pugixml.hpp>
 

@@ -4,8 +4,8 @@
 #include "engine/cursor/CursorImages.h"
 #include "engine/cursor/NativeCursor.h"
 #include "engine/text/TextBloc.h"
-#include "platform/CoreTestSupport.h"
-#include "platform/Trace.h"
+#include "platform/core/CoreTestSupport.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

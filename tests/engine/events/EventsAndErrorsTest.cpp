@@ -4,7 +4,7 @@
 #include "engine/events/SectionEvents.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
 
-#include "platform/Sprite.h"
+#include "platform/core/display/Sprite.h"
 
 #include <gtest/gtest.h>
 

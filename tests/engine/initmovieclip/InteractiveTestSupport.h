@@ -4,8 +4,8 @@
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/Timeline.h"
 #include "engine/timelines/TimelineManager.h"
-#include "platform/CoreTestSupport.h"
-#include "platform/Trace.h"
+#include "platform/core/CoreTestSupport.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/managers/KeyManager.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

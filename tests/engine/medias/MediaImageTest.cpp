@@ -1,7 +1,7 @@
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaImage.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/render/ImageLoader.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/medias/Destroyable.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/viewers/SwfViewer.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/movie/MovieLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "engine/medias/AudioAccess.h"
 #include "engine/medias/MediaVideo.h"
 #include "engine/viewers/VideoViewer.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/render/RenderTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "engine/medias/MediaSon.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/medias/MediaVideo.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reads back the pages that the headless print sink wrote (poppler), and
 // finds where a colour lies on them.
-#include "platform/Geometry.h"
+#include "platform/core/values/Geometry.h"
 
 #include <cairo.h>
 #include <poppler.h>

@@ -5,7 +5,7 @@
 #include "engine/init/commands/LoadTextes.h"
 #include "engine/managers/StyleManager.h"
 #include "engine/managers/TexteManager.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/TextsEngineTest.h"
 
 #include "engine/text/Subtitles.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/render/CairoRenderService.h"
 
 #include <gtest/gtest.h>

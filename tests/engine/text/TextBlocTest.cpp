@@ -2,7 +2,7 @@
 #include "engine/text/SimpleTextBloc.h"
 #include "engine/text/StyleFormat.h"
 #include "engine/text/TextBlocGenerator.h"
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/render/CairoRenderService.h"
 
 #include <gtest/gtest.h>

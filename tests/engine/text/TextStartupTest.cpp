@@ -4,7 +4,7 @@
 #include "engine/managers/TexteManager.h"
 #include "engine/text/Subtitles.h"
 #include "engine/text/TextServices.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/timelines/ClipAttachments.h"
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/timelines/TimelineManager.h"
 #include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
-#include "platform/CoreTestSupport.h"
+#include "platform/core/CoreTestSupport.h"
 
 using engine::ClipAttachments;
 using engine::PauseManager;

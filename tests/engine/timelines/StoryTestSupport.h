@@ -8,8 +8,8 @@
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/TimelineLinear.h"
-#include "platform/Timer.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Timer.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // A runtime with one labelled clip on the stage, for the timeline tests.
 #include "engine/timelines/Timeline.h"
 #include "engine/timelines/TimelineManager.h"
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

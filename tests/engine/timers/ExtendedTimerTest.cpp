@@ -1,6 +1,6 @@
 #include "engine/timers/ExtendedTimer.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/typeargument/ModuleCallerParameter.h"
 #include "engine/typeargument/NoiseObject.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "hostforapp/debug/Button1.h"
 #include "hostforapp/debug/MarkerPoint.h"
 #include "hostforapp/debug/TestBox.h"
-#include "platform/InputEvents.h"
-#include "platform/Runtime.h"
+#include "platform/core/events/InputEvents.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/render/CairoRenderService.h"
 #include "platform/render/StageCanvas.h"
 

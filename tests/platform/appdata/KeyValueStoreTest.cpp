@@ -1,6 +1,6 @@
 #include "platform/appdata/KeyValueStore.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Sound files made at test time in a scratch content folder, and a runtime
 // whose headless sink output is captured.
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/Sound.h"
 #include "support/ScratchDir.h"

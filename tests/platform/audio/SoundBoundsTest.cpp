@@ -1,7 +1,7 @@
 // Sound headers are outside data: what they declare is checked before any
 // buffer is sized from it. The files are made here, a few dozen bytes each.
 #include "platform/audio/SoundDecoder.h"
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/WavBytes.h"
 

@@ -1,5 +1,5 @@
 // --device: a program played as on a named device of the content.
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/driver/Driver.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The shared driver: its command line, input scripts and the headless play
 // loop that every program runs on.
-#include "platform/Runtime.h"
-#include "platform/Sprite.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/Sprite.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/HeadlessBackend.h"
 

@@ -1,8 +1,8 @@
 // A runtime's services are its own: what one runtime registered, installed
 // or set is not seen by the next one in the same process.
-#include "platform/Runtime.h"
-#include "platform/TextField.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundMixer.h"
 #include "platform/movie/MovieFonts.h"

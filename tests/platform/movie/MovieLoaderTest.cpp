@@ -1,7 +1,7 @@
 #include "MovieTestSupport.h"
 
-#include "platform/Bitmap.h"
-#include "platform/TextField.h"
+#include "platform/core/display/Bitmap.h"
+#include "platform/core/display/TextField.h"
 #include "platform/movie/MovieFonts.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "MovieTestSupport.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/movie/MovieParser.h"
 
 #include <functional>

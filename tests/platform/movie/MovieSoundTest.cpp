@@ -3,7 +3,7 @@
 // the volume of the clip's sound-transform chain.
 #include "../audio/AudioTestSupport.h"
 
-#include "platform/MovieClip.h"
+#include "platform/core/display/MovieClip.h"
 #include "platform/movie/MovieLoader.h"
 #include "platform/movie/MovieParser.h"
 #include "platform/movie/MovieSounds.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A runtime over the movie fixtures and a recorder of a loader's events.
-#include "platform/MovieClip.h"
-#include "platform/Runtime.h"
+#include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/movie/MovieLoader.h"
 
 #include <gtest/gtest.h>

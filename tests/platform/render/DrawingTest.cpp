@@ -1,6 +1,6 @@
 #include "RenderTestSupport.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/render/ImageLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ContentFiles.h"
+#include "platform/core/runtime/ContentFiles.h"
 #include "platform/render/FontDescription.h"
 #include "platform/render/FontRegistry.h"
 

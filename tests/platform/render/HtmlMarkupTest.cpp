@@ -1,6 +1,6 @@
 #include "platform/render/HtmlMarkup.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 #include <pango/pango.h>

@@ -1,7 +1,7 @@
 #include "RenderTestSupport.h"
 
-#include "platform/Runtime.h"
-#include "platform/TextField.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/TextField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "RenderTestSupport.h"
 
-#include "platform/Runtime.h"
-#include "platform/TextField.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/TextField.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/render/FontRegistry.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-#include "platform/Runtime.h"
-#include "platform/TextField.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/TextField.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <gtest/gtest.h>

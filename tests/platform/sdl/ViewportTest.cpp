@@ -1,4 +1,4 @@
-#include "platform/Stage.h"
+#include "platform/core/display/Stage.h"
 #include "platform/sdl/Viewport.h"
 
 #include <gtest/gtest.h>

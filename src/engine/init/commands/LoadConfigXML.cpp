@@ -1,6 +1,6 @@
 #include "engine/init/commands/LoadConfigXML.h"
 
-#include "platform/Runtime.h"
+#include "platform/core/runtime/Runtime.h"
 
 namespace engine {
 

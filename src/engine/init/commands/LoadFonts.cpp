@@ -4,8 +4,8 @@
 #include "engine/config/DataFiles.h"
 #include "engine/managers/StyleManager.h"
 #include "engine/text/TextServices.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 #include "platform/render/FontDescription.h"
 
 namespace engine {

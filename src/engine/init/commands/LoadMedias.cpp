@@ -6,8 +6,8 @@
 #include "engine/config/Members.h"
 #include "engine/errors/GameEngineError.h"
 #include "engine/managers/MediasManager.h"
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <cmath>
 

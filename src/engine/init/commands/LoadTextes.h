@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/init/commands/AbstractCommand.h"
-#include "platform/Value.h"
+#include "platform/core/values/Value.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
 #include "supportlib/utils/urllib/BaseCorvaneHelper.h"
 
-#include "platform/Trace.h"
+#include "platform/core/runtime/Trace.h"
 #include "supportlib/utils/UrlEncoding.h"
 #include "supportlib/utils/urllib/ProjectsAppIDs.h"
 #include "supportlib/utils/urllib/UrlSettings.h"

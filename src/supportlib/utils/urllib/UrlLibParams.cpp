@@ -1,7 +1,7 @@
 #include "supportlib/utils/urllib/UrlLibParams.h"
 
-#include "platform/Runtime.h"
-#include "platform/Trace.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,185 @@
+#include "platform/core/display/TextField.h"
+
+#include "platform/core/display/MarkupText.h"
+#include "platform/core/services/RenderService.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform {
+
+namespace {
+// A UTF-8 continuation byte: not the start of a character.
+bool continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+} // namespace
+
+void TextFormat::merge(const TextFormat& o) {
+    if (o.font) font = o.font;
+    if (o.size) size = o.size;
+    if (o.color) color = o.color;
+    if (o.bold) bold = o.bold;
+    if (o.italic) italic = o.italic;
+    if (o.underline) underline = o.underline;
+    if (o.align) align = o.align;
+    if (o.leading) leading = o.leading;
+    if (o.letterSpacing) letterSpacing = o.letterSpacing;
+    if (o.leftMargin) leftMargin = o.leftMargin;
+    if (o.rightMargin) rightMargin = o.rightMargin;
+    if (o.indent) indent = o.indent;
+}
+
+TextFormat TextFormat::defaults() {
+    TextFormat f;
+    f.font = "Times New Roman";
+    f.size = 12;
+    f.color = 0;
+    f.bold = f.italic = f.underline = false;
+    f.align = "left";
+    f.leading = f.letterSpacing = f.leftMargin = f.rightMargin = f.indent = 0;
+    return f;
+}
+
+TextField::TextField() : _defaultFormat(TextFormat::defaults()) {}
+
+void TextField::setText(std::string t) {
+    _text = std::move(t);
+    // Escaped when asked for: typing and appendText set the text often, and
+    // only an HTML field's markup is drawn.
+    _htmlText.clear();
+    _isHtml = false;
+    changed();
+}
+
+std::string TextField::htmlText() const { return _isHtml ? _htmlText : escapeMarkup(_text); }
+
+void TextField::setHtmlText(std::string html) {
+    _htmlText = std::move(html);
+    _text = htmlToPlainText(_htmlText);
+    _isHtml = true;
+    changed();
+}
+
+int TextField::length() const {
+    return static_cast<int>(std::count_if(_text.begin(), _text.end(), [](char c) { return !continues(c); }));
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& f) {
+    _defaultFormat.merge(f);
+    changed();
+}
+
+void TextField::setTextFormat(const TextFormat& f) {
+    _applied.merge(f);
+    changed();
+}
+
+TextFormat TextField::textFormat() const {
+    TextFormat f = _defaultFormat;
+    f.merge(_applied);
+    return f;
+}
+
+const TextField::Measured& TextField::metrics() const {
+    if (_measured.revision == _revision) return _measured;
+    Measured m;
+    m.revision = _revision;
+    if (auto service = RenderService::ofRunningRuntime()) {
+        TextMetrics tm = service->measureText(*this);
+        m.textWidth = tm.textWidth;
+        m.textHeight = tm.textHeight;
+        m.numLines = tm.numLines;
+    } else {
+        // Without a renderer: a rough estimate, so layouts stay sane.
+        double size = textFormat().size.value_or(12);
+        size_t longest = 0, lines = 1, cur = 0;
+        for (char c : _text) {
+            if (c == '\n' || c == '\r') { ++lines; cur = 0; continue; }
+            if (!continues(c)) longest = std::max(longest, ++cur);
+        }
+        m.textWidth = _text.empty() ? 0 : longest * size * 0.55;
+        m.textHeight = _text.empty() ? 0 : lines * size * 1.2;
+        m.numLines = static_cast<int>(lines);
+    }
+    _measured = m;
+    return _measured;
+}
+
+double TextField::boxWidth() const {
+    if (_autoSize != AutoSize::None && !_wordWrap) return textWidth() + 4;
+    return _width;
+}
+
+double TextField::boxHeight() const {
+    if (_autoSize != AutoSize::None) return textHeight() + 4;
+    return _height;
+}
+
+void TextField::setBoxSize(double w, double h) {
+    _width = std::max(0.0, w);
+    _height = std::max(0.0, h);
+    changed();
+}
+
+void TextField::typeText(const std::string& utf8) {
+    if (_type != Type::Input) return;
+    std::string t = _text + utf8;
+    if (_maxChars > 0) {
+        // Count code points, not bytes.
+        int count = 0;
+        size_t cut = t.size();
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (!continues(t[i])) {
+                if (count == _maxChars) { cut = i; break; }
+                ++count;
+            }
+        }
+        t.resize(cut);
+    }
+    if (t == _text) return;
+    setText(t);
+    Event e(Event::CHANGE, true);
+    dispatchEvent(e);
+}
+
+void TextField::typeBackspace() {
+    if (_type != Type::Input || _text.empty()) return;
+    size_t i = _text.size() - 1;
+    while (i > 0 && continues(_text[i])) --i;
+    setText(_text.substr(0, i));
+    Event e(Event::CHANGE, true);
+    dispatchEvent(e);
+}
+
+Rect TextField::contentBounds() const {
+    double w = boxWidth();
+    double x = 0;
+    // Auto-size keeps the named side (or the centre) of the box in place.
+    if (_autoSize == AutoSize::Center && !_wordWrap) x = (_width - w) / 2;
+    if (_autoSize == AutoSize::Right && !_wordWrap) x = _width - w;
+    return {x, 0, w, boxHeight()};
+}
+
+std::string htmlToPlainText(const std::string& html) {
+    // Tags and entities are read as the renderer reads them, so the text is
+    // the one shown.
+    std::string out;
+    MarkupTagFinder tags(html);
+    for (size_t i = 0; i < html.size();) {
+        if (size_t end = tags.tagEnd(i); end != std::string::npos) {
+            size_t name = html[i + 1] == '/' ? i + 2 : i + 1, nameEnd = name;
+            while (nameEnd < end && std::isalnum(static_cast<unsigned char>(html[nameEnd]))) ++nameEnd;
+            std::string tag = html.substr(i + 1, nameEnd - i - 1);
+            std::transform(tag.begin(), tag.end(), tag.begin(), ::tolower);
+            if (tag == "br" || tag == "/p") out += '\n';
+            i = end + 1;
+        } else if (size_t n = html[i] == '&' ? decodeEntity(html, i, out) : 0) {
+            i += n;
+        } else {
+            out += html[i++];
+        }
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+} // namespace platform

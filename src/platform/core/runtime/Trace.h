@@ -1,0 +1,64 @@
+#pragma once
+#include "platform/core/values/Value.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The developer trace: free-text lines made of values joined by spaces.
+// One sink for the process; tests swap it with TraceCapture.
+class Trace {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    static Trace& getInstance();
+
+    void write(const std::string& line);
+    // Replaces the sink and returns the previous one (the default prints to stderr).
+    Sink setSink(Sink sink);
+
+private:
+    Trace();
+    std::mutex _mutex;
+    Sink _sink;
+};
+
+std::string joinTrace(const List& parts);
+
+template <class... A>
+void trace(const A&... parts) {
+    Trace::getInstance().write(joinTrace(List{Value(parts)...}));
+}
+
+// Collects trace lines while alive; restores the previous sink afterwards.
+class TraceCapture {
+public:
+    explicit TraceCapture(bool echo = false);
+    ~TraceCapture();
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    std::vector<std::string> lines() const;
+    bool contains(const std::string& fragment) const;
+    void clear();
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::string> _lines;
+    Trace::Sink _previous;
+    bool _echo;
+};
+
+} // namespace platform
+
+namespace platform {
+// Traces "ERROR <where>: <what>" and hands the error to the installed error
+// handler (the host shows it). Never throws.
+void reportError(const std::string& where, const std::string& what);
+// The handler that reportError calls after tracing; returns the previous one.
+std::function<void(const std::string& where, const std::string& what)>
+setErrorHandler(std::function<void(const std::string& where, const std::string& what)> handler);
+} // namespace platform
