@@ -41,7 +41,7 @@ void Engine::init() {
     _startup = std::make_shared<EngineInit>(ready, self<Engine>(), failed);
     _startup->start();
     _levelCZ = _config->APP.lock();
-    _nextClickTime = clockNow();
+    nextClickTime() = clockNow();
 }
 
 void Engine::destroy() {

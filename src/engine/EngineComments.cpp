@@ -19,9 +19,11 @@ namespace engine {
 using platform::Record;
 using platform::Value;
 
-std::int32_t Engine::_nextClickTime = 0;
-
 namespace {
+// The click clock of the run's comments (see Engine::nextClickTime).
+struct CommentClickClock {
+    std::int32_t next = 0;
+};
 
 // The comment's code in traces: the id's "_"-separated parts from the fifth on.
 std::string commentCode(const std::string& id) {
@@ -45,6 +47,10 @@ bool isMascotId(const std::string& id) {
 
 } // namespace
 
+std::int32_t& Engine::nextClickTime() {
+    return platform::Runtime::instance().session().state<CommentClickClock>().next;
+}
+
 std::int32_t Engine::clockNow() { return static_cast<std::int32_t>(platform::Runtime::instance().getTimer()); }
 
 std::shared_ptr<MediaSon> Engine::playComment(CommentObject& request) {
@@ -66,7 +72,7 @@ void Engine::startComment(const std::shared_ptr<MediaSon>& sound, const Record& 
         auto area = tools::GlobalesFunctions::createRectangle({.color = 0x00FF00, .alpha = 0});
         area->setVisible(true);
         cz->addChild(area);
-        _nextClickTime = clockNow() + MIN_ZAP_INTERVAL;
+        nextClickTime() = clockNow() + MIN_ZAP_INTERVAL;
         std::weak_ptr<Engine> weak = self<Engine>();
         cz->on(platform::MouseEvent::CLICK, [weak](platform::Event&) {
             if (auto engine = weak.lock()) engine->onCatcherClick();
@@ -102,8 +108,8 @@ void Engine::stopListeningToCommentEnd() {
 void Engine::onCatcherClick() {
     const std::int32_t t = clockNow();
     // A click too early is ignored and not remembered.
-    if (t <= _nextClickTime) return;
-    _nextClickTime = t + MIN_ZAP_INTERVAL;
+    if (t <= nextClickTime()) return;
+    nextClickTime() = t + MIN_ZAP_INTERVAL;
     // (No collection to ask for here: memory is released as references go.)
     sound_complete();
 }

@@ -6,6 +6,7 @@
 #include "engine/print/PrintManager.h"
 #include "engine/print/PrintableSprite.h"
 #include "platform/core/display/Bitmap.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ void Engine::capturePrint(const platform::DisplayObjectPtr& source, double x, do
     media->bitmap = std::make_shared<platform::Bitmap>(picture, true);
     MediaImageBatch batch;
     batch.addMediaImage(media);
-    auto manager = PrintManager::getInstance();
+    auto manager = PrintManager::getInstance(platform::Runtime::instance());
     manager->setPrintMc(_config->APP.lock());
     manager->printExternalImageArray(batch);
 }

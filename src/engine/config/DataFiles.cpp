@@ -45,6 +45,8 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
     if (!parsed) {
         result.error = "cannot parse \"" + std::string(path) + "\": " + parsed.description() + " at " +
                        lineAndColumn(text, parsed.offset);
+        result.file = std::string(path);
+        result.problem = lineAndColumn(text, parsed.offset) + ": " + parsed.description();
         result.notWellFormed = true;
         return result;
     }
@@ -54,14 +56,19 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
 
 DataFileResult readDataFile(const platform::ContentFiles& files, std::string_view path) {
     std::string text;
+    DataFileResult result;
     try {
         text = files.readText(path);
+        result = parseDataFile(text, path);
     } catch (const platform::ContentFileError& e) {
-        DataFileResult result;
         result.error = e.what();
-        return result;
+        result.problem = e.what();
     }
-    return parseDataFile(text, path);
+    if (!result.ok()) {
+        const auto onDisk = files.tryResolve(path);
+        result.file = onDisk ? onDisk->string() : std::string(path);
+    }
+    return result;
 }
 
 std::string joinEnginePath(std::string_view folder, std::string_view relative) {

@@ -10,11 +10,16 @@
 
 namespace modules::rec_00 {
 
-bool CapsuleAlgo::_commentPlayed = false;
-
 namespace {
 constexpr const char* WELCOME = "00";
+
+// The welcome comment is said once per run: kept in the runtime's session.
+struct WelcomeSaid {
+    bool played = false;
+};
 } // namespace
+
+bool CapsuleAlgo::commentPlayed(platform::Runtime& runtime) { return runtime.session().state<WelcomeSaid>().played; }
 
 CapsuleAlgo::CapsuleAlgo(std::shared_ptr<engine::Engine> engine) : _engine(std::move(engine)) {}
 
@@ -123,8 +128,8 @@ void CapsuleAlgo::nextLabelLogged() {
 
 void CapsuleAlgo::label_00() {
     afficheSwf();
-    if (!_commentPlayed) {
-        _commentPlayed = true;
+    if (auto& welcome = platform::Runtime::instance().session().state<WelcomeSaid>(); !welcome.played) {
+        welcome.played = true;
         playWelcome();
     } else {
         nextLabelLogged();

@@ -5,6 +5,7 @@
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/TimelineLinear.h"
 #include "engine/timelines/TimelineManager.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <memory>
 #include <string>
@@ -31,8 +32,9 @@ public:
     void wake();
     void destroy();
 
-    // Whether a title page of this run has started the welcome comment.
-    static bool commentPlayed() { return _commentPlayed; }
+    // Whether a title page of this run (the runtime's session) has started
+    // the welcome comment.
+    static bool commentPlayed(platform::Runtime& runtime);
 
     std::shared_ptr<engine::MediaSwf> mainClip;
     platform::MovieClipPtr mainTimeline;
@@ -45,9 +47,6 @@ private:
     platform::MovieClipPtr pathOf(std::initializer_list<const char*> names) const;
     void playWelcome();
     void nextLabelLogged();
-
-    // One per program: the welcome comment is said once per run.
-    static bool _commentPlayed;
 
     std::shared_ptr<engine::Engine> _engine;
     engine::TimelineManagerPtr _timelineManager;

@@ -61,10 +61,10 @@ Factory registryFactory(const std::string& className) {
         if (!rt) return nullptr;
         try {
             auto object = rt->classes().createAs<DisplayObject>(className);
-            if (!object) reportError("movie symbol", "class \"" + className + "\" is not a display object");
+            if (!object) rt->diagnostics().report("movie symbol", "class \"" + className + "\" is not a display object");
             return object;
         } catch (const std::exception& e) {
-            reportError("movie symbol", e.what());
+            rt->diagnostics().report("movie symbol", e.what());
             return nullptr;
         }
     };

@@ -106,6 +106,7 @@ Runtime::~Runtime() {
     // are already gone.
     _timers.clear();
     _enterFrame.clear();
+    _session.clear();
     _stage.reset();
     // Then the services, sound first: the device stops pulling the mixer and
     // channels kept elsewhere are detached while the runtime still stands.

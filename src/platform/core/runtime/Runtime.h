@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/runtime/ClassRegistry.h"
 #include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/runtime/Diagnostics.h"
+#include "platform/core/runtime/Session.h"
 #include "platform/core/services/DeviceServices.h"
 #include "platform/core/runtime/RuntimeServices.h"
 #include "platform/core/display/Stage.h"
@@ -52,6 +54,11 @@ public:
     ContentFiles& files() { return _files; }
     ClassRegistry& classes() { return _classes; }
     RuntimeServices& services() { return _services; }
+    // What this run keeps while it plays (see Session); it ends with the
+    // runtime, before the display tree.
+    Session& session() { return _session; }
+    // Where this runtime's errors are reported to be shown (see Diagnostics).
+    Diagnostics& diagnostics() { return _diagnostics; }
     // True on the thread that made the runtime, the frame loop's.
     bool isLoopThread() const { return std::this_thread::get_id() == _loopThread; }
     DeviceServices& device() { return *_services.device; }
@@ -186,6 +193,8 @@ private:
     ContentFiles _files;
     ClassRegistry _classes;
     RuntimeServices _services;
+    Diagnostics _diagnostics;
+    Session _session;
     std::thread::id _loopThread;
     double _now = 0;
     double _nextFrameTime;

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// `text` as it can be shown on one line of a terminal: control characters
+// (a NUL, a line break) as C escapes ("\0", "\n", "\x1B"), bytes that are no
+// UTF-8 as "\xNN", and a backslash doubled; valid UTF-8 stays as it is.
+std::string printableText(std::string_view text);
+
+} // namespace platform
