@@ -42,6 +42,8 @@ TraceOutput::TraceOutput(const DriverOptions& options, bool traceOnStandardOutpu
 
 TraceOutput::~TraceOutput() { Trace::getInstance().setSink(_previous); }
 
-void TraceOutput::install(Runtime& runtime) const { runtime.services().trace = _sink; }
+void TraceOutput::install(Runtime& runtime) const {
+    runtime.services().setTrace(std::make_shared<FunctionTraceSink>(_sink));
+}
 
 } // namespace platform

@@ -19,9 +19,17 @@ namespace {
 // How long send() waits for the printing system to take the job.
 constexpr guint kSendWaitSeconds = 60;
 
+bool initGtk() {
+    // GTK's set-up would switch the whole process to the user's locale, and
+    // with it every number read or written through the C library ("0,5"
+    // under a decimal-comma locale): the process stays in the C locale.
+    gtk_disable_setlocale();
+    return gtk_init_check(nullptr, nullptr);
+}
+
 bool gtkAvailable() {
     // GTK is set up once per process; without a display it never is.
-    static const bool ready = gtk_init_check(nullptr, nullptr);
+    static const bool ready = initGtk();
     return ready;
 }
 
@@ -119,7 +127,7 @@ public:
     std::unique_ptr<PrintSession> start(const std::string& title) override {
         if (!gtkAvailable()) {
             trace("print: no display for the print dialog");
-            return nullptr;
+            return refused();
         }
         auto* dialog = GTK_PRINT_UNIX_DIALOG(gtk_print_unix_dialog_new(title.c_str(), nullptr));
         gtk_print_unix_dialog_set_embed_page_setup(dialog, TRUE);
@@ -138,7 +146,7 @@ public:
         drainGtkEvents();
         if (answer != GTK_RESPONSE_OK || !printer) {
             trace("print: the print dialog was closed without printing");
-            return nullptr;
+            return refused();
         }
         GObjectPtr<GtkPrintJob> job(gtk_print_job_new(title.c_str(), printer.get(), settings.get(), setup.get()));
         return std::make_unique<DialogSession>(_runtime, std::move(job), formatOf(setup.get()));
@@ -150,6 +158,6 @@ private:
 
 } // namespace
 
-void usePrintDialog(Runtime& runtime) { runtime.services().printJobs = std::make_shared<PrintDialogService>(runtime); }
+void usePrintDialog(Runtime& runtime) { runtime.services().setPrintJobs(std::make_shared<PrintDialogService>(runtime)); }
 
 } // namespace platform

@@ -42,14 +42,14 @@ public:
     ProgramUsage usage() override { return {"failing", "", "", {}, nullptr}; }
     RuntimeOptions runtimeOptions(const DriverOptions&) override { return {FIXTURES_DIR, 200, 200, 25}; }
     void load(Runtime& rt, const DriverOptions&) override {
-        rt.services().printJobs = std::make_shared<PrinterTakingNoPage>();
+        rt.services().setPrintJobs(std::make_shared<PrinterTakingNoPage>());
         _button = std::make_shared<Sprite>();
         _button->graphics().beginFill(0x3366CC);
         _button->graphics().drawRect(0, 0, 100, 100);
         _button->graphics().endFill();
         rt.stage()->addChild(_button);
-        _button->on(MouseEvent::CLICK, [this](Event&) {
-            PrintJob job;
+        _button->on(MouseEvent::CLICK, [this, &rt](Event&) {
+            PrintJob job(rt.services().printJobs());
             if (job.start()) job.addPage(*_button);
         });
         _timer = std::make_shared<Timer>(100, 1);
