@@ -200,7 +200,9 @@ public:
     void changeMusic(platform::Record& request);
     // Music volume 0.2 under a comment, else 1; `remember` sets Config.musicOn.
     void musicBackgroundTurnOn(bool remember = true);
-    // Music volume 0; `remember` clears Config.musicOn. Nothing when it is off.
+    // Music volume 0; `remember` clears Config.musicOn. Nothing when it is
+    // off. Without `remember` the music stays silent, whatever comments
+    // start and end, until it is turned on again.
     void musicBackgroundTurnOff(bool remember = true);
     void setSubtitles(bool on);
 
@@ -303,6 +305,9 @@ private:
     // The music counts as on: not blocked, the setting on, a music kept.
     bool musicIsOn() const;
     void setMusicVolume(double volume) const;
+    // The music's volume now: 0 while turned off without remembering, 0.2
+    // under a comment, else 1.
+    double musicLevel() const;
     void showSubtitle(const std::string& soundId) const;
     void hideSubtitle() const;
     void setSubtitleBandVisible(bool on) const;
@@ -312,6 +317,8 @@ private:
     std::function<void()> _actionFinComment;
     double _commentPausePosition = std::nan("");
     bool _pausedAllSoundsExceptMusic = false;
+    // Turned off without remembering (a menu's pause), until turned on.
+    bool _musicSilenced = false;
     std::vector<std::shared_ptr<MediaSon>> listeNoisePlaying;
     std::vector<std::weak_ptr<MediaSon>> _overdubs;
     // Weak: the application object owns this engine.

@@ -75,7 +75,10 @@ void Engine::startComment(const std::shared_ptr<MediaSon>& sound, const Record& 
         else platform::trace("playComment: no container for the click catcher of", sound->id);
         cz->setVisible(true);
     }
-    if (musicIsOn()) setMusicVolume(0.2);
+    if (musicIsOn()) {
+        if (_musicSilenced) platform::trace("playComment: the music stays at 0 until it is turned on again");
+        setMusicVolume(musicLevel());
+    }
     listenToCommentEnd(sound);
     const Value callback = request.get("callback");
     _actionFinComment = callback.isFunction() ? std::function<void()>([callback] { callback.call(); }) : nullptr;
@@ -124,7 +127,7 @@ std::function<void()> Engine::endComment(const char* traceWord) {
     if (testSpecialComment()) mascot(false);
     _commentPlaying.reset();
     _commentPausePosition = std::nan("");
-    if (musicIsOn()) setMusicVolume(1);
+    if (musicIsOn()) setMusicVolume(musicLevel());
     return std::exchange(_actionFinComment, nullptr);
 }
 

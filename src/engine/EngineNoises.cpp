@@ -200,14 +200,20 @@ void Engine::setMusicVolume(double volume) const {
     if (_config->MusiqueFond) _config->MusiqueFond->setVolume(volume);
 }
 
+double Engine::musicLevel() const { return _musicSilenced ? 0 : _commentPlaying ? 0.2 : 1; }
+
 void Engine::musicBackgroundTurnOn(bool remember) {
     if (remember) _config->musicOn = true;
-    if (musicIsOn()) setMusicVolume(_commentPlaying ? 0.2 : 1);
+    _musicSilenced = false;
+    if (musicIsOn()) setMusicVolume(musicLevel());
 }
 
 void Engine::musicBackgroundTurnOff(bool remember) {
     if (blockMusic || !_config->musicOn) return;
-    if (remember) _config->musicOn = false;
+    if (remember)
+        _config->musicOn = false;
+    else
+        _musicSilenced = true;
     setMusicVolume(0);
 }
 
