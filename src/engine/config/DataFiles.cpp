@@ -1,5 +1,6 @@
 #include "engine/config/DataFiles.h"
 
+#include "platform/core/runtime/XmlReading.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>
@@ -41,12 +42,11 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
     DataFileResult result;
     auto doc = std::make_shared<pugi::xml_document>();
     // The default parse drops comments and white-space-only text nodes.
-    pugi::xml_parse_result parsed = doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        result.error = "cannot parse \"" + std::string(path) + "\": " + parsed.description() + " at " +
-                       lineAndColumn(text, parsed.offset);
+    if (auto problem = platform::parseWholeXml(*doc, text, pugi::parse_default, pugi::encoding_utf8)) {
+        result.error = "cannot parse \"" + std::string(path) + "\": " + problem->what + " at " +
+                       lineAndColumn(text, problem->offset);
         result.file = std::string(path);
-        result.problem = lineAndColumn(text, parsed.offset) + ": " + parsed.description();
+        result.problem = lineAndColumn(text, problem->offset) + ": " + problem->what;
         result.notWellFormed = true;
         return result;
     }
@@ -58,7 +58,7 @@ DataFileResult readDataFile(const platform::ContentFiles& files, std::string_vie
     std::string text;
     DataFileResult result;
     try {
-        text = files.readText(path);
+        text = files.readText(path, kMaxDataFileBytes);
         result = parseDataFile(text, path);
     } catch (const platform::ContentFileError& e) {
         result.error = e.what();

@@ -32,7 +32,6 @@ std::string printableText(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c < 0x7F) {
-            if (c == '\\') out += '\\';
             out += static_cast<char>(c);
             ++i;
             continue;
