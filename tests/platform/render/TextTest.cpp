@@ -7,6 +7,7 @@
 #include "platform/render/FontRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,36 @@ TEST_F(Text, FormatsChangeTheMeasure) {
     auto plain = field("a\nb", 12), spread = field("a\nb", 12);
     spread->setTextFormat(leading);
     EXPECT_NEAR(spread->textHeight(), plain->textHeight() + 10, 1);
+}
+
+// Huge format values were converted from float to int for pango (undefined
+// over about two million pixels: a leading of 3e6 came out as a large
+// negative spacing). They are clamped to a million pixels first.
+TEST_F(Text, HugeFormatValuesAreClampedBeforeTheLayout) {
+    struct Case {
+        const char* what;
+        double value;
+    };
+    for (const Case c : {Case{"3e6", 3e6}, Case{"1e300", 1e300}, Case{"-1e300", -1e300}, Case{"NaN", NAN}}) {
+        SCOPED_TRACE(c.what);
+        TextFormat f;
+        f.letterSpacing = c.value;
+        f.indent = c.value;
+        f.leading = c.value;
+        f.leftMargin = c.value;
+        auto tf = field("a\nb", 12);
+        tf->setTextFormat(f);
+        tf->setWordWrap(true);
+        tf->setBoxSize(std::isnan(c.value) ? 100 : std::fabs(c.value), 20);
+        rt.stage()->addChild(tf);
+        const double height = tf->textHeight(), width = tf->textWidth();
+        EXPECT_TRUE(std::isfinite(height) && std::isfinite(width)) << height << " " << width;
+        if (c.value > 0) {
+            EXPECT_GE(height, 1e6) << "the leading, clamped to a million pixels";
+        }
+        StageCanvas(rt, 200, 100).render(*rt.stage());
+        rt.stage()->removeChild(tf);
+    }
 }
 
 TEST_F(Text, FormatAppliedToTheWholeTextOverridesTheHtml) {
