@@ -2,6 +2,7 @@
 // A runtime over the app's content with a chosen device profile, and the
 // support library's state cleared around each test (the context is the
 // runtime's; the device answers are still the process's).
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/appdata/DeviceProfileFile.h"
 #include "supportlib/configuration/CorvaneLibProjectConfig.h"
@@ -42,7 +43,7 @@ protected:
         supportlib::CorvaneLibProjectConfig::forgetHeldValues();
     }
 
-    platform::Runtime rt;
+    TestRuntime rt;
 
 private:
     platform::DeviceProfile _profile;
