@@ -66,3 +66,26 @@ TEST_F(TitlePage, IntroWelcomeOnceWaitMascotAndBookThenRestartWithoutWelcome) {
 }
 
 } // namespace
+
+namespace {
+
+// A module change that fails leaves the page usable: back at its wait, the
+// book armed again.
+TEST_F(TitlePage, AFailedChangeBringsThePageBackToItsWaitWithTheBookArmed) {
+    ms(15000);
+    ASSERT_EQ(main()->currentLabel(), "ATTENTE");
+    clickAt(350, 300);
+    ms(1000);
+    ASSERT_EQ(requestedModules(), std::vector<int>{1});
+    clickAt(350, 300);
+    ms(1000);
+    ASSERT_EQ(requestedModules(), std::vector<int>{1}) << "the book is dead once pressed";
+    capsule->moduleChangeFailed();
+    frames(2);
+    EXPECT_EQ(main()->currentLabel(), "ATTENTE");
+    clickAt(350, 300);
+    ms(1000);
+    EXPECT_EQ(requestedModules(), (std::vector<int>{1, 1}));
+}
+
+} // namespace

@@ -112,6 +112,8 @@ void CapsuleAlgo::pressBook(const platform::Record& e) {
         if (auto a = engine::ClipAttachments::find(*clip); a && a->kill) a->kill();
 }
 
+void CapsuleAlgo::moduleChangeFailed() { goToLabel("ATTENTE"); }
+
 void CapsuleAlgo::go1() {
     if (auto host = _engine->host()) host->changeModule(platform::Record{{"numMod", 1}});
 }
