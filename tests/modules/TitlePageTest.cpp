@@ -89,3 +89,33 @@ TEST_F(TitlePage, AFailedChangeBringsThePageBackToItsWaitWithTheBookArmed) {
 }
 
 } // namespace
+
+namespace {
+
+class BundledTitlePage : public moduletest::ModuleTest<REC_00> {
+protected:
+    void SetUp() override {
+        startBundledModule("REC122_00");
+        capsule->start();
+    }
+    const platform::MovieClipPtr& main() const { return capsule->algo->mainTimeline; }
+    const std::string welcome = "S_FR_REC122_00_00";
+};
+
+// The welcome says "Touche le grand livre": a touch on the book while it
+// plays opens the book (the data file leaves the page free during it).
+TEST_F(BundledTitlePage, ATouchOnTheBookWhileTheWelcomeAsksForItOpensTheBook) {
+    for (int i = 0; i < 200 && !playing(welcome) && main()->currentLabel() != "ATTENTE"; ++i) frames(1);
+    if (!playing(welcome)) clickAt(640, 210); // said once per run: the mascot says it again
+    ASSERT_TRUE(playing(welcome));
+    ms(500);
+    traces.clear();
+    clickAt(515, 325);
+    EXPECT_FALSE(playing(welcome));
+    EXPECT_TRUE(playing("B_REC122_00_B_BT_LIVRE"));
+    ms(3000);
+    EXPECT_EQ(requestedModules(), std::vector<int>{1});
+    EXPECT_NE(main()->currentLabel(), "ATTENTE") << "the stopped welcome moved nothing on";
+}
+
+} // namespace
