@@ -69,6 +69,20 @@ TEST_F(TitlePage, IntroWelcomeOnceWaitMascotAndBookThenRestartWithoutWelcome) {
 
 namespace {
 
+// A host pause that lands between the intro's end and the step of "_00"
+// (the jump is made, the step begins on the next frame) holds that step:
+// nothing of "_00" (the welcome) runs until the wake.
+TEST_F(TitlePage, ASleepBetweenTheIntrosEndAndTheNextStepHoldsThatStepUntilTheWake) {
+    for (int i = 0; i < 200 && main()->currentLabel() != "_00"; ++i) frames(1);
+    ASSERT_EQ(main()->currentLabel(), "_00");
+    ASSERT_FALSE(traced("function activée au label _00"));
+    capsule->sleep();
+    ms(3000);
+    EXPECT_FALSE(traced("function activée au label _00"));
+    capsule->wake();
+    EXPECT_TRUE(traced("function activée au label _00"));
+}
+
 // A module change that fails leaves the page usable: back at its wait, the
 // book armed again.
 TEST_F(TitlePage, AFailedChangeBringsThePageBackToItsWaitWithTheBookArmed) {
@@ -87,10 +101,6 @@ TEST_F(TitlePage, AFailedChangeBringsThePageBackToItsWaitWithTheBookArmed) {
     ms(1000);
     EXPECT_EQ(requestedModules(), (std::vector<int>{1, 1}));
 }
-
-} // namespace
-
-namespace {
 
 class BundledTitlePage : public moduletest::ModuleTest<REC_00> {
 protected:
