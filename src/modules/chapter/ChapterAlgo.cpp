@@ -62,6 +62,10 @@ void ChapterAlgo::beforeHostWake() {
     if (!_pauseManager_) replayFlaggedNoises();
 }
 
+void ChapterAlgo::moduleChangeFailed() {
+    if (_commonMenu) _commonMenu->moduleRequestFailed();
+}
+
 void ChapterAlgo::destroy() {
     StoryFrame::destroy();
     if (_commonMenu) _commonMenu->destroy();

@@ -21,6 +21,8 @@ public:
     void afficheSwf();
     void labelATTENTE();
     void go1();
+    // Back at the wait: the book and the mascot armed again.
+    void moduleChangeFailed() override;
 
     // Whether a title page of this run (the runtime's session) has started
     // the welcome comment.
