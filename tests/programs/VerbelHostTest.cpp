@@ -54,7 +54,10 @@ TEST(VerbelHost, AConfigXmlThatCannotBeParsedEndsWithOneLineNamingItsPathAndPlac
     ProgramRun run = verbelHost({"--content", dir.path().string(), "--headless", "--seconds", "1", "--trace"});
     EXPECT_EQ(run.exitCode, 1);
     const std::string file = fs::canonical(dir.path() / "config.xml").string();
-    EXPECT_EQ(run.err, "verbel-host: " + file + ": line 3, column 3: Start-end tags mismatch\n");
+    // The program's lines (a sanitizer build adds its own summary after them).
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "verbel-host: " + file + ": line 3, column 3: Start-end tags mismatch\n");
+    EXPECT_EQ(run.err.find("\nverbel-host: "), std::string::npos) << run.err;
     EXPECT_EQ(countOf(run.out, "ERROR GameEngineError: config file not found, check localConfig.xml or "
                                "_config.APP.configXMLPath : cannot parse \"config.xml\": Start-end tags mismatch at "
                                "line 3, column 3"),
@@ -130,7 +133,9 @@ TEST(VerbelHost, BrokenModuleFilesEachGiveALineNamingTheFile) {
         EXPECT_TRUE(run.out.empty());
         std::vector<std::string> lines;
         std::istringstream err(run.err);
-        for (std::string line; std::getline(err, line);) lines.push_back(line);
+        // The program's lines (a sanitizer build adds its own summary after them).
+        for (std::string line; std::getline(err, line);)
+            if (line.rfind("verbel-host: ", 0) == 0) lines.push_back(line);
         ASSERT_EQ(lines.size(), c.lines.size()) << run.err;
         for (size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].rfind("verbel-host: ", 0), 0u) << lines[i];
