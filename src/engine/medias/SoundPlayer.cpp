@@ -1,4 +1,5 @@
 #include "engine/medias/SoundPlayer.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include "platform/core/runtime/Trace.h"
 
@@ -6,7 +7,7 @@ namespace engine {
 
 using platform::Event;
 
-SoundPlayer::SoundPlayer() : _snd(std::make_shared<platform::Sound>()) {}
+SoundPlayer::SoundPlayer() : _snd(std::make_shared<platform::Sound>(platform::Runtime::instance())) {}
 
 std::shared_ptr<SoundPlayer> SoundPlayer::load(const std::string& file, const SoundFilesPtr& files) {
     auto player = std::make_shared<SoundPlayer>();
@@ -25,7 +26,7 @@ void SoundPlayer::loadFile(const std::string& file, const SoundFilesPtr& files) 
         return;
     }
     // A sound of its own: the player may have been cloned, sharing its sound.
-    _snd = std::make_shared<platform::Sound>();
+    _snd = std::make_shared<platform::Sound>(platform::Runtime::instance());
     watchLoad();
     _snd->load(file);
 }

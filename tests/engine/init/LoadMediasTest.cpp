@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 
 #include "engine/config/Config.h"
@@ -23,7 +24,7 @@ namespace {
 
 // A media step on a data file given as text, in module "REC122_02".
 struct MediaRun {
-    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    TestRuntime rt{{kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<TestApp> app = makeLoneCapsule();
     std::shared_ptr<Config> config = std::make_shared<Config>();

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "RenderTestSupport.h"
 
 #include "platform/core/runtime/Runtime.h"
@@ -33,8 +34,8 @@ int inkedPixels(const StageCanvas& c) {
 }
 
 struct Text : ::testing::Test {
-    Runtime rt{{FIXTURES_DIR, 200, 100, 24}};
-    std::shared_ptr<CairoRenderService> service = installRenderer(rt);
+    TestRuntime rt{{FIXTURES_DIR, 200, 100, 24}};
+    CairoRenderService& service = CairoRenderService::in(rt);
 };
 
 } // namespace
@@ -156,7 +157,7 @@ TEST_F(Text, FormatAppliedToTheWholeTextOverridesTheHtml) {
 }
 
 TEST_F(Text, EmbeddedFontsDrawOnlyWhenRegistered) {
-    FontRegistry& fonts = *FontRegistry::of(rt);
+    FontRegistry& fonts = dynamic_cast<FontRegistry&>(rt.services().fonts());
     fonts.addDescription({"Test Embedded Face", "Liberation Mono", "fonts-liberation2"});
     auto tf = field("Embedded", 16, "Test Embedded Face");
     tf->setEmbedFonts(true);
@@ -182,14 +183,14 @@ TEST_F(Text, EmbeddedFontsDrawOnlyWhenRegistered) {
 
 TEST_F(Text, UnknownFamiliesAreNotRegistered) {
     TraceCapture traces;
-    EXPECT_FALSE(FontRegistry::of(rt)->registerFont("No Such Family Anywhere"));
-    FontRegistry::of(rt)->addDescription({"Described Missing", "Missing Family 42", ""});
-    EXPECT_FALSE(FontRegistry::of(rt)->registerFont("Described Missing"));
+    EXPECT_FALSE(rt.services().fonts().registerFont("No Such Family Anywhere"));
+    rt.services().fonts().addDescription({"Described Missing", "Missing Family 42", ""});
+    EXPECT_FALSE(rt.services().fonts().registerFont("Described Missing"));
     EXPECT_TRUE(traces.contains("Missing Family 42"));
-    auto names = FontRegistry::of(rt)->registeredFonts();
+    auto names = rt.services().fonts().registeredFonts();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Described Missing"), 0);
     // A name that is itself an installed family registers as it stands.
-    EXPECT_TRUE(FontRegistry::of(rt)->registerFont("Liberation Sans"));
+    EXPECT_TRUE(rt.services().fonts().registerFont("Liberation Sans"));
 }
 
 TEST_F(Text, FocusedInputFieldShowsItsCaret) {
