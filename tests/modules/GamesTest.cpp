@@ -165,7 +165,7 @@ TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
 // A touch on a sack already opened reaches the background: its answer must
 // fit what the child sees (an open sack), not deny that it is a sack.
 TEST_F(Chapter3, ATouchOnAnOpenedSackAnswersWithACommentThatFitsIt) {
-    tools::seedDefaultRandom(3);
+    rt.session().seedRandom(3);
     startBundledModule("REC122_03");
     capsule->start();
     ASSERT_TRUE(playUntilLabel("ATTENTE"));
