@@ -78,7 +78,7 @@ public:
         });
         tools::seedDefaultRandom(_seed.value_or(1));
         modules::registerClasses(rt.classes());
-        _main = hostforapp::Main::create();
+        _main = hostforapp::Main::create(rt);
         rt.stage()->addChild(_main);
     }
 

@@ -24,14 +24,14 @@ std::shared_ptr<Module> Module::create(engine::ModuleCallerParameterPtr change, 
 
 Module::Module(Passkey, engine::ModuleCallerParameterPtr change, const std::shared_ptr<HostForApp>& host,
                engine::EnginePtr hostEngine)
-    : _initParams(std::move(change)), _moduleController(host), _engine(std::move(hostEngine)) {
+    : _runtime(host->runtime()), _initParams(std::move(change)), _moduleController(host), _engine(std::move(hostEngine)) {
     _id = _initParams->id ? *_initParams->id : "null";
     platform::Record lookup{{"id", _id}};
     _mediaSwf = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(lookup));
     if (!_mediaSwf) throw engine::GameEngineError::moduleInfoNotFound(_id);
     _moduleMain = _mediaSwf->swf;
     _classPath = hasAttribute("classe") ? attribute("classe") : _id;
-    if (!platform::Runtime::instance().classes().has(_classPath)) throw platform::ClassNotFoundError(_classPath);
+    if (!_runtime.classes().has(_classPath)) throw platform::ClassNotFoundError(_classPath);
 }
 
 bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_mediaSwf->nodexml().attribute(name)); }
@@ -150,7 +150,7 @@ void Module::loadBarEnterFrameHandler() {
 }
 
 void Module::moduleAS3Loaded() {
-    auto made = platform::Runtime::instance().classes().create(_classPath);
+    auto made = _runtime.classes().create(_classPath);
     _capsule = std::dynamic_pointer_cast<capsule::GameEngineCapsule>(made);
     if (!_capsule) throw engine::GameEngineError("class " + _classPath + " of module " + _id + " is no capsule");
     _moduleMain = _capsule;

@@ -9,6 +9,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace hostforapp {
 
 class HostForApp;
@@ -80,6 +84,7 @@ public:
     std::string toString() const override { return "[object Module " + _id + "]"; }
 
 private:
+    platform::Runtime& _runtime; // the host's
     using Step = void (Module::*)();
     engine::MediaSwfPtr loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
                                   Step next);

@@ -318,7 +318,7 @@ TEST_F(HostTest, ARequestDuringAChangeIsRefused) {
 }
 
 TEST_F(BundledHost, MainOpensTheTitlePageAndPausesItWhileInactive) {
-    auto main = hostforapp::Main::create();
+    auto main = hostforapp::Main::create(rt);
     rt.stage()->addChild(main);
     ASSERT_NE(main->verbelHost, nullptr);
     host = main->verbelHost;

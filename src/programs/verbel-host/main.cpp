@@ -52,7 +52,7 @@ public:
     void load(Runtime& rt, const DriverOptions& options) override {
         if (_seed || options.headless) tools::seedDefaultRandom(_seed.value_or(HEADLESS_SEED));
         modules::registerClasses(rt.classes());
-        _main = hostforapp::Main::create();
+        _main = hostforapp::Main::create(rt);
         rt.stage()->addChild(_main);
         // A config.xml that cannot be read stops the host before it plays.
         std::optional<std::string> failure;
