@@ -1,4 +1,5 @@
 #pragma once
+#include "hostforapp/ErrorLine.h"
 #include "hostforapp/HostForApp.h"
 #include "platform/core/display/Sprite.h"
 
@@ -12,7 +13,9 @@ namespace hostforapp {
 
 // The smallest document that runs the story under the in-app host: once on
 // the stage it creates the host, opens the title page and pauses the active
-// module while the application is in the background.
+// module while the application is in the background. What the host reports
+// as failed (a module that could not open) shows on one line over the
+// story, until the next change a module asks for.
 class Main : public platform::Sprite {
     struct Passkey {};
 
@@ -25,6 +28,7 @@ public:
     Main(Passkey, platform::Runtime& runtime) : _runtime(runtime) {}
 
     HostForAppPtr verbelHost;
+    std::shared_ptr<ErrorLine> errorLine;
 
     const char* className() const override { return "Main"; }
 
@@ -33,6 +37,7 @@ private:
     void init();
     void desactivateHandler();
     void activateHandler();
+    void hostError(const std::string& text);
 
     platform::EventHandler _addedToStage;
 };
