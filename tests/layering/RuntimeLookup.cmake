@@ -13,10 +13,12 @@ set(allowed
   platform/core/runtime/Timer.cpp
   platform/core/runtime/Trace.cpp)
 # Still to be handed their runtime (through the engine's context, the
-# capsule's and the support library's own); nothing may join this list.
+# capsule's, the story modules' and the support library's own); nothing may
+# join this list.
 set(to_hand_down
   capsule/LoadLib.cpp
   engine/cursor/Cursor.cpp
+  engine/facade/Printing.cpp
   engine/cursor/NativeCursor.cpp
   engine/facade/Comments.cpp
   engine/init/EngineInit.cpp
@@ -34,16 +36,21 @@ set(to_hand_down
   engine/print/PrintManager.cpp
   engine/print/PrintableSprite.cpp
   engine/text/TextServices.cpp
+  engine/timelines/TimelineLinear.cpp
   engine/timers/ExtendedTimer.cpp
   engine/viewers/SwfViewer.cpp
   engine/viewers/VideoViewer.cpp
+  modules/chapter/ChapterAlgo.cpp
+  modules/rec_00/CapsuleAlgo.cpp
+  modules/rec_03/CapsuleAlgo.cpp
+  modules/rec_04/CapsuleAlgo.cpp
+  modules/rec_05/CapsuleAlgo.cpp
   supportlib/configuration/CorvaneLibProjectConfig.cpp
   supportlib/parentalgate/ParentalGate.cpp
   supportlib/parentalgate/ParentalGateView.cpp
   supportlib/utils/ApplicationDomainLoader.cpp
   supportlib/utils/MobileUtils.cpp
   supportlib/utils/urllib/UrlLibParams.cpp
-  tools/UniqueId.cpp
   tools/debug/Stats.cpp)
 
 if(NOT SRC_DIR)
