@@ -13,7 +13,7 @@ SoundPtr playSoundFile(Runtime& runtime, const std::string& contentPath, int loo
     sound->on(Event::COMPLETE, [weak, loops](Event&) {
         if (auto s = weak.lock()) s->play(0, loops);
     });
-    // The runtime outlives the sounds it loads.
+    // The runtime outlives its sounds' handlers (they run on its loop).
     sound->on(ErrorEvent::IO_ERROR, [rt = &runtime](Event& e) {
         const std::string& text = static_cast<ErrorEvent&>(e).text();
         trace("The sound could not be loaded:", text);
