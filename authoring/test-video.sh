@@ -33,3 +33,30 @@ echo "wrote $out"
 wide=tests/fixtures/video/too-wide.mkv
 ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc=size=4112x16:rate=1:duration=1" -c:v mpeg4 -q:v 31 "$wide"
 echo "wrote $wide"
+
+# The same half second of stereo tone (440 Hz left, 660 Hz right, 8 kHz) as a
+# WAV file and as the PCM track of a video: both must decode to the same samples.
+tone=tests/fixtures/video/pcm-tone.wav
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "sine=frequency=440:sample_rate=8000:duration=0.5" \
+  -f lavfi -i "sine=frequency=660:sample_rate=8000:duration=0.5" \
+  -filter_complex "[0:a][1:a]join=inputs=2:channel_layout=stereo[a]" -map "[a]" -c:a pcm_s16le "$tone"
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc=size=32x24:rate=4:duration=0.5" -i "$tone" \
+  -map 0:v -map 1:a -c:v mpeg4 -q:v 31 -c:a copy tests/fixtures/video/pcm-tone.mkv
+echo "wrote $tone and tests/fixtures/video/pcm-tone.mkv"
+
+# A hostile one: ten seconds of 8 kHz PCM whose track header says 1 Hz (the
+# Matroska SamplingFrequency, a double, rewritten).
+hostile=tests/fixtures/video/rate-1hz.mkv
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc=size=64x48:rate=12:duration=10" \
+  -f lavfi -i "sine=frequency=440:sample_rate=8000:duration=10" -c:v mpeg4 -q:v 20 -c:a pcm_s16le "$hostile"
+python3 - "$hostile" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], 'rb').read())
+at = data.index(b'\xb5\x88' + struct.pack('>d', 8000.0))
+data[at + 2:at + 10] = struct.pack('>d', 1.0)
+open(sys.argv[1], 'wb').write(data)
+PY
+echo "wrote $hostile"
+
+# tests/fixtures/video/hls-playlist.flv is written by hand: an HLS playlist
+# under a video's name, naming cues.mkv beside it.

@@ -16,7 +16,7 @@ void BM_DecodeAndDrawOneSecondOfVideo(benchmark::State& state) {
     const bool scaled = state.range(0) == 1;
     const int width = scaled ? 800 : 160, height = scaled ? 600 : 120;
     platform::Runtime rt{{std::string(FIXTURES_DIR), width, height, 24}};
-    platform::VideoDecoder decoder(rt.files().resolve("video/cues.mkv"), "video/cues.mkv");
+    platform::VideoDecoder decoder(rt.files(), "video/cues.mkv");
     auto picture = std::make_shared<platform::BitmapData>(decoder.info().width, decoder.info().height, false);
     auto video = platform::Video::create(width, height);
     video->setSmoothing(true);

@@ -18,6 +18,8 @@ PACKAGES=(
   # real-window tests (scripts/with-x.sh): a virtual X server, a window
   # manager, input and window queries, screenshots
   xvfb openbox xdotool x11-utils x11-apps imagemagick
+  # a decimal-comma locale (fr_FR.UTF-8), under which the tests read data numbers
+  locales
   # fonts that the font description files name
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
@@ -32,13 +34,17 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
-echo "install-deps: installing ${missing[*]}"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if ! locale -a 2>/dev/null | grep -qiE '^fr_FR\.utf-?8$'; then
+  echo "install-deps: making the locale fr_FR.UTF-8"
+  $SUDO localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+fi

@@ -6,8 +6,11 @@
 #include "engine/medias/MediaImage.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/medias/MediaVideo.h"
+#include "engine/timelines/Timeline.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
 #include "platform/core/runtime/Trace.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -40,8 +43,7 @@ void Engine::init() {
     };
     _startup = std::make_shared<EngineInit>(ready, self<Engine>(), failed);
     _startup->start();
-    _levelCZ = _config->APP.lock();
-    _nextClickTime = clockNow();
+    _comments.start();
 }
 
 void Engine::destroy() {
@@ -68,12 +70,6 @@ void Engine::logValues(const platform::List& values) {
 
 void Engine::logsTrace() const {
     if (_config->logs) platform::trace(_config->logs->toString());
-}
-
-std::shared_ptr<HostContainer> Engine::host() const {
-    auto app = _config->APP.lock();
-    if (!app && _config->context) app = _config->context->data.lock();
-    return app ? app->host() : nullptr;
 }
 
 platform::ObjectPtr Engine::pad() const {
@@ -116,67 +112,13 @@ void Engine::setFrameRate(double fps) {
     s->setFrameRate(rate);
 }
 
-MediaPtr Engine::getMedia(platform::Record& options) {
-    const platform::Value callback = options.get("callback");
-    auto answer = [callback](const MediaPtr& media) {
-        if (callback.isFunction()) callback.call({media ? platform::Value(media) : platform::Value::null()});
-    };
-    auto& store = _config->mediasManager;
-    if (!store) {
-        answer(nullptr);
-        return nullptr;
-    }
-    const std::string id = options.get("id").toText();
-    const bool initIfNotReady = options.get("initIfNotReady") == platform::Value(true);
-    // The load's callback holds the medium weakly: the medium holds the callback.
-    auto load = [&](const MediaPtr& media) {
-        std::weak_ptr<Media> weak = media;
-        store->initMedias({id}, [weak, answer] { answer(weak.lock()); });
-    };
-
-    MediaPtr media = store->getMedias(id);
-    if (!media) {
-        if (options.get("type").isNothing()) {
-            answer(nullptr);
-            return nullptr;
-        }
-        store->addMedias(options);
-        media = store->getMedias(id);
-        if (initIfNotReady) load(media);
-        else answer(media);
-        return media;
-    }
-    if (!media->isReady && initIfNotReady) {
-        load(media);
-        return media;
-    }
-    answer(media);
-    return media;
-}
-
-MediaPtr Engine::storedMedia(const std::string& id) const {
-    return _config->mediasManager ? _config->mediasManager->getMedias(id) : nullptr;
-}
-
-std::string Engine::mediaIdFor(const char* prefix, const std::string& code) const {
-    return std::string(prefix) + _config->moduleName + "_" + code;
-}
-
-namespace {
-template <class M>
-std::shared_ptr<M> byCode(Engine& engine, const std::string& id, platform::Record& options) {
-    options.set("id", id);
-    return std::dynamic_pointer_cast<M>(engine.getMedia(options));
-}
-} // namespace
-
 std::shared_ptr<MediaSwf> Engine::getMediaSwf(const std::string& code) {
     platform::Record options;
     return getMediaSwf(code, options);
 }
 
 std::shared_ptr<MediaSwf> Engine::getMediaSwf(const std::string& code, platform::Record& options) {
-    return byCode<MediaSwf>(*this, mediaIdFor("A_", code), options);
+    return _media.byCode<MediaSwf>("A_", code, options);
 }
 
 std::shared_ptr<MediaImage> Engine::getMediaImage(const std::string& code) {
@@ -185,7 +127,7 @@ std::shared_ptr<MediaImage> Engine::getMediaImage(const std::string& code) {
 }
 
 std::shared_ptr<MediaImage> Engine::getMediaImage(const std::string& code, platform::Record& options) {
-    return byCode<MediaImage>(*this, mediaIdFor("I_", code), options);
+    return _media.byCode<MediaImage>("I_", code, options);
 }
 
 std::shared_ptr<MediaVideo> Engine::getMediaVideo(const std::string& code) {
@@ -194,11 +136,25 @@ std::shared_ptr<MediaVideo> Engine::getMediaVideo(const std::string& code) {
 }
 
 std::shared_ptr<MediaVideo> Engine::getMediaVideo(const std::string& code, platform::Record& options) {
-    return byCode<MediaVideo>(*this, mediaIdFor("V_", code), options);
+    return _media.byCode<MediaVideo>("V_", code, options);
 }
 
-void Engine::destroyMedia(const std::string& id) {
-    if (_config->mediasManager) _config->mediasManager->destroyMedia(id);
+bool Engine::hasLabel(const platform::MovieClipPtr& clip, const std::string& name) const {
+    return Timeline::hasLabel(clip, name);
+}
+
+std::optional<platform::FrameLabel> Engine::getFrameLabelByName(const platform::MovieClipPtr& clip,
+                                                                const std::string& name) const {
+    return Timeline::getFrameLabelByName(clip, name);
+}
+
+std::optional<platform::FrameLabel> Engine::getFrameLabel(const platform::MovieClipPtr& clip, int frame) const {
+    return Timeline::getFrameLabel(clip, frame);
+}
+
+void Engine::setSubtitles(bool on) {
+    _config->subtitlesOn = on;
+    _comments.setSubtitleBandVisible(on);
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "modules/chapter/ChapterCapsule.h"
+#include "modules/frame/StoryCapsule.h"
 #include "modules/rec_02/CapsuleAlgo.h"
 
 namespace modules {

@@ -1,5 +1,5 @@
 #pragma once
-#include "modules/chapter/ChapterCapsule.h"
+#include "modules/frame/StoryCapsule.h"
 #include "modules/rec_05/CapsuleAlgo.h"
 
 namespace modules {

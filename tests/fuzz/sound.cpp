@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const platform::DecodedSound d = platform::decodeSound({data, size}, "\"fuzz\"");
         // A decoded sound holds at least one frame, within the length cap.
         if (!d.data || d.data->frames() == 0 ||
-            d.data->frames() > static_cast<std::size_t>(platform::kMaxSoundSeconds + 1) * platform::kMixRate)
+            d.data->frames() > static_cast<std::size_t>(platform::kMaxSoundFileSeconds + 1) * platform::kMixRate)
             std::abort();
     } catch (const platform::SoundDecodeError&) {
     }

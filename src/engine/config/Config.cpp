@@ -69,4 +69,15 @@ void Config::setMember(std::string_view name, const platform::Value& value) {
     m->set(*this, value);
 }
 
+std::shared_ptr<platform::Sprite> Config::layer(const std::string& name) const {
+    auto found = layers.find(name);
+    return found == layers.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<HostContainer> Config::host() const {
+    auto app = APP.lock();
+    if (!app && context) app = context->data.lock();
+    return app ? app->host() : nullptr;
+}
+
 } // namespace engine

@@ -66,6 +66,12 @@ public:
     double totalBytes = 0;
     std::map<std::string, std::shared_ptr<platform::Sprite>> layers;
 
+    // The display layer of that name ("content", "menu", "top"...), or null.
+    std::shared_ptr<platform::Sprite> layer(const std::string& name) const;
+    // The host facade of the application object, else of the context's data
+    // object (before start-up has set APP), or null.
+    std::shared_ptr<HostContainer> host() const;
+
     // Fills fields by name from an option record or a `Param` element; names
     // that are no field of Config are refused with GameEngineError.
     void initialize(const platform::Record& values);

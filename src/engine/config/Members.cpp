@@ -1,6 +1,8 @@
 #include "engine/config/Members.h"
 
-#include <charconv>
+#include "platform/core/values/DecimalText.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,23 +20,8 @@ std::uint32_t wrapToUint32(double d) {
 } // namespace
 
 double parseNumberText(std::string_view text) {
-    size_t b = 0, e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    std::string_view t = text.substr(b, e - b);
-    if (t.empty()) return 0;
-    bool negative = false;
-    if (t[0] == '+' || t[0] == '-') {
-        negative = t[0] == '-';
-        t.remove_prefix(1);
-    }
-    // Digits or a point must follow: no "inf", "nan" or a second sign.
-    if (t.empty() || !(std::isdigit(static_cast<unsigned char>(t[0])) || t[0] == '.'))
-        return std::numeric_limits<double>::quiet_NaN();
-    double value = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value, std::chars_format::general);
-    if (ec != std::errc() || end != t.data() + t.size()) return std::numeric_limits<double>::quiet_NaN();
-    return negative ? -value : value;
+    if (std::all_of(text.begin(), text.end(), isBlank)) return 0;
+    return platform::readDecimal(text).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 bool toBooleanMember(const platform::Value& v) {

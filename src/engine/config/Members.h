@@ -27,8 +27,9 @@ std::uint32_t toUint32Member(const platform::Value& v);
 // Text: the value's text; nothing (absent or null) gives the empty text.
 std::string toTextMember(const platform::Value& v);
 
-// A text read as a number: surrounding blanks ignored, the empty text gives 0,
-// a text that is no number gives not-a-number.
+// A text read as a number (platform::readDecimal, whatever the locale):
+// surrounding blanks ignored, the empty text gives 0, a text that is no
+// number gives not-a-number.
 double parseNumberText(std::string_view text);
 
 template <class T>

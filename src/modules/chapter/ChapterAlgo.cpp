@@ -8,42 +8,17 @@
 
 namespace modules {
 
-ChapterAlgo::ChapterAlgo(std::shared_ptr<engine::Engine> engine) : _engine(std::move(engine)) {}
+ChapterAlgo::ChapterAlgo(std::shared_ptr<engine::Engine> engine) : StoryFrame(std::move(engine), CHAPTER) {}
 
 ChapterAlgo::~ChapterAlgo() = default;
 
-void ChapterAlgo::construct() {
-    offerHooks();
-    const auto& config = _engine->config();
-    if (config->musicOn) {
-        platform::Record music{{"code", "MU"}};
-        _engine->playMusic(music);
-    }
-    _engine->setFrameRate(12);
-    platform::Record show{{"code", "A_" + config->moduleName}, {"parent", platform::Value(_engine->layer("content"))}};
-    mainClip = _engine->showSwf(show);
-    if (!mainClip || !mainClip->swfContent)
-        throw engine::GameEngineError("the chapter " + config->moduleName + " has no main clip A_" + config->moduleName);
-    mainTimeline = mainClip->swfContent;
-    _timelineManager = std::make_shared<engine::TimelineManager>();
-    _timeline_ = engine::TimelineLinear::create(mainTimeline, _engine, shared_from_this(), _timelineManager,
-                                                labelsCallback);
+void ChapterAlgo::addParts() {
     _commonMenu = CommonREC::create(_engine, _timelineManager);
-    std::weak_ptr<ChapterAlgo> weak = weak_from_this();
-    _commonMenu->setFunctionSleep([weak] {
-        if (auto logic = weak.lock()) logic->sleepMENU();
+    _commonMenu->setFunctionSleep([weak = weak_from_this()] {
+        if (auto logic = std::static_pointer_cast<ChapterAlgo>(weak.lock())) logic->sleepMENU();
     });
-    _commonMenu->setFunctionWake([weak] {
-        if (auto logic = weak.lock()) logic->wakeMENU();
-    });
-    const auto& labels = mainTimeline->currentLabels();
-    if (labels.empty())
-        throw engine::GameEngineError("the main clip of " + mainClip->path + " has no frame label");
-    firstLabel = labels.front().name;
-    begin();
+    _commonMenu->setFunctionWake(call(&ChapterAlgo::wakeMENU));
 }
-
-void ChapterAlgo::begin() { goToLabel(firstLabel); }
 
 void ChapterAlgo::endMODULE() {
     platform::trace("fin du module");
@@ -73,7 +48,7 @@ void ChapterAlgo::wakeMENU() {
     _engine->musicBackgroundTurnOn(false);
     manager->wakeMovie(mainTimeline);
     setPointerInput(_engine->layer("content"), true);
-    if (!_pauseManager) storyResumed();
+    if (!storyPaused()) storyResumed();
 }
 
 // ----- The host's pause -----
@@ -81,32 +56,20 @@ void ChapterAlgo::wakeMENU() {
 void ChapterAlgo::sleep() {
     platform::trace("sleep");
     stopFlaggedNoises();
-    _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true, /*holdPlayingOnly=*/true);
-    _pauseManager->sleepMovie();
-    setPointerInput(_engine->config()->scene, false);
+    StoryFrame::sleep();
 }
 
 void ChapterAlgo::wake() {
     platform::trace("wake");
-    auto manager = std::move(_pauseManager);
-    if (!manager) return;
+    if (!hostAsleep()) return;
     // Under a menu pause the story stays paused: its noises wait for play.
     if (!_pauseManager_) replayFlaggedNoises();
-    manager->wakeMovie();
-    setPointerInput(_engine->config()->scene, true);
-    if (!_pauseManager_) storyResumed();
+    StoryFrame::wake();
 }
 
 void ChapterAlgo::destroy() {
-    _engine->stopAllSounds();
-    if (_timeline_) _timeline_->kilListeners();
+    StoryFrame::destroy();
     if (_commonMenu) _commonMenu->destroy();
-}
-
-void ChapterAlgo::goToLabel(const std::string& label) {
-    engine::PlayUntilOptions step;
-    step.labelStop = label;
-    _timeline_->GotoAndPlayUntil(step);
 }
 
 platform::MovieClipPtr ChapterAlgo::gameClip(const std::string& name) const {
@@ -125,10 +88,6 @@ bool ChapterAlgo::gameClipsThere(const std::vector<std::string>& names, const st
     else
         _timeline_->nextLabel();
     return false;
-}
-
-platform::MovieClipPtr ChapterAlgo::clipOf(const platform::Record& e) {
-    return e.get("mc").objectAs<platform::MovieClip>();
 }
 
 std::string ChapterAlgo::clipText(const platform::MovieClipPtr& clip, std::string_view key) {
@@ -164,17 +123,6 @@ void ChapterAlgo::noisyRollOut(const platform::Record& e) {
     if (auto clip = clipOf(e)) stopNoise(clipText(clip, "pSonRoll"));
 }
 
-void ChapterAlgo::playNoise(const std::string& code, int loops) const { modules::playNoise(*_engine, code, loops); }
-
-void ChapterAlgo::stopNoise(const std::string& code) const {
-    platform::Record request{{"code", code}};
-    _engine->stopNoise(request);
-}
-
-void ChapterAlgo::playComment(const std::string& code, std::function<void()> then) const {
-    modules::playComment(*_engine, code, std::move(then));
-}
-
 std::string ChapterAlgo::G2D(int n) { return tools::GlobalesFunctions::gimme2digits(n); }
 
 // ----- Flagged noises -----
@@ -186,7 +134,7 @@ ChapterAlgo::FlaggedNoise* ChapterAlgo::flagged(const std::string& code) {
 
 void ChapterAlgo::startNoise(const std::string& code, int loops) {
     modules::playNoise(*_engine, code, loops, [weak = weak_from_this(), code] {
-        auto logic = weak.lock();
+        auto logic = std::static_pointer_cast<ChapterAlgo>(weak.lock());
         if (!logic) return;
         auto* n = logic->flagged(code);
         if (n && !n->untilStopped) n->flag = false;

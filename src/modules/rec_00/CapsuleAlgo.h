@@ -1,24 +1,18 @@
 #pragma once
-#include "engine/Engine.h"
-#include "engine/medias/MediaSwf.h"
-#include "engine/timelines/PauseManager.h"
-#include "engine/timelines/StoryLogic.h"
-#include "engine/timelines/TimelineLinear.h"
-#include "engine/timelines/TimelineManager.h"
+#include "modules/frame/StoryFrame.h"
 
+#include <initializer_list>
 #include <memory>
-#include <string>
 
 namespace modules::rec_00 {
 
-// The title page's logic: the intro, the title picture, the welcome comment
-// (said once per run of the program), then the wait, where the book opens
-// chapter 1 and the mascot says the welcome again. The page's movie lies on
-// the capsule itself, above the engine's layers. Made with `create`.
-class CapsuleAlgo : public engine::StoryLogic, public std::enable_shared_from_this<CapsuleAlgo> {
+// The title page's logic: the story frame with the page's movie on the
+// capsule, the intro, the title picture, the welcome comment (said once per
+// run of the program), then the wait, where the book opens chapter 1 and
+// the mascot says the welcome again. Made with `create`.
+class CapsuleAlgo : public StoryFrame {
 public:
     explicit CapsuleAlgo(std::shared_ptr<engine::Engine> engine);
-    static std::shared_ptr<CapsuleAlgo> create(const std::shared_ptr<engine::Engine>& engine);
 
     void labelATTENTE_INTRO();
     void initAnim();
@@ -27,33 +21,29 @@ public:
     void labelATTENTE();
     void go1();
 
-    void sleep();
-    void wake();
-    void destroy();
-
     // Whether a title page of this run has started the welcome comment.
     static bool commentPlayed() { return _commentPlayed; }
 
-    std::shared_ptr<engine::MediaSwf> mainClip;
-    platform::MovieClipPtr mainTimeline;
-    const engine::TimelineManagerPtr& timelineManager() const { return _timelineManager; }
+protected:
+    void offerHooks() override;
+    // The first label, then the intro holder gets "A_REC00" and stands still.
+    void begin() override;
 
 private:
-    void construct();
     // The clip at that path under the main clip; raises GameEngineError
     // naming the movie and the path when the movie lacks it.
     platform::MovieClipPtr pathOf(std::initializer_list<const char*> names) const;
+    // A button of the wait (the book, the mascot), armed anew.
+    void armButton(const platform::MovieClipPtr& clip, engine::ClipHandler onPress);
+    void pressMascot(const platform::Record& e);
+    // The book's noise, then chapter 1; the book takes no more presses.
+    void pressBook(const platform::Record& e);
     void playWelcome();
+    void nextLabel();
     void nextLabelLogged();
 
     // One per program: the welcome comment is said once per run.
     static bool _commentPlayed;
-
-    std::shared_ptr<engine::Engine> _engine;
-    engine::TimelineManagerPtr _timelineManager;
-    engine::TimelineLinearPtr _timeline_;
-    std::shared_ptr<engine::PauseManager> _pauseManager;
-    engine::TimelineLinear::LabelsCallback labelsCallback;
 };
 
 } // namespace modules::rec_00

@@ -30,6 +30,10 @@ std::shared_future<DecodedSound> SoundDecodeQueue::decodeFile(ContentFiles files
         }));
 }
 
+std::shared_future<DecodedSound> SoundDecodeQueue::run(std::function<DecodedSound()> job) {
+    return push(std::packaged_task<DecodedSound()>(std::move(job)));
+}
+
 std::shared_future<DecodedSound> SoundDecodeQueue::push(std::packaged_task<DecodedSound()> job) {
     std::shared_future<DecodedSound> result = job.get_future().share();
     {

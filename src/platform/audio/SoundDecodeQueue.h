@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -13,9 +14,11 @@
 
 namespace platform {
 
-// Decodes sound files on worker threads, so that the sounds a module
-// preloads together (often dozens, each decoded and resampled whole) are
-// decoded side by side instead of one after the other on the frame loop.
+// Decodes sound on worker threads, so that the sounds a module preloads
+// together (often dozens, each decoded and resampled whole) and the sound
+// tracks of videos are decoded side by side instead of one after the other
+// on the frame loop. Every source of sound of a runtime goes through its one
+// queue (AudioEngine::decodeQueue).
 //
 // Only the work moves: whoever waits for a result still takes it on its own
 // thread, in its own order, so what the frame loop sees (events, traces,
@@ -37,6 +40,10 @@ public:
     // worker; a ContentFileError or SoundDecodeError comes out of get(). The
     // files are copied (a root path), so the job needs nothing of the runtime.
     std::shared_future<DecodedSound> decodeFile(ContentFiles files, std::string contentPath, std::string name);
+    // Any other source's decoding (a video's sound track) on a worker; what
+    // it throws comes out of get(). The job must need nothing of the frame
+    // loop's objects.
+    std::shared_future<DecodedSound> run(std::function<DecodedSound()> job);
 
 private:
     std::shared_future<DecodedSound> push(std::packaged_task<DecodedSound()> job);

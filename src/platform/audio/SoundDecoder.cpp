@@ -1,7 +1,7 @@
 #include "platform/audio/SoundDecoder.h"
 
 #include "platform/core/runtime/ContentFiles.h"
-#include "platform/audio/Resampler.h"
+#include "platform/audio/SoundConverter.h"
 
 #include <sndfile.h>
 
@@ -74,21 +74,8 @@ bool isKnownFormat(int format) {
     }
 }
 
-// Refuses what the header declares beyond the bounds, before any buffer is
-// sized from it.
-void checkHeader(const SF_INFO& info, const std::string& name) {
+void checkKnownFormat(const SF_INFO& info, const std::string& name) {
     if (!isKnownFormat(info.format)) throw SoundDecodeError(name + ": not an MP3, WAV or Ogg Vorbis sound");
-    if (info.channels <= 0 || info.channels > kMaxSoundChannels)
-        throw SoundDecodeError(name + ": the sound file declares " + std::to_string(info.channels) +
-                               " channels (1 to " + std::to_string(kMaxSoundChannels) + " are played)");
-    if (info.samplerate < kMinSoundRate || info.samplerate > kMaxSoundRate)
-        throw SoundDecodeError(name + ": the sound file declares a sample rate of " + std::to_string(info.samplerate) +
-                               " Hz (" + std::to_string(kMinSoundRate) + " to " + std::to_string(kMaxSoundRate) +
-                               " Hz are played)");
-}
-
-std::string tooLong(const std::string& name) {
-    return name + ": the sound lasts more than " + std::to_string(kMaxSoundSeconds / 60) + " minutes";
 }
 
 } // namespace
@@ -107,57 +94,29 @@ DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string&
             throw SoundDecodeError(name + ": not a readable MP3, WAV or Ogg Vorbis sound (" + sf_strerror(nullptr) +
                                    ")");
     }
-    checkHeader(info, name);
+    // Refused from what the header declares, before any buffer is sized from it.
+    checkKnownFormat(info, name);
+    SoundConverter converter(info.samplerate, info.channels, kMaxSoundFileSeconds, name, "sound file");
 
     const int channels = info.channels;
-    const int kept = channels > 1 ? 2 : 1; // a mono sound stays mono
-    const sf_count_t maxFrames = sf_count_t{kMaxSoundSeconds} * info.samplerate;
     const bool lengthKnown = info.frames > 0 && info.frames != SF_COUNT_MAX;
-    if (lengthKnown && info.frames > maxFrames + kCountTolerance) throw SoundDecodeError(tooLong(name));
-    sf_count_t decodedFrames = 0;
+    if (lengthKnown && info.frames > static_cast<sf_count_t>(converter.maxFrames()) + kCountTolerance)
+        throw SoundDecodeError(converter.tooLong());
 
-    // Read until the decoder stops rather than trusting the announced length,
-    // resampling block by block. Reserve from the announced length only when
-    // the file is big enough to hold that many compressed frames, so that a
-    // header alone reserves nothing large.
-    auto data = std::make_shared<SoundData>();
-    data->channels = kept;
+    // Read until the decoder stops rather than trusting the announced length.
+    // Reserve from the announced length only when the file is big enough to
+    // hold that many compressed frames, so that a header alone reserves
+    // nothing large.
     if (lengthKnown && info.frames <= static_cast<sf_count_t>(bytes.size()) * kMaxFramesPerByte)
-        data->samples.reserve(static_cast<std::size_t>(
-            (info.frames * kMixRate + info.samplerate - 1) / info.samplerate * kept));
-    try {
-        Resampler resampler(info.samplerate, kMixRate, kept);
-        std::vector<float> block(static_cast<std::size_t>(kReadFrames) * channels);
-        std::vector<float> firstTwo(channels > 2 ? static_cast<std::size_t>(kReadFrames) * 2 : 0);
-        std::vector<float> resampled; // one block's worth, then stored as 16-bit samples
-        while (true) {
-            const sf_count_t got = sf_readf_float(file.get(), block.data(), kReadFrames);
-            if (got <= 0) break;
-            decodedFrames += got;
-            if (decodedFrames > maxFrames) throw SoundDecodeError(tooLong(name));
-            const auto n = static_cast<std::size_t>(got);
-            if (channels > 2) {
-                for (std::size_t i = 0; i < n; ++i) {
-                    firstTwo[2 * i] = block[i * channels];
-                    firstTwo[2 * i + 1] = block[i * channels + 1];
-                }
-            }
-            resampled.clear();
-            resampler.push({channels > 2 ? firstTwo.data() : block.data(), n * kept}, resampled);
-            data->append(resampled);
-        }
-        resampled.clear();
-        resampler.flush(resampled);
-        data->append(resampled);
-        data->samples.resize(resampler.targetFrames() * kept);
-    } catch (const SoundDecodeError&) {
-        throw;
-    } catch (const std::runtime_error& e) { // libsoxr failed
-        throw SoundDecodeError(name + ": " + e.what());
+        converter.reserve(static_cast<std::size_t>(info.frames));
+    std::vector<float> block(static_cast<std::size_t>(kReadFrames) * channels);
+    while (true) {
+        const sf_count_t got = sf_readf_float(file.get(), block.data(), kReadFrames);
+        if (got <= 0) break;
+        converter.push(block.data(), static_cast<std::size_t>(got));
     }
-    // A frame or two at a high rate can round to nothing at the mixer's rate.
-    if (decodedFrames == 0 || data->samples.empty())
-        throw SoundDecodeError(name + ": the sound file holds no sound data");
+    const auto decodedFrames = static_cast<sf_count_t>(converter.framesIn());
+    SoundDataPtr data = converter.finish();
 
     DecodedSound result;
     if (lengthKnown && info.frames > decodedFrames + kCountTolerance) {

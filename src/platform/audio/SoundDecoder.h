@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/audio/SoundConverter.h"
 #include "platform/audio/SoundData.h"
 
 #include <cstdint>
@@ -27,23 +28,17 @@ struct DecodedSound {
     std::size_t fileBytes = 0;
 };
 
-// What a sound file may declare before anything is allocated for it: a
-// header is outside data, and the buffers are sized from it.
-constexpr int kMinSoundRate = 1000;   // Hz
-constexpr int kMaxSoundRate = 384000; // Hz
-constexpr int kMaxSoundChannels = 32; // more are refused; past the second they are left out anyway
-constexpr int kMaxSoundSeconds = 30 * 60;
 // A sound file larger than this is refused before it is read: half an hour of
 // 16-bit stereo at 48 kHz fits in it.
 constexpr std::uintmax_t kMaxSoundFileBytes = 400u * 1024 * 1024;
 
 // Decodes MP3, WAV or Ogg Vorbis bytes (the format is recognised from the
 // content, not the name) with libsndfile and converts them to the mixer's
-// rate: mono stays one channel (the mixer plays it on both sides), channels
-// past the second are left out, other rates are resampled. `name` only labels messages. Throws
+// format through a SoundConverter. `name` only labels messages. Throws
 // SoundDecodeError when the bytes are no readable sound of those formats,
 // hold no sample, or declare a rate, a channel count or a length outside the
-// bounds above (a longer sound is refused as soon as it passes the cap).
+// converter's bounds (a sound that passes kMaxSoundFileSeconds is refused as
+// soon as it does).
 DecodedSound decodeSound(std::span<const std::uint8_t> bytes, const std::string& name);
 
 // Reads a content file for decodeSound; throws ContentFileError for a file

@@ -1,5 +1,7 @@
 #include "platform/movie/MovieXml.h"
 
+#include "platform/core/values/DecimalText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -71,7 +73,7 @@ std::optional<T> parseWhole(std::string_view s) {
 std::optional<double> Element::number(const char* attr) const {
     auto a = _node.attribute(attr);
     if (!a) return std::nullopt;
-    auto v = parseWhole<double>(trimmed(a.value()));
+    auto v = readDecimal(a.value());
     if (!v || !std::isfinite(*v)) badValue(attr, "a number");
     return v;
 }

@@ -19,9 +19,17 @@ namespace {
 // How long send() waits for the printing system to take the job.
 constexpr guint kSendWaitSeconds = 60;
 
+bool initGtk() {
+    // GTK's set-up would switch the whole process to the user's locale, and
+    // with it every number read or written through the C library ("0,5"
+    // under a decimal-comma locale): the process stays in the C locale.
+    gtk_disable_setlocale();
+    return gtk_init_check(nullptr, nullptr);
+}
+
 bool gtkAvailable() {
     // GTK is set up once per process; without a display it never is.
-    static const bool ready = gtk_init_check(nullptr, nullptr);
+    static const bool ready = initGtk();
     return ready;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/runtime/Trace.h"
 #include "platform/core/display/TextField.h"
+#include "platform/core/values/DecimalText.h"
 
 #include <algorithm>
 #include <array>
@@ -99,9 +100,11 @@ std::string normaliseColor(const std::string& v) {
 // so that one point is one pixel); empty when it is not a plain size.
 std::string normaliseSize(const std::string& v) {
     if (v.empty() || v.size() > 8) return {};
-    char* end = nullptr;
-    double size = std::strtod(v.c_str(), &end);
-    if (end == v.c_str() || *end != '\0' || v[0] == '+' || v[0] == '-') return {};
+    // Digits and a point only: no sign, no blanks.
+    if (!(std::isdigit(static_cast<unsigned char>(v.front())) || v.front() == '.') ||
+        !(std::isdigit(static_cast<unsigned char>(v.back())) || v.back() == '.'))
+        return {};
+    const double size = readDecimal(v).value_or(0);
     if (!(size > 0 && size <= TextFormat::kMaxSize)) return {};
     return std::to_string(static_cast<long>(size * 1024 + 0.5));
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "platform/core/display/Bitmap.h"
-#include "platform/audio/SoundData.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+class ContentFiles;
 
 struct CuePoint {
     std::string name;
@@ -22,14 +22,15 @@ struct VideoInfo {
     std::vector<CuePoint> cuePoints;
 };
 
-// One video file decoded with FFmpeg: pictures in time order (after a seek,
-// from there), and the whole sound track at once in the mixer's format.
-// Opening checks the file: local files only, at most 4096 by 4096 pixels,
-// at most three hours; a file that cannot be opened or decoded raises
-// std::runtime_error naming it.
+// The pictures of one video file, decoded with FFmpeg in time order (after a
+// seek, from there); its sound track is decoded apart (decodeVideoSound).
+// Opening reads the content file through a VideoInput and checks it: at most
+// 4096 by 4096 pixels, at most three hours. A path the content file layer
+// refuses raises ContentFileError; a file that cannot be opened or decoded,
+// VideoError naming it.
 class VideoDecoder {
 public:
-    VideoDecoder(const std::filesystem::path& file, std::string name);
+    VideoDecoder(const ContentFiles& files, const std::string& contentPath);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -43,11 +44,6 @@ public:
     bool pictureAt(double seconds, BitmapData& out);
     // The next pictureAt starts from the key frame at or before `seconds`.
     void seek(double seconds);
-    // The sound track, resampled to the mixer's rate as 16-bit samples (a
-    // mono track stays one channel, more than two are mixed down to stereo);
-    // null when the file has none or it lasts more than three minutes
-    // (traced).
-    SoundDataPtr decodeSound();
 
 private:
     struct State;

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundChannel.h"
 #include "platform/video/VideoDecoder.h"
+#include "platform/video/VideoSoundTrack.h"
 
 #include <algorithm>
 
@@ -49,18 +50,17 @@ void VideoStream::open(const std::string& contentPath, unsigned sequence) {
         return;
     }
     try {
-        _decoder = std::make_unique<VideoDecoder>(file, contentPath);
-        if (file != _soundFile) {
-            forgetSound();
-            _sound = _decoder->decodeSound();
-            if (_sound) _soundFile = file;
-        }
+        _decoder = std::make_unique<VideoDecoder>(files, contentPath);
     } catch (const std::exception& e) {
         _decoder.reset();
         forgetSound();
         _error = e.what();
         status("NetStream.Play.Failed", "error");
         return;
+    }
+    if (file != _soundFile) {
+        forgetSound();
+        loadSound(contentPath, file, sequence);
     }
     const VideoInfo& info = _decoder->info();
     _duration = info.duration;
@@ -104,9 +104,44 @@ void VideoStream::listenToFrames(bool on) {
     }
 }
 
+void VideoStream::loadSound(const std::string& contentPath, const std::filesystem::path& file, unsigned sequence) {
+    Runtime& rt = Runtime::instance();
+    // Decoded beside the sound files, on the runtime's decode queue; the
+    // completion takes it on the frame loop, waiting for it if need be, so
+    // the track starts at the same stream time however fast the worker is.
+    auto pending = AudioEngine::of(rt)->decodeQueue().run(
+        [files = rt.files(), contentPath] { return decodeVideoSound(files, contentPath); });
+    std::weak_ptr<VideoStream> weak = self<VideoStream>();
+    rt.post([weak, pending, file, sequence] {
+        if (auto stream = weak.lock()) stream->takeSound(pending, file, sequence);
+    });
+}
+
+void VideoStream::takeSound(const std::shared_future<DecodedSound>& pending, const std::filesystem::path& file,
+                            unsigned sequence) {
+    // Closed or played again meanwhile.
+    if (sequence != _sequence) return;
+    try {
+        _sound = pending.get().data;
+    } catch (const std::exception& e) {
+        trace("The video plays without its sound:", e.what());
+        return;
+    }
+    if (!_sound) return; // no sound track
+    _soundFile = file;
+    if (_playing) {
+        _time = streamTime();
+        startSound();
+    }
+}
+
+double VideoStream::streamTime() const {
+    return _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
+}
+
 void VideoStream::frame() {
     if (!_playing || !_decoder) return;
-    _time = _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
+    _time = streamTime();
     const bool more = _decoder->pictureAt(_time, *_picture);
     if (auto video = _video.lock(); video && video->picture() != _picture) video->showPicture(_picture);
     if (!_bufferFull) {
@@ -144,7 +179,7 @@ void VideoStream::pause() {
     // Paused before the file is open: it opens paused.
     if (_opening) _startPaused = true;
     if (!_playing) return;
-    _time = _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
+    _time = streamTime();
     _playing = false;
     stopSound();
     listenToFrames(false);

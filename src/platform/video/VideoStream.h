@@ -3,10 +3,12 @@
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/core/values/Value.h"
 #include "platform/audio/SoundData.h"
+#include "platform/audio/SoundDecoder.h"
 #include "platform/video/Video.h"
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -37,7 +39,10 @@ private:
 // Plays one video file progressively on the frame loop: it opens the file on
 // the next turn of the loop, then on each frame draws the picture due at the
 // stream's time into the attached display, its sound playing through the
-// mixer. Time runs on the runtime's clock.
+// mixer. The sound track is decoded on the runtime's sound decode queue and
+// joins the play at the stream's time once decoded (in the same turn of the
+// loop); a track that cannot be played is traced and the video plays
+// without it. Time runs on the runtime's clock.
 class VideoStream : public EventDispatcher {
 public:
     VideoStream();
@@ -76,6 +81,11 @@ public:
 private:
     void open(const std::string& contentPath, unsigned sequence);
     void frame();
+    void loadSound(const std::string& contentPath, const std::filesystem::path& file, unsigned sequence);
+    void takeSound(const std::shared_future<DecodedSound>& pending, const std::filesystem::path& file,
+                   unsigned sequence);
+    // Seconds into the file now, while playing.
+    double streamTime() const;
     void startSound();
     void stopSound();
     void forgetSound();

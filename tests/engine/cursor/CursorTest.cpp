@@ -1,4 +1,5 @@
 #include "engine/TextsEngineTest.h"
+#include "engine/cursor/CursorTestSupport.h"
 
 #include "engine/cursor/Cursor.h"
 #include "engine/cursor/CursorImages.h"
@@ -10,13 +11,13 @@
 #include <gtest/gtest.h>
 
 using namespace enginetest;
+using cursortest::cursorClip;
+using cursortest::headless;
 using platform::CursorKind;
 using platform::Record;
 using platform::Value;
 
 namespace {
-
-platform::HeadlessDevice& headless(platform::Runtime& rt) { return dynamic_cast<platform::HeadlessDevice&>(rt.device()); }
 
 class NativeCursors : public ::testing::Test {
 protected:
@@ -81,9 +82,6 @@ TEST_F(NativeCursors, NamesChooseTheSystemOrANamedCursorCaseIncluded) {
     EXPECT_EQ(device.cursor, CursorKind::Auto);
     EXPECT_EQ(device.namedCursor, "");
 }
-
-// A cursor clip with two drawn looks.
-platform::MovieClipPtr cursorClip() { return coretest::Timeline(2).label("croix", 1).label("rond", 2).clip(); }
 
 class DrawnCursor : public NativeCursors {
 protected:
@@ -184,56 +182,6 @@ TEST_F(DrawnCursor, ADestroyedOrDroppedCursorMovesNothingMore) {
     const double droppedAt = clip->x();
     pointerTo(10, 20);
     EXPECT_EQ(clip->x(), droppedAt);
-}
-
-using EngineCursors = TextsEngineTest;
-
-TEST_F(EngineCursors, TheFacadeMakesTheNativeSetOnFirstUseAndTheDrawnCursorFromItsRecord) {
-    auto& device = headless(rt);
-    engine->stopCursor(); // no native set yet: nothing happens
-    EXPECT_TRUE(device.cursors.empty());
-    engine->changeCursor("hautParleur");
-    EXPECT_EQ(device.cursors.size(), 8u);
-    EXPECT_EQ(device.namedCursor, "hautParleur");
-    engine->changeCursor();
-    EXPECT_EQ(device.cursor, CursorKind::Arrow);
-    engine->stopCursor();
-    EXPECT_EQ(device.cursor, CursorKind::Auto);
-
-    Record none{{"code", "NOPE"}};
-    engine->cursorInit(none);
-    EXPECT_EQ(engine->cursor, nullptr);
-    EXPECT_TRUE(traces.contains("cursorInit: no cursor clip"));
-    EXPECT_EQ(none.get("id"), Value("A_REC122_00_NOPE"));
-
-    auto clip = cursorClip();
-    Record options{{"mc", Value(clip)}};
-    engine->cursorInit(options);
-    ASSERT_NE(engine->cursor, nullptr);
-    EXPECT_EQ(options.get("parent").objectAs<platform::Stage>(), rt.stage());
-    EXPECT_EQ(options.get("diffX"), Value(0));
-    EXPECT_EQ(options.get("diffY"), Value(0));
-    engine->cursor->change("croix");
-    EXPECT_EQ(clip->parent(), rt.stage());
-    engine->cursorDestroy();
-    EXPECT_EQ(engine->cursor, nullptr);
-    EXPECT_EQ(clip->parent(), nullptr);
-    EXPECT_EQ(device.cursor, CursorKind::Auto);
-    engine->cursorDestroy(); // a second one does nothing
-
-    Record again{{"mc", Value(clip)}};
-    engine->cursorInit(again);
-    engine->cursor->change("rond");
-    // An init over a drawn cursor showing takes that one away first.
-    auto other = cursorClip();
-    Record replace{{"mc", Value(other)}};
-    engine->cursorInit(replace);
-    EXPECT_EQ(clip->parent(), nullptr);
-    EXPECT_EQ(device.cursor, CursorKind::Auto) << "the system pointer is back";
-    engine->cursor->change("rond");
-    engine->destroy();
-    EXPECT_EQ(engine->cursor, nullptr) << "destroying the engine switches the cursor back and drops it";
-    EXPECT_EQ(other->parent(), nullptr);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "engine/init/commands/LoadTextes.h"
 #include "engine/managers/StyleManager.h"
 #include "engine/managers/TexteManager.h"
+#include "engine/text/StyleFormat.h"
 #include "platform/core/runtime/Trace.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -95,9 +97,8 @@ TEST(StyleLookup, ChildrenOfAStyleBecomeKeys) {
 
 TEST(StyleLookup, NumbersAreDecimalWhateverTheLocale) {
     // A print dialog may set the process locale from the environment.
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR", "de_DE"})
-        if (std::setlocale(LC_NUMERIC, name)) break;
+    testsupport::DecimalCommaLocale locale;
+    if (!locale.active()) GTEST_SKIP() << testsupport::DecimalCommaLocale::kMissing;
     const struct {
         const char* corps;
         double size; // not-a-number for no number
@@ -111,7 +112,11 @@ TEST(StyleLookup, NumbersAreDecimalWhateverTheLocale) {
         if (std::isnan(c.size)) EXPECT_TRUE(std::isnan(size)) << size;
         else EXPECT_EQ(size, c.size);
     }
-    std::setlocale(LC_NUMERIC, before.c_str());
+    // Style values read as numbers where they are used (a leading, a size given as text).
+    const auto format =
+        engine::textFormatOf(StyleRecord{{"leading", "1.5"}, {"fontSize", " 12.5"}}, engine::kCamelCaseKeys);
+    EXPECT_EQ(format.leading, 1.5);
+    EXPECT_EQ(format.size, 12.5);
 }
 
 TEST(StyleLookup, ALaterGroupOrStyleReplacesTheEarlierOne) {

@@ -1,6 +1,7 @@
 #include "platform/render/HtmlMarkup.h"
 
 #include "platform/core/runtime/Trace.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 #include <pango/pango.h>
@@ -53,6 +54,13 @@ TEST(HtmlMarkup, SubsetBecomesMarkupAndEverythingElseIsEscaped) {
         EXPECT_TRUE(pango_parse_markup(m.markup.c_str(), -1, 0, nullptr, nullptr, nullptr, nullptr))
             << "input: " << c.html;
     }
+}
+
+TEST(HtmlMarkup, FontSizesReadTheSameUnderADecimalCommaLocale) {
+    testsupport::DecimalCommaLocale locale;
+    if (!locale.active()) GTEST_SKIP() << testsupport::DecimalCommaLocale::kMissing;
+    EXPECT_EQ(htmlToPangoMarkup("<font size=\"12.5\">x</font>").markup, "<span size=\"12800\">x</span>");
+    EXPECT_EQ(htmlToPangoMarkup("<font size=\"12,5\">x</font>").markup, "x");
 }
 
 TEST(HtmlMarkup, FirstParagraphAlignmentIsKept) {

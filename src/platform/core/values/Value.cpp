@@ -1,5 +1,7 @@
 #include "platform/core/values/Value.h"
 
+#include "platform/core/values/DecimalText.h"
+
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -109,16 +111,7 @@ double Value::toNumber(double fallback) const {
     case Kind::Boolean: return asBool() ? 1 : 0;
     case Kind::Number: return asNumber();
     case Kind::Text: {
-        const std::string& s = asText();
-        if (s.empty()) return fallback;
-        try {
-            size_t used = 0;
-            double d = std::stod(s, &used);
-            while (used < s.size() && std::isspace(static_cast<unsigned char>(s[used]))) ++used;
-            return used == s.size() ? d : fallback;
-        } catch (const std::exception&) {
-            return fallback;
-        }
+        return readDecimal(asText()).value_or(fallback);
     }
     default: return fallback;
     }

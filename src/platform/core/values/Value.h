@@ -73,6 +73,8 @@ public:
 
     // Loose conversions used where data files give numbers or booleans as text.
     bool truthy() const;
+    // A number as is, a Boolean as 1 or 0, a text read by readDecimal
+    // (whatever the locale); `fallback` for anything else.
     double toNumber(double fallback = 0) const;
     std::string toText() const;
 

@@ -1,5 +1,4 @@
-// The engine's cursor operations: the native cursor set and the drawn cursor.
-#include "engine/Engine.h"
+#include "engine/facade/Cursors.h"
 
 #include "engine/cursor/Cursor.h"
 #include "engine/cursor/NativeCursor.h"
@@ -11,31 +10,35 @@ namespace engine {
 using platform::Record;
 using platform::Value;
 
-void Engine::nativeCursorInit() { nativeCursor = std::make_shared<NativeCursor>(); }
-
-void Engine::changeCursor(const std::string& name) {
-    if (!nativeCursor) nativeCursorInit();
-    nativeCursor->changeCursor(name);
-}
-
-void Engine::stopCursor() {
-    if (nativeCursor) nativeCursor->stopCursor();
-}
-
 namespace {
+
 platform::MovieClipPtr contentClip(const std::shared_ptr<MediaSwf>& media) {
     if (!media) return nullptr;
     return media->swfContent ? media->swfContent : platform::as<platform::MovieClip>(media->swf);
 }
+
 } // namespace
 
-void Engine::cursorInit(Record& options) {
+void Cursors::nativeCursorInit() { nativeCursor = std::make_shared<NativeCursor>(); }
+
+void Cursors::changeCursor(const std::string& name) {
+    if (!nativeCursor) nativeCursorInit();
+    nativeCursor->changeCursor(name);
+}
+
+void Cursors::stopCursor() const {
+    if (nativeCursor) nativeCursor->stopCursor();
+}
+
+void Cursors::cursorInit(Record& options) {
     platform::MovieClipPtr clip = options.get("mc").objectAs<platform::MovieClip>();
-    if (!clip && !options.get("id").isNothing()) clip = contentClip(std::dynamic_pointer_cast<MediaSwf>(getMedia(options)));
-    else if (!clip && !options.get("code").isNothing()) clip = contentClip(getMediaSwf(options.get("code").toText(), options));
+    if (!clip && !options.get("id").isNothing())
+        clip = contentClip(std::dynamic_pointer_cast<MediaSwf>(_media.getMedia(options)));
+    else if (!clip && !options.get("code").isNothing())
+        clip = contentClip(_media.byCode<MediaSwf>("A_", options.get("code").toText(), options));
 
     platform::ContainerPtr parent = options.get("parent").objectAs<platform::DisplayObjectContainer>();
-    if (!parent) parent = stage.lock();
+    if (!parent) parent = _stage.lock();
     options.set("parent", parent ? Value(parent) : Value::null());
     if (options.get("diffX").isNothing()) options.set("diffX", 0);
     if (options.get("diffY").isNothing()) options.set("diffY", 0);
@@ -45,15 +48,15 @@ void Engine::cursorInit(Record& options) {
     }
     // A drawn cursor showing would stay in its parent, frozen, the pointer hidden.
     cursorDestroy();
-    cursor = std::make_shared<Cursor>(clip, parent, int(options.get("diffX").toNumber(0)),
+    _drawn = std::make_shared<Cursor>(clip, parent, int(options.get("diffX").toNumber(0)),
                                       int(options.get("diffY").toNumber(0)));
 }
 
-void Engine::cursorDestroy() {
-    if (!cursor) return;
-    cursor->change("fleche");
-    cursor->destroy();
-    cursor.reset();
+void Cursors::cursorDestroy() {
+    if (!_drawn) return;
+    _drawn->change("fleche");
+    _drawn->destroy();
+    _drawn.reset();
 }
 
 } // namespace engine

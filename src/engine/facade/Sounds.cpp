@@ -1,12 +1,11 @@
-// The Engine's noises, background music, volumes, and the pause of every
-// sound but the music.
-#include "engine/Engine.h"
+#include "engine/facade/Sounds.h"
 
 #include "engine/HostContainer.h"
 #include "engine/config/Members.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/AudioAccess.h"
 #include "engine/medias/MediaSon.h"
+#include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
 #include "platform/core/runtime/Trace.h"
 
@@ -36,40 +35,48 @@ void callIfFunction(const Value& callback) {
 
 } // namespace
 
-std::vector<std::shared_ptr<MediaSon>> Engine::soundsOfStore() const {
-    std::vector<std::shared_ptr<MediaSon>> sounds;
-    if (!_config->mediasManager) return sounds;
-    for (const auto& media : _config->mediasManager->medias())
-        if (media->type == "mp3")
-            if (auto sound = std::dynamic_pointer_cast<MediaSon>(media)) sounds.push_back(sound);
-    return sounds;
+std::shared_ptr<MediaSon> Sounds::playComment(CommentObject& request) {
+    platform::trace("playComment " + request.code.value_or(""));
+    request.id = _config.commentName() + request.code.value_or("");
+    Record record = request.toRecord();
+    return playSound(record);
 }
 
-std::shared_ptr<MediaSon> Engine::playSound(Record& request) {
+std::shared_ptr<MediaSon> Sounds::playNoise(NoiseObject& request) {
+    platform::trace("playNoise " + request.code.value_or(""));
+    request.id = _config.noiseName() + request.code.value_or("");
+    Record record = request.toRecord();
+    return playSound(record);
+}
+
+std::shared_ptr<MediaSon> Sounds::playSound(Record& request) {
     const std::string id = request.get("id").toText();
-    auto sound = stored<MediaSon>(id);
+    auto sound = _media.stored<MediaSon>(id);
     if (!sound) {
         platform::trace("ERREUR son inexistant : " + id);
         callIfFunction(request.get("callback"));
         return nullptr;
     }
     if (id.rfind('B', 0) != 0 && flag(request, "autoDetectType", true)) {
-        startComment(sound, request);
+        _comments.startComment(sound, request);
         return sound;
     }
     return startNoise(sound, request);
 }
 
-std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& sound, const Record& request) {
+std::shared_ptr<MediaSon> Sounds::startNoise(const std::shared_ptr<MediaSon>& sound, const Record& request) {
     const int loops = toInt32Member(request.get("loops"));
     const Value callback = request.get("callback");
-    if (!flag(request, "overdub", false)) {
-        sound->play(0, loops, callback.isFunction() ? MediaCallback([callback] { callback.call(); }) : nullptr);
-        return sound;
-    }
+    if (flag(request, "overdub", false)) return startOverdub(sound, loops, callback);
+    sound->play(0, loops, callback.isFunction() ? MediaCallback([callback] { callback.call(); }) : nullptr);
+    return sound;
+}
+
+std::shared_ptr<MediaSon> Sounds::startOverdub(const std::shared_ptr<MediaSon>& sound, int loops,
+                                               const Value& callback) {
     // A clone beside the stored sound, named by the store's count; a number
     // that a live clone holds already is passed over, so no two share an id.
-    auto& store = *_config->mediasManager;
+    auto& store = *_config.mediasManager;
     auto clone = sound->clone();
     for (size_t n = store.medias().size();; ++n) {
         clone->id = sound->id + std::to_string(n);
@@ -77,26 +84,27 @@ std::shared_ptr<MediaSon> Engine::startNoise(const std::shared_ptr<MediaSon>& so
     }
     store.medias().push_back(clone);
     _overdubs.push_back(clone);
-    std::weak_ptr<Engine> weakEngine = self<Engine>();
+    std::weak_ptr<platform::Object> weakEngine = weakOwner();
     std::weak_ptr<MediaSon> weakClone = clone;
-    clone->play(0, loops, [weakEngine, weakClone, callback] {
+    clone->play(0, loops, [this, weakEngine, weakClone, callback] {
         // The clone leaves the store at its end, even when the callback fails.
         struct Leave {
-            std::weak_ptr<Engine> engine;
+            Sounds* sounds;
+            std::weak_ptr<platform::Object> engine;
             std::weak_ptr<MediaSon> clone;
             ~Leave() {
-                auto c = clone.lock();
-                if (!c) return;
-                if (auto e = engine.lock()) e->releaseOverdub(c);
-                else c->destroy();
+                auto ended = clone.lock();
+                if (!ended) return;
+                if (auto keep = engine.lock()) sounds->releaseOverdub(ended);
+                else ended->destroy();
             }
-        } leave{weakEngine, weakClone};
+        } leave{this, weakEngine, weakClone};
         callIfFunction(callback);
     });
     return clone;
 }
 
-void Engine::releaseStoppedOverdubs() {
+void Sounds::releaseStoppedOverdubs() {
     const auto overdubs = _overdubs; // each release takes its clone off the list
     for (const auto& weak : overdubs) {
         auto clone = weak.lock();
@@ -106,8 +114,8 @@ void Engine::releaseStoppedOverdubs() {
     }
 }
 
-void Engine::releaseOverdub(const std::shared_ptr<MediaSon>& clone) {
-    if (_config->mediasManager) std::erase(_config->mediasManager->medias(), clone);
+void Sounds::releaseOverdub(const std::shared_ptr<MediaSon>& clone) {
+    if (_config.mediasManager) std::erase(_config.mediasManager->medias(), clone);
     clone->destroy();
     // Clones gone by other ways (a store emptied) leave the list here too.
     std::erase_if(_overdubs, [&clone](const auto& weak) {
@@ -116,147 +124,129 @@ void Engine::releaseOverdub(const std::shared_ptr<MediaSon>& clone) {
     });
 }
 
-std::shared_ptr<MediaSon> Engine::playNoise(NoiseObject& request) {
-    platform::trace("playNoise " + request.code.value_or(""));
-    request.id = _config->noiseName() + request.code.value_or("");
-    Record record = request.toRecord();
-    return playSound(record);
-}
-
-std::shared_ptr<MediaSon> Engine::stopNoise(Record& request) {
+std::shared_ptr<MediaSon> Sounds::stopNoise(Record& request) {
     const std::string code = request.get("code").toText();
     platform::trace("stopNoise " + code);
-    request.set("id", _config->noiseName() + code);
+    request.set("id", _config.noiseName() + code);
     return stopSound(request);
 }
 
-std::shared_ptr<MediaSon> Engine::stopSound(const Record& request) {
+std::shared_ptr<MediaSon> Sounds::stopSound(const Record& request) {
     const std::string id = request.get("id").toText();
     platform::trace("stopSon", id);
-    auto sound = stored<MediaSon>(id);
+    auto sound = _media.stored<MediaSon>(id);
     if (sound) sound->stop();
     releaseStoppedOverdubs();
     return sound;
 }
 
-void Engine::playMusic(Record& request) {
+void Sounds::playMusic(Record& request) {
     if (request.get("id").isNothing() && !request.get("code").isNothing()) {
-        request.set("id", _config->noiseName() + request.get("code").toText());
+        request.set("id", _config.noiseName() + request.get("code").toText());
         request.set("loops", kMusicLoops);
     }
-    auto h = host();
-    const bool hostMusicOn = h ? h->musicOn() : _config->musicOn;
+    auto h = _config.host();
+    const bool hostMusicOn = h ? h->musicOn() : _config.musicOn;
     platform::trace("playMusic id: " + request.get("id").toText() + " code: " + request.get("code").toText(),
-                    _config->musicOn, hostMusicOn);
-    _config->MusiqueFond = playSound(request);
+                    _config.musicOn, hostMusicOn);
+    _config.MusiqueFond = playSound(request);
     if (hostMusicOn) {
-        musicBackgroundTurnOn();
+        musicBackgroundTurnOn(true);
     } else {
-        musicBackgroundTurnOff();
+        musicBackgroundTurnOff(true);
         // Off already in this engine, turning off changes nothing: a music
         // started while the setting is off must still be silent.
-        if (!blockMusic) setMusicVolume(0);
+        if (!_music.blocked()) _music.set(0);
     }
 }
 
-void Engine::playMusic(NoiseObject& request) {
+void Sounds::playMusic(NoiseObject& request) {
     Record record = request.toRecord();
     playMusic(record);
     request.id = record.get("id").toText();
     request.loops = toInt32Member(record.get("loops"));
 }
 
-void Engine::playMusic() {
-    if (_config->MusiqueFond) _config->MusiqueFond->play(0, kMusicRestartLoops);
+void Sounds::playMusic() {
+    if (_config.MusiqueFond) _config.MusiqueFond->play(0, kMusicRestartLoops);
     else platform::trace("ERREUR, MusiqueFond est null");
 }
 
-void Engine::stopMusic() {
-    const std::string id = _config->MusiqueFond ? _config->MusiqueFond->id : "";
+void Sounds::stopMusic() {
+    const std::string id = _config.MusiqueFond ? _config.MusiqueFond->id : "";
     platform::trace("stopMusic " + id);
-    if (_config->MusiqueFond) stopSound(Record{{"id", id}});
+    if (_config.MusiqueFond) stopSound(Record{{"id", id}});
 }
 
-void Engine::changeMusic(Record& request) {
+void Sounds::changeMusic(Record& request) {
     if (request.get("id").isNothing() && !request.get("code").isNothing())
-        request.set("id", _config->noiseName() + request.get("code").toText());
+        request.set("id", _config.noiseName() + request.get("code").toText());
     const std::string id = request.get("id").toText();
     // A music that the module lacks changes nothing: the current one plays on.
-    if (!stored<MediaSon>(id)) {
+    if (!_media.stored<MediaSon>(id)) {
         platform::trace("ERREUR son inexistant : " + id, "- changeMusic keeps the current music");
         return;
     }
-    auto former = _config->MusiqueFond;
+    auto former = _config.MusiqueFond;
     const double formerVolume = former ? former->volume() : 1;
     if (former) former->stop();
     Record start{{"id", id}, {"loops", kMusicLoops}};
-    _config->MusiqueFond = playSound(start);
-    if (former && _config->MusiqueFond) _config->MusiqueFond->setVolume(formerVolume);
+    _config.MusiqueFond = playSound(start);
+    if (former && _config.MusiqueFond) _config.MusiqueFond->setVolume(formerVolume);
 }
 
-bool Engine::musicIsOn() const { return !blockMusic && _config->musicOn && _config->MusiqueFond; }
-
-void Engine::setMusicVolume(double volume) const {
-    if (_config->MusiqueFond) _config->MusiqueFond->setVolume(volume);
+void Sounds::musicBackgroundTurnOn(bool remember) {
+    if (remember) _config.musicOn = true;
+    if (_music.isOn()) _music.set(_comments.playing() ? 0.2 : 1);
 }
 
-void Engine::musicBackgroundTurnOn(bool remember) {
-    if (remember) _config->musicOn = true;
-    if (musicIsOn()) setMusicVolume(_commentPlaying ? 0.2 : 1);
+void Sounds::musicBackgroundTurnOff(bool remember) {
+    if (_music.blocked() || !_config.musicOn) return;
+    if (remember) _config.musicOn = false;
+    _music.set(0);
 }
 
-void Engine::musicBackgroundTurnOff(bool remember) {
-    if (blockMusic || !_config->musicOn) return;
-    if (remember) _config->musicOn = false;
-    setMusicVolume(0);
-}
-
-void Engine::setSubtitles(bool on) {
-    _config->subtitlesOn = on;
-    setSubtitleBandVisible(on);
-}
-
-void Engine::stopAllSounds() {
+void Sounds::stopAllSounds() {
     platform::trace("stopAllSounds");
-    stopComment();
-    for (const auto& sound : soundsOfStore()) sound->stop();
+    _comments.stopComment();
+    for (const auto& sound : _media.soundsOfStore()) sound->stop();
     releaseStoppedOverdubs();
 }
 
-void Engine::stopAllNoise() {
+void Sounds::stopAllNoise() {
     platform::trace("stopAllNoise");
-    for (const auto& sound : soundsOfStore())
+    for (const auto& sound : _media.soundsOfStore())
         if (isNoiseId(sound->id)) sound->stop();
     releaseStoppedOverdubs();
 }
 
-void Engine::stopAllNoiseExceptMusic() {
+void Sounds::stopAllNoiseExceptMusic() {
     platform::trace("stopAllNoise");
-    for (const auto& sound : soundsOfStore())
-        if (isNoiseId(sound->id) && sound != _config->MusiqueFond) sound->stop();
+    for (const auto& sound : _media.soundsOfStore())
+        if (isNoiseId(sound->id) && sound != _config.MusiqueFond) sound->stop();
     releaseStoppedOverdubs();
 }
 
-void Engine::pauseAllSoundsExceptMusic() {
+void Sounds::pauseAllSoundsExceptMusic() {
     _pausedAllSoundsExceptMusic = true;
-    pauseComment();
+    _comments.pauseComment();
     listeNoisePlaying.clear();
-    for (const auto& sound : soundsOfStore()) {
+    for (const auto& sound : _media.soundsOfStore()) {
         if (!isNoiseId(sound->id) || !sound->isPlaying()) continue;
         platform::trace("media playing .id", sound->id);
-        if (sound == _config->MusiqueFond) continue;
+        if (sound == _config.MusiqueFond) continue;
         sound->pause();
         listeNoisePlaying.push_back(sound);
     }
 }
 
-void Engine::wakeAllSoundsExceptMusic() {
+void Sounds::wakeAllSoundsExceptMusic() {
     _pausedAllSoundsExceptMusic = false;
-    wakeComment();
+    _comments.wakeComment();
     for (const auto& sound : listeNoisePlaying) sound->resume();
 }
 
-void Engine::changeGeneralVolume(double volume) {
+void Sounds::changeGeneralVolume(double volume) const {
     auto& mixer = audioEngine().mixer();
     auto transform = mixer.globalTransform();
     transform.volume = volume;

@@ -1,5 +1,4 @@
-// The engine's print operations: one object on a page, or a screen capture.
-#include "engine/Engine.h"
+#include "engine/facade/Printing.h"
 
 #include "engine/config/ApplicationObject.h"
 #include "engine/medias/MediaImageBatch.h"
@@ -12,14 +11,14 @@
 
 namespace engine {
 
-void Engine::print(const platform::DisplayObjectPtr& object, const platform::ContainerPtr& parent) {
-    platform::ContainerPtr container = parent ? parent : platform::ContainerPtr(_config->ROOT_APP.lock());
+void Printing::print(const platform::DisplayObjectPtr& object, const platform::ContainerPtr& parent) const {
+    platform::ContainerPtr container = parent ? parent : platform::ContainerPtr(_config.ROOT_APP.lock());
     auto printable = std::make_shared<PrintableSprite>(object, container);
     printable->print();
 }
 
-void Engine::capturePrint(const platform::DisplayObjectPtr& source, double x, double y, double width,
-                          double height) {
+void Printing::capturePrint(const platform::DisplayObjectPtr& source, double x, double y, double width,
+                            double height) const {
     if (!source) return;
     if (!std::isfinite(x) || !std::isfinite(y)) {
         platform::trace("capturePrint: nothing printed: the area's corner is not a number");
@@ -40,7 +39,7 @@ void Engine::capturePrint(const platform::DisplayObjectPtr& source, double x, do
     MediaImageBatch batch;
     batch.addMediaImage(media);
     auto manager = PrintManager::getInstance();
-    manager->setPrintMc(_config->APP.lock());
+    manager->setPrintMc(_config.APP.lock());
     manager->printExternalImageArray(batch);
 }
 

@@ -1,8 +1,6 @@
-// The Engine's spoken comments: start, end, skip by click, stop, pause.
-#include "engine/Engine.h"
+#include "engine/facade/Comments.h"
 
 #include "engine/config/Members.h"
-#include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaSon.h"
 #include "engine/text/Subtitles.h"
 #include "engine/typeargument/CommentObject.h"
@@ -19,7 +17,7 @@ namespace engine {
 using platform::Record;
 using platform::Value;
 
-std::int32_t Engine::_nextClickTime = 0;
+std::int32_t Comments::_nextClickTime = 0;
 
 namespace {
 
@@ -45,61 +43,55 @@ bool isMascotId(const std::string& id) {
 
 } // namespace
 
-std::int32_t Engine::clockNow() { return static_cast<std::int32_t>(platform::Runtime::instance().getTimer()); }
+std::int32_t Comments::clockNow() { return static_cast<std::int32_t>(platform::Runtime::instance().getTimer()); }
 
-std::shared_ptr<MediaSon> Engine::playComment(CommentObject& request) {
-    platform::trace("playComment " + request.code.value_or(""));
-    request.id = _config->commentName() + request.code.value_or("");
-    Record record = request.toRecord();
-    return playSound(record);
+void Comments::start() {
+    _levelCZ = _config.APP.lock();
+    _nextClickTime = clockNow();
 }
 
-void Engine::startComment(const std::shared_ptr<MediaSon>& sound, const Record& request) {
+void Comments::startComment(const std::shared_ptr<MediaSon>& sound, const Record& request) {
     stopComment();
     _commentPlaying = sound;
     _commentPausePosition = std::nan("");
     showSubtitle(sound->id);
     if (testSpecialComment()) mascot(true);
-
-    if (request.get("zapBlock") != Value(CommentObject::NOZAP_NOBLOCK)) {
-        cz = std::make_shared<platform::Sprite>();
-        auto area = tools::GlobalesFunctions::createRectangle({.color = 0x00FF00, .alpha = 0});
-        area->setVisible(true);
-        cz->addChild(area);
-        _nextClickTime = clockNow() + MIN_ZAP_INTERVAL;
-        std::weak_ptr<Engine> weak = self<Engine>();
-        cz->on(platform::MouseEvent::CLICK, [weak](platform::Event&) {
-            if (auto engine = weak.lock()) engine->onCatcherClick();
-        });
-        if (auto level = _levelCZ.lock()) level->addChild(cz);
-        else platform::trace("playComment: no container for the click catcher of", sound->id);
-        cz->setVisible(true);
-    }
-    if (musicIsOn()) setMusicVolume(0.2);
+    if (request.get("zapBlock") != Value(CommentObject::NOZAP_NOBLOCK)) showCatcher(sound->id);
+    if (_music.isOn()) _music.set(0.2);
     listenToCommentEnd(sound);
     const Value callback = request.get("callback");
     _actionFinComment = callback.isFunction() ? std::function<void()>([callback] { callback.call(); }) : nullptr;
     sound->play(0, toInt32Member(request.get("loops")));
 }
 
-void Engine::listenToCommentEnd(const std::shared_ptr<MediaSon>& sound) {
+void Comments::showCatcher(const std::string& soundId) {
+    cz = std::make_shared<platform::Sprite>();
+    auto area = tools::GlobalesFunctions::createRectangle({.color = 0x00FF00, .alpha = 0});
+    area->setVisible(true);
+    cz->addChild(area);
+    _nextClickTime = clockNow() + MIN_ZAP_INTERVAL;
+    cz->on(platform::MouseEvent::CLICK, whileAlive([this](platform::Event&) { onCatcherClick(); }));
+    if (auto level = _levelCZ.lock()) level->addChild(cz);
+    else platform::trace("playComment: no container for the click catcher of", soundId);
+    cz->setVisible(true);
+}
+
+void Comments::listenToCommentEnd(const std::shared_ptr<MediaSon>& sound) {
     stopListeningToCommentEnd();
-    std::weak_ptr<Engine> weak = self<Engine>();
     // Only the current comment is listened to: its end is that comment's.
-    _commentEndHandler = sound->on(platform::Event::SOUND_COMPLETE, [weak](platform::Event&) {
-        if (auto engine = weak.lock()) engine->sound_complete();
-    });
+    _commentEndHandler =
+        sound->on(platform::Event::SOUND_COMPLETE, whileAlive([this](platform::Event&) { sound_complete(); }));
     _commentListened = sound;
 }
 
-void Engine::stopListeningToCommentEnd() {
+void Comments::stopListeningToCommentEnd() {
     if (auto sound = _commentListened.lock(); sound && _commentEndHandler)
         sound->removeEventListener(platform::Event::SOUND_COMPLETE, _commentEndHandler);
     _commentEndHandler = nullptr;
     _commentListened.reset();
 }
 
-void Engine::onCatcherClick() {
+void Comments::onCatcherClick() {
     const std::int32_t t = clockNow();
     // A click too early is ignored and not remembered.
     if (t <= _nextClickTime) return;
@@ -108,14 +100,14 @@ void Engine::onCatcherClick() {
     sound_complete();
 }
 
-void Engine::sound_complete() {
-    auto keep = self<Engine>(); // the end action may let go of this engine
+void Comments::sound_complete() {
+    auto keep = keepOwner(); // the end action may let go of the engine
     if (!_commentPlaying) return;
     // Last, and once: it may start the next comment at once.
     if (auto action = endComment("finComment")) action();
 }
 
-std::function<void()> Engine::endComment(const char* traceWord) {
+std::function<void()> Comments::endComment(const char* traceWord) {
     platform::trace(traceWord, commentCode(_commentPlaying->id));
     removeCatcher();
     stopListeningToCommentEnd();
@@ -124,27 +116,27 @@ std::function<void()> Engine::endComment(const char* traceWord) {
     if (testSpecialComment()) mascot(false);
     _commentPlaying.reset();
     _commentPausePosition = std::nan("");
-    if (musicIsOn()) setMusicVolume(1);
+    if (_music.isOn()) _music.set(1);
     return std::exchange(_actionFinComment, nullptr);
 }
 
-void Engine::removeCatcher() {
+void Comments::removeCatcher() {
     if (!cz) return;
     if (auto parent = cz->parent()) parent->removeChild(cz);
     cz.reset();
 }
 
-void Engine::stopComment() {
+void Comments::stopComment() {
     if (_commentPlaying) endComment("stopComment");
 }
 
-void Engine::stopAllComments() {
+void Comments::stopAllComments(const std::vector<std::shared_ptr<MediaSon>>& soundsOfStore) const {
     platform::trace("stopAllComments");
-    for (const auto& sound : soundsOfStore())
+    for (const auto& sound : soundsOfStore)
         if (sound->id.rfind("B_", 0) != 0) sound->stop();
 }
 
-void Engine::pauseComment() {
+void Comments::pauseComment() {
     if (!_commentPlaying) return;
     stopListeningToCommentEnd();
     _commentPausePosition = _commentPlaying->position();
@@ -152,7 +144,7 @@ void Engine::pauseComment() {
     _commentPlaying->stop();
 }
 
-void Engine::wakeComment() {
+void Comments::wakeComment() {
     // Only a comment that pauseComment paused: one started since plays on.
     if (!_commentPlaying || std::isnan(_commentPausePosition)) return;
     platform::trace("_commentPausePosition", _commentPausePosition);
@@ -161,29 +153,29 @@ void Engine::wakeComment() {
     listenToCommentEnd(_commentPlaying);
 }
 
-bool Engine::testSpecialComment() const {
+bool Comments::testSpecialComment() const {
     if (!_commentPlaying || !isMascotId(_commentPlaying->id)) return false;
     platform::trace("comment MASCOTTE detecté");
     return true;
 }
 
-void Engine::mascot(bool talking) const {
-    auto app = _config->APP.lock();
+void Comments::mascot(bool talking) const {
+    auto app = _config.APP.lock();
     if (!app) return;
     if (talking) app->talk();
     else app->talkEnd();
 }
 
-void Engine::showSubtitle(const std::string& soundId) const {
-    if (_config->subtitlesBloc) _config->subtitlesBloc->showByCommentID(soundId);
+void Comments::showSubtitle(const std::string& soundId) const {
+    if (_config.subtitlesBloc) _config.subtitlesBloc->showByCommentID(soundId);
 }
 
-void Engine::hideSubtitle() const {
-    if (_config->subtitlesBloc) _config->subtitlesBloc->hide();
+void Comments::hideSubtitle() const {
+    if (_config.subtitlesBloc) _config.subtitlesBloc->hide();
 }
 
-void Engine::setSubtitleBandVisible(bool on) const {
-    if (_config->subtitlesBloc) _config->subtitlesBloc->setVisible(on);
+void Comments::setSubtitleBandVisible(bool on) const {
+    if (_config.subtitlesBloc) _config.subtitlesBloc->setVisible(on);
 }
 
 } // namespace engine

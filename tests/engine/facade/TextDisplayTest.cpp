@@ -35,14 +35,14 @@ std::shared_ptr<platform::Sprite> box(const std::string& name, double x, double 
     return s;
 }
 
-class DisplayOperations : public TextsEngineTest {
+class TextDisplayOperations : public TextsEngineTest {
 protected:
     std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
 };
 
 } // namespace
 
-TEST_F(DisplayOperations, ATextBlocNeedsAnIdOrAText) {
+TEST_F(TextDisplayOperations, ATextBlocNeedsAnIdOrAText) {
     Record none;
     try {
         engine->showTextBloc(none);
@@ -61,7 +61,7 @@ TEST_F(DisplayOperations, ATextBlocNeedsAnIdOrAText) {
     EXPECT_FALSE(bloc->mouseEnabled());
 }
 
-TEST_F(DisplayOperations, TheStyleChainGivesTheTextsOwnLookAndLineBreaks) {
+TEST_F(TextDisplayOperations, TheStyleChainGivesTheTextsOwnLookAndLineBreaks) {
     Record byId{{"id", "LM00"}, {"x", 12}, {"y", 34}};
     auto bloc = std::dynamic_pointer_cast<engine::SimpleTextBloc>(engine->showTextBloc(byId));
     ASSERT_TRUE(bloc);
@@ -92,7 +92,7 @@ TEST_F(DisplayOperations, TheStyleChainGivesTheTextsOwnLookAndLineBreaks) {
     EXPECT_EQ(field->defaultTextFormat().font, "KidPrintMT");
 }
 
-TEST_F(DisplayOperations, ACaptionTakesTheFirstModelThatItsPatternFinds) {
+TEST_F(TextDisplayOperations, ACaptionTakesTheFirstModelThatItsPatternFinds) {
     auto scene = std::make_shared<platform::Sprite>();
     layer("content")->addChild(scene);
     auto group = std::make_shared<platform::Sprite>();
@@ -135,7 +135,7 @@ TEST_F(DisplayOperations, ACaptionTakesTheFirstModelThatItsPatternFinds) {
     EXPECT_EQ(second->parent(), nullptr);
 }
 
-TEST_F(DisplayOperations, InfoBubblesStayInsideTheStoryArea) {
+TEST_F(TextDisplayOperations, InfoBubblesStayInsideTheStoryArea) {
     auto reference = box("ref", 300, 2, 100, 30);
     layer("content")->addChild(reference);
 
@@ -168,7 +168,7 @@ TEST_F(DisplayOperations, InfoBubblesStayInsideTheStoryArea) {
     engine->hideIB();
 }
 
-TEST_F(DisplayOperations, APlainTextTakesItsModelsPlace) {
+TEST_F(TextDisplayOperations, APlainTextTakesItsModelsPlace) {
     auto scene = std::make_shared<platform::Sprite>();
     layer("content")->addChild(scene);
     auto model = std::make_shared<platform::TextField>();
@@ -196,7 +196,7 @@ TEST_F(DisplayOperations, APlainTextTakesItsModelsPlace) {
     EXPECT_EQ(engine->hideText(hidden), entry);
 }
 
-TEST_F(DisplayOperations, APlainTextTakesFromItsModelWhatItsStyleLeavesOut) {
+TEST_F(TextDisplayOperations, APlainTextTakesFromItsModelWhatItsStyleLeavesOut) {
     // The model field's format is the lowest layer. IB's style has a font and
     // a size but no alignment: the model's "left" puts the text at its place.
     // A text without a style takes the model's font and size as well.
@@ -234,96 +234,4 @@ TEST_F(DisplayOperations, APlainTextTakesFromItsModelWhatItsStyleLeavesOut) {
         EXPECT_DOUBLE_EQ(field->y(), 50);
         layer("content")->removeChild(scene);
     }
-}
-
-TEST_F(DisplayOperations, MoviesImagesAndVideosById) {
-    Record menu{{"code", "MENU"}, {"type", "menu"}, {"parent", Value(layer("content"))}};
-    auto movie = engine->showSwf(menu);
-    ASSERT_TRUE(movie && movie->swf);
-    EXPECT_EQ(menu.get("id"), Value("A_REC122_00_MENU"));
-    EXPECT_EQ(movie->swf->parent(), app->parent()) << "type \"menu\": the application object's parent";
-    EXPECT_DOUBLE_EQ(movie->swf->soundTransform().volume, 1);
-    Record hide{{"code", "MENU"}};
-    engine->hideSwf(hide);
-    EXPECT_EQ(movie->swf->parent(), nullptr);
-    engine->hideSwf(hide);
-
-    auto image = std::dynamic_pointer_cast<engine::MediaImage>(engine->config()->mediasManager->getMedias("I_REC122_00_FOND"));
-    ASSERT_TRUE(image);
-    image->image = std::make_shared<platform::Bitmap>(std::make_shared<platform::BitmapData>(1000, 300, false, 0xFF00FF00));
-    auto parent = box("frame", 0, 0, 800, 600);
-    app->addChild(parent);
-    Record show{{"code", "FOND"}, {"parent", Value(parent)}};
-    EXPECT_EQ(engine->showImage(show), image);
-    auto holder = image->image->parent();
-    ASSERT_TRUE(holder);
-    EXPECT_DOUBLE_EQ(holder->scaleX(), 2) << "the larger ratio: the image covers the parent";
-    EXPECT_DOUBLE_EQ(holder->scaleY(), 2);
-    Record hideImage{{"code", "FOND"}};
-    engine->hideImage(hideImage);
-    EXPECT_EQ(image->image->parent(), nullptr);
-    EXPECT_EQ(holder->parent(), parent) << "the holder stays, empty";
-
-    Record video{{"code", "NOPE"}};
-    EXPECT_EQ(engine->showVideo(video), nullptr);
-    EXPECT_TRUE(traces.contains("ERREUR video inexistant : V_REC122_00_NOPE"));
-
-    Record film{{"id", "V_REC122_00_FILM"}, {"type", "flv"}, {"path", "film.mkv"}};
-    engine->getMedia(film);
-    auto screen = box("screen", 0, 0, 400, 300);
-    app->addChild(screen);
-    screen->addChild(box("under", 0, 0, 10, 10));
-    Record showFilm{{"code", "FILM"}, {"parent", Value(screen)}};
-    auto shown = engine->showVideo(showFilm);
-    ASSERT_TRUE(shown && shown->video);
-    EXPECT_EQ(shown->video->parent(), screen);
-    EXPECT_EQ(screen->getChildIndex(shown->video), screen->numChildren() - 1);
-    EXPECT_DOUBLE_EQ(shown->video->width(), 400) << "sized to the parent";
-    EXPECT_DOUBLE_EQ(shown->video->height(), 300);
-    // Shown again: a new display in place of the last one, which leaves.
-    const auto first = shown->video;
-    const int children = screen->numChildren();
-    engine->showVideo(showFilm);
-    EXPECT_NE(shown->video, first);
-    EXPECT_EQ(first->parent(), nullptr);
-    EXPECT_EQ(screen->numChildren(), children);
-    // A video is never ready, so a lookup that inits runs its init again: the
-    // shown display leaves as well.
-    const auto second = shown->video;
-    Record lookUp{{"id", "V_REC122_00_FILM"}, {"initIfNotReady", true}};
-    engine->getMedia(lookUp);
-    EXPECT_NE(shown->video, second);
-    EXPECT_EQ(second->parent(), nullptr);
-    EXPECT_EQ(screen->numChildren(), children - 1);
-}
-
-TEST_F(DisplayOperations, PlayMovieRunsFromALabelToTheFrameBeforeTheNext) {
-    auto clip = coretest::Timeline(30).label("A", 10).label("B", 20).clip();
-    clip->setName("clip");
-    layer("content")->addChild(clip);
-
-    EXPECT_TRUE(engine->hasLabel(clip, "B"));
-    EXPECT_EQ(engine->getFrameLabelByName(clip, "B")->frame, 20);
-    EXPECT_EQ(engine->getFrameLabel(clip, 10)->name, "A");
-    EXPECT_FALSE(engine->getFrameLabel(clip, 11));
-
-    std::vector<std::string> labels;
-    int calls = 0;
-    Record options{{"mc", Value(clip)},
-                   {"labelPlay", "A"},
-                   {"callback", platform::Function([&](const platform::List&) { ++calls; return Value(); })},
-                   {"onNewLabel", platform::Function([&](const platform::List& a) {
-                        labels.push_back(a.at(0).asRecord().get("label").toText());
-                        return Value();
-                    })}};
-    engine->playMovie(options);
-    rt.runFrames(15);
-    EXPECT_EQ(labels, std::vector<std::string>{"A"});
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(clip->currentFrame(), 19);
-    EXPECT_FALSE(clip->isPlaying());
-
-    Record missing{{"mc", Value(clip)}, {"labelPlay", "Z"}};
-    engine->playMovie(missing);
-    EXPECT_TRUE(traces.contains("Label Z doesn't exists in clip"));
 }
