@@ -5,6 +5,8 @@
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlKeys.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -243,11 +245,26 @@ void SdlWindow::present() {
     Rect r = _viewport.storyRect(sw, sh);
     SDL_Rect dst{int(std::lround(r.x * fx)), int(std::lround(r.y * fy)), int(std::lround(r.width * fx)),
                  int(std::lround(r.height * fy))};
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // At its own size the picture is copied as it is: no filtering to pay for.
+    const bool ownSize = dst.w == sw && dst.h == sh;
+    SDL_SetTextureScaleMode(_texture, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // The black bands around the story, when it leaves any.
+    if (dst.x > 0 || dst.y > 0 || dst.x + dst.w < ow || dst.y + dst.h < oh) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
     SDL_RenderPresent(_renderer);
     ++_presented;
+}
+
+unsigned long SdlWindow::x11Window() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(_window, &info) && info.subsystem == SDL_SYSWM_X11) return info.info.x11.window;
+#endif
+    return 0;
 }
 
 double SdlWindow::realNow() const {

@@ -56,6 +56,9 @@ public:
     long long presentedCount() const { return _presented; }
     const Viewport& viewport() const { return _viewport; }
     SDL_Window* window() const { return _window; }
+    // The window's X11 id (for dialogs that stay above it); 0 when SDL does
+    // not show it on X11.
+    unsigned long x11Window() const;
     const std::shared_ptr<SdlDevice>& device() const { return _device; }
 
 private:

@@ -5,7 +5,8 @@
 //
 // DIR holds config.xml and the DATA tree (default: the bundled content/). A
 // content folder that is missing or has no config.xml ends the program with
-// one line on stderr and exit status 2. The system's trace is printed on
+// one line on stderr and exit status 2. The window's title is the story's
+// name, the `title` parameter of config.xml. The system's trace is printed on
 // standard output. Headless, the host plays 120 frames unless told otherwise.
 #include "hostforapp/Main.h"
 #include "modules/Modules.h"
@@ -62,6 +63,16 @@ public:
         rt.drainCompletions();
         _main->verbelHost->removeEventListener(ErrorEvent::ERROR, handler);
         if (failure) throw std::runtime_error(*failure);
+    }
+
+    // The story's name from the host settings (the `title` parameter of
+    // config.xml), else the program's.
+    std::string windowTitle() override {
+        if (_main && _main->verbelHost && _main->verbelHost->hostConfig) {
+            const Value title = _main->verbelHost->hostConfig->get("title");
+            if (title.isText() && !title.asText().empty()) return title.asText();
+        }
+        return usage().name;
     }
 
 private:
