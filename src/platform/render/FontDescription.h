@@ -1,18 +1,11 @@
 #pragma once
+#include "platform/core/services/FontService.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace platform {
-
-// What a font description file says: the family name the data files use and
-// the installed free family that draws it (format in docs/fonts.md).
-struct FontDescription {
-    std::string name;
-    std::string family;
-    // The Debian package that installs the family (documentation only).
-    std::string package;
-};
 
 // A font description file that cannot be read; the message names the file.
 class FontDescriptionError : public std::runtime_error {

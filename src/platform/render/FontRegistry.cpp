@@ -16,8 +16,9 @@
 namespace platform {
 
 std::shared_ptr<FontRegistry> FontRegistry::of(Runtime& runtime) {
-    auto& fonts = runtime.services().fonts;
-    if (!fonts) fonts = std::make_shared<FontRegistry>();
+    if (auto fonts = std::dynamic_pointer_cast<FontRegistry>(runtime.services().sharedFonts())) return fonts;
+    auto fonts = std::make_shared<FontRegistry>();
+    runtime.services().setFonts(fonts);
     return fonts;
 }
 

@@ -58,7 +58,7 @@ TEST(PrintDialog, StaysAboveTheStorysWindow) {
     Seen first;
     const guint watch = g_timeout_add(50, inspectAndCancel, &first);
     platform::usePrintDialog(rt);
-    EXPECT_EQ(rt.services().printJobs->start("first"), nullptr);
+    EXPECT_EQ(rt.services().printJobs().start("first"), nullptr);
     if (!first.dialog) {
         g_source_remove(watch);
         // GTK is set up once per process: a test before this one did it without a display.
@@ -75,7 +75,7 @@ TEST(PrintDialog, StaysAboveTheStorysWindow) {
     Seen second;
     g_timeout_add(50, inspectAndCancel, &second);
     platform::usePrintDialog(rt, storyId);
-    EXPECT_EQ(rt.services().printJobs->start("second"), nullptr);
+    EXPECT_EQ(rt.services().printJobs().start("second"), nullptr);
     ASSERT_TRUE(second.dialog);
     EXPECT_EQ(second.transientFor, storyId);
     gtk_widget_destroy(story);

@@ -1,6 +1,6 @@
 #include "platform/core/display/Bitmap.h"
 
-#include "platform/core/services/RenderService.h"
+#include "platform/core/display/RunningRenderer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,9 +53,7 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
     if (_pixels.empty()) throw std::runtime_error("BitmapData.draw: the bitmap was disposed");
-    auto service = RenderService::ofRunningRuntime();
-    if (!service) throw std::runtime_error("BitmapData.draw: the runtime has no renderer");
-    service->drawInto(*this, source, matrix, smoothing);
+    runningRenderer().drawInto(*this, source, matrix, smoothing);
 }
 
 void BitmapData::dispose() {
