@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/services/FontService.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,11 @@ class FontDescriptionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A description is a few short lines: a longer file is refused unread, and so
+// is a folder holding more descriptions than this.
+inline constexpr std::uintmax_t kMaxFontDescriptionBytes = 64 * 1024;
+inline constexpr std::size_t kMaxFontDescriptions = 256;
 
 // Parses "key = value" lines (name, family, package; '#' starts a comment).
 // Throws FontDescriptionError naming `fileName` and the line at fault.

@@ -32,7 +32,8 @@ public:
     FontRegistry& operator=(const FontRegistry&) = delete;
 
     // Reads every "*.font" file of a content folder (none when the folder is
-    // missing); returns how many. A bad file throws an error naming it.
+    // missing); returns how many. A bad or oversized file, or a folder of more
+    // than kMaxFontDescriptions, throws an error naming it.
     int loadDescriptions(const ContentFiles& files, const std::string& folder = "fonts") override;
     void addDescription(const FontDescription& description) override;
     bool hasDescription(const std::string& name) const override { return _descriptions.count(name) != 0; }
