@@ -1,6 +1,7 @@
 #pragma once
 // A module "REC122_01" written at test time, whose data file preloads sine
 // sounds (WAV), started on a lone capsule that counts the mascot's talk.
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/config/Config.h"
 #include "engine/managers/MediasManager.h"
@@ -63,7 +64,7 @@ class SoundModule : public ::testing::Test {
 protected:
     audiotest::ScratchDir dir;
     std::vector<float> mixed; // interleaved stereo from clock time 0
-    platform::Runtime rt{{dir.path(), 800, 600, 24}};
+    TestRuntime rt{{dir.path(), 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<TalkingApp> app;
     std::shared_ptr<enginetest::Started> started;

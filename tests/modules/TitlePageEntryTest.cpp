@@ -3,6 +3,8 @@
 // loading animation to the page, and after the story's end ("Fin", then the
 // loading animation, then the page). Nothing shows between them that the
 // story did not draw: no empty stage, no white veil over the page.
+#include "support/TestRuntime.h"
+
 #include "hostforapp/Main.h"
 #include "modules/Modules.h"
 #include "platform/core/runtime/Runtime.h"
@@ -30,7 +32,7 @@ struct Picture {
 class TitlePageEntry : public ::testing::Test {
 protected:
     TraceCapture traces;
-    Runtime rt{{CONTENT_DIR, 800, 600, 24}};
+    TestRuntime rt{{CONTENT_DIR, 800, 600, 24}};
     StageCanvas canvas{rt, 800, 600};
     HeadlessBackend backend{rt};
     std::vector<Picture> shown;

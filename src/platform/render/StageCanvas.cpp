@@ -9,7 +9,7 @@
 namespace platform {
 
 StageCanvas::StageCanvas(Runtime& runtime, int width, int height, std::uint32_t backgroundRGB)
-    : _width(width), _height(height), _background(backgroundRGB), _service(installRenderer(runtime)) {
+    : _width(width), _height(height), _background(backgroundRGB), _service(CairoRenderService::in(runtime)) {
     if (width <= 0 || height <= 0 || width > kMaxPixelSide || height > kMaxPixelSide)
         throw std::invalid_argument("StageCanvas: invalid size " + std::to_string(width) + "x" +
                                     std::to_string(height));
@@ -27,13 +27,13 @@ RenderOptions StageCanvas::optionsFor(const Stage& stage) const {
 
 void StageCanvas::render(const Stage& stage) {
     const RenderOptions options = optionsFor(stage);
-    _shown.record(stage, Matrix{}, options, _service->renderer().text().fontGeneration());
+    _shown.record(stage, Matrix{}, options, _service.renderer().text().fontGeneration());
     draw(stage, options);
 }
 
 bool StageCanvas::renderIfChanged(const Stage& stage) {
     const RenderOptions options = optionsFor(stage);
-    _next.record(stage, Matrix{}, options, _service->renderer().text().fontGeneration());
+    _next.record(stage, Matrix{}, options, _service.renderer().text().fontGeneration());
     if (_next == _shown || _next.drawsNothing()) return false;
     std::swap(_shown, _next);
     draw(stage, options);
@@ -47,7 +47,7 @@ void StageCanvas::draw(const Stage& stage, const RenderOptions& options) {
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-    _service->renderer().draw(cr.get(), stage, Matrix{}, options);
+    _service.renderer().draw(cr.get(), stage, Matrix{}, options);
     cairo_surface_flush(_surface.get());
 }
 

@@ -43,7 +43,7 @@ private:
     void draw(const Stage& stage, const RenderOptions& options);
 
     SurfacePtr _surface;
-    std::shared_ptr<CairoRenderService> _service;
+    CairoRenderService& _service;
     // What the canvas shows, and the frame compared with it.
     DrawingList _shown, _next;
 };

@@ -37,7 +37,7 @@ std::shared_ptr<platform::Sprite> box(const std::string& name, double x, double 
 
 class TextDisplayOperations : public TextsEngineTest {
 protected:
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // A canvas that draws only when the drawing list changed, side by side with
 // one that draws every frame: both must show the same pixels after every
 // change, and the first must skip the frames that change nothing.
+#include "support/TestRuntime.h"
 #include "RenderTestSupport.h"
 
 #include "platform/core/display/TextField.h"
@@ -54,8 +55,8 @@ bool samePixels(const StageCanvas& a, const StageCanvas& b) {
 // bitmap, text (one in a font registered later, one input field), a group
 // with alpha, a mask with a hidden child, a filter.
 struct SkippingCanvas : ::testing::Test {
-    Runtime rt{{FIXTURES_DIR, W, H, 24}};
-    std::shared_ptr<CairoRenderService> service = installRenderer(rt);
+    TestRuntime rt{{FIXTURES_DIR, W, H, 24}};
+    CairoRenderService& service = CairoRenderService::in(rt);
     StageCanvas skipping{rt, W, H}, plain{rt, W, H};
 
     ShapePtr background = box(0, 0, W, H, 0xDDEEFF);
@@ -74,7 +75,7 @@ struct SkippingCanvas : ::testing::Test {
     std::mt19937 random{20261229};
 
     void SetUp() override {
-        FontRegistry::of(rt)->addDescription({"Test Later Face", "Liberation Mono", "fonts-liberation2"});
+        rt.services().fonts().addDescription({"Test Later Face", "Liberation Mono", "fonts-liberation2"});
         label->setEmbedFonts(true);
         input->setType(TextField::Type::Input);
         input->setBorder(true);
@@ -182,7 +183,7 @@ struct SkippingCanvas : ::testing::Test {
                  input->setBackgroundColor(0xFFFF00);
              }},
             {"focus moved", [this] { rt.stage()->setFocus(rt.stage()->focus() ? nullptr : DisplayObjectPtr(input)); }},
-            {"font registered", [this] { FontRegistry::of(rt)->registerFont(pick(2) ? "Liberation Sans" : "Test Later Face"); }},
+            {"font registered", [this] { rt.services().fonts().registerFont(pick(2) ? "Liberation Sans" : "Test Later Face"); }},
             {"children reordered", [this] { rt.stage()->swapChildren(group, label); }},
             {"filter changed", [this] {
                  glowing->setFilters({GlowFilter{std::uint32_t(random()) & 0xFFFFFF, 1, 4, 4, 1.0 + pick(3)}});
