@@ -47,9 +47,10 @@ using Chapter5 = Game<modules::REC_05>;
 
 TEST(FindTheSack, SixHundredSeededStartsShareTheWinAmongSacks5To10) {
     std::map<std::string, int> wins;
+    platform::Session session;
     for (std::uint64_t seed = 1; seed <= 600; ++seed) {
-        tools::seedDefaultRandom(seed);
-        ++wins[modules::rec_03::CapsuleAlgo::drawWinningSack()];
+        session.seedRandom(seed);
+        ++wins[modules::rec_03::CapsuleAlgo::drawWinningSack(session.randomSource())];
     }
     ASSERT_EQ(wins.size(), 6u);
     for (const char* sack : {"05", "06", "07", "08", "09", "10"}) {
@@ -57,10 +58,10 @@ TEST(FindTheSack, SixHundredSeededStartsShareTheWinAmongSacks5To10) {
         EXPECT_LE(wins[sack], 130) << sack;
     }
     // A seed repeats its draw.
-    tools::seedDefaultRandom(42);
-    const auto first = modules::rec_03::CapsuleAlgo::drawWinningSack();
-    tools::seedDefaultRandom(42);
-    EXPECT_EQ(modules::rec_03::CapsuleAlgo::drawWinningSack(), first);
+    session.seedRandom(42);
+    const auto first = modules::rec_03::CapsuleAlgo::drawWinningSack(session.randomSource());
+    session.seedRandom(42);
+    EXPECT_EQ(modules::rec_03::CapsuleAlgo::drawWinningSack(session.randomSource()), first);
 }
 
 // ----- A game clip missing from the main clip -----
@@ -133,7 +134,7 @@ TEST_F(Chapter5, WithoutTheAnimAt22TheErrorNamesItAndTheCommentsEndMovesOn) {
 // ----- The find-the-sack game -----
 
 TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
-    tools::seedDefaultRandom(3); // the winner is sack 08
+    rt.session().seedRandom(3); // the winner is sack 08
     startBundledModule("REC122_03");
     capsule->start();
     ASSERT_TRUE(playUntilLabel("ATTENTE"));
@@ -159,6 +160,27 @@ TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
     stage.pointerRelease(at.x, at.y);
     EXPECT_TRUE(traced("playNoise B_SAC_CLIC"));
     EXPECT_EQ(label(), "ATTENTE");
+}
+
+// A touch on a sack already opened reaches the background: its answer must
+// fit what the child sees (an open sack), not deny that it is a sack.
+TEST_F(Chapter3, ATouchOnAnOpenedSackAnswersWithACommentThatFitsIt) {
+    rt.session().seedRandom(3);
+    startBundledModule("REC122_03");
+    capsule->start();
+    ASSERT_TRUE(playUntilLabel("ATTENTE"));
+    frames(2);
+    auto sack = platform::as<platform::MovieClip>(main()->getChildByName("SAC_01"));
+    const auto at = sack->localToGlobal({0, -45});
+    clickAt(at.x, at.y);
+    ASSERT_TRUE(playing("S_FR_REC122_03_JEU_01"));
+    ms(6000);
+    ASSERT_FALSE(playing("S_FR_REC122_03_JEU_01"));
+    clickAt(at.x, at.y);
+    ASSERT_TRUE(playing("S_FR_REC122_03_JEU_NO")) << "the opened sack takes no press: the background answers";
+    const std::string said = capsule->config()->subtitlesBloc->textField()->text();
+    EXPECT_EQ(said.find("pas un sac"), std::string::npos) << said;
+    EXPECT_NE(said.find("sacs"), std::string::npos) << said;
 }
 
 // ----- Chapter 5's noises -----

@@ -46,8 +46,9 @@ public:
 
 private:
     static constexpr std::int32_t MIN_ZAP_INTERVAL = 1600;
-    // The clock time a click on a catcher must pass to skip the comment.
-    static std::int32_t _nextClickTime;
+    // The clock time a click on a catcher must pass to skip the comment: one
+    // clock for every engine of the run, kept in the runtime's session.
+    static std::int32_t& nextClickTime();
     static std::int32_t clockNow();
 
     // The end of the current comment: by itself, or skipped by a click.
@@ -55,6 +56,9 @@ private:
     // Ends the current comment (there must be one), traced with `traceWord`,
     // and hands back its end action, which the caller runs or drops.
     std::function<void()> endComment(const char* traceWord);
+    // The request's `zapBlock`, else the one the comment's resource element
+    // in the data file gives ("" when neither does).
+    static std::string zapBlockOf(const MediaSon& sound, const platform::Record& request);
     void showCatcher(const std::string& soundId);
     void onCatcherClick();
     void removeCatcher();

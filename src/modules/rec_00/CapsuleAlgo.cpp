@@ -10,11 +10,16 @@
 
 namespace modules::rec_00 {
 
-bool CapsuleAlgo::_commentPlayed = false;
-
 namespace {
 constexpr const char* WELCOME = "00";
+
+// The welcome comment is said once per run: kept in the runtime's session.
+struct WelcomeSaid {
+    bool played = false;
+};
 } // namespace
+
+bool CapsuleAlgo::commentPlayed(platform::Runtime& runtime) { return runtime.session().state<WelcomeSaid>().played; }
 
 CapsuleAlgo::CapsuleAlgo(std::shared_ptr<engine::Engine> engine) : StoryFrame(std::move(engine), TITLE_PAGE) {}
 
@@ -80,8 +85,13 @@ void CapsuleAlgo::nextLabelLogged() {
 
 void CapsuleAlgo::label_00() {
     afficheSwf();
-    if (!_commentPlayed) {
-        _commentPlayed = true;
+    // The welcome asks for a touch on the book: the book takes it as soon as
+    // it shows (a movie may show it only at the wait), unless the welcome's
+    // click catcher covers the page (the data file says which comments
+    // leave the page free).
+    if (auto book = childClip(mainTimeline, "FOND")) armButton(book, handler(&CapsuleAlgo::pressBook));
+    if (auto& welcome = platform::Runtime::instance().session().state<WelcomeSaid>(); !welcome.played) {
+        welcome.played = true;
         playWelcome();
     } else {
         nextLabelLogged();
@@ -107,10 +117,14 @@ void CapsuleAlgo::pressMascot(const platform::Record&) {
 }
 
 void CapsuleAlgo::pressBook(const platform::Record& e) {
+    // A welcome that plays stops without moving the page on to its wait.
+    _engine->stopComment();
     playNoise("B_BT_LIVRE", 0, call(&CapsuleAlgo::go1));
     if (auto clip = clipOf(e))
         if (auto a = engine::ClipAttachments::find(*clip); a && a->kill) a->kill();
 }
+
+void CapsuleAlgo::moduleChangeFailed() { goToLabel("ATTENTE"); }
 
 void CapsuleAlgo::go1() {
     if (auto host = _engine->host()) host->changeModule(platform::Record{{"numMod", 1}});
