@@ -12,7 +12,6 @@
 #include "platform/driver/Driver.h"
 #include "platform/driver/HeadlessBackend.h"
 #include "platform/render/StageCanvas.h"
-#include "tools/GlobalesFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +37,7 @@ protected:
     std::vector<Picture> shown;
 
     void SetUp() override {
-        tools::seedDefaultRandom(1);
+        rt.session().seedRandom(1);
         modules::registerClasses(rt.classes());
         auto main = hostforapp::Main::create();
         rt.stage()->addChild(main);
