@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         rt.session().seedRandom(1);
         modules::registerClasses(rt.classes());
-        auto main = hostforapp::Main::create();
+        auto main = hostforapp::Main::create(rt);
         rt.stage()->addChild(main);
     }
 
