@@ -150,7 +150,7 @@ TEST_F(TempFolder, AFileWithBytesAfterItsRootOrOverItsBoundIsKeptAside) {
     const std::string cases[] = {
         "<store><value key=\"k\">v</value></store>trailing",
         "<store><value key=\"k\">v</value></store><store/>",
-        std::string("<store><value key=\"k\">v</value></store>\0\0\0", 44),
+        std::string("<store><value key=\"k\">v</value></store>") + std::string(3, '\0'),
         "<store><value key=\"k\">v<b/></value></store>",
     };
     for (const auto& text : cases) {
