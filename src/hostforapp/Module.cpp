@@ -192,7 +192,7 @@ void Module::fail(const std::string& message) {
     if (_failed) return;
     _failed = true;
     auto keep = self<Module>();
-    platform::trace("ERROR module", _id, "could not start:", message);
+    platform::Runtime::instance().diagnostics().report("module " + _id + " could not start", message);
     animDestroy();
     destroy();
     auto failure = std::move(_failure);
@@ -205,7 +205,7 @@ void Module::start(Completion callback) {
     try {
         if (_capsule) _capsule->start();
     } catch (const std::exception& e) {
-        platform::reportError("start of module " + _id, e.what());
+        platform::Runtime::instance().diagnostics().report("start of module " + _id, e.what());
         _startFailure = e.what();
     }
     animDestroy();

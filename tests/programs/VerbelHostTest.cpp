@@ -3,6 +3,7 @@
 #include "programs/ProgramRunSupport.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,18 +43,47 @@ TEST(VerbelHost, AContentFolderMissingOrWithoutConfigEndsWithOneLineAndStatus2) 
     }
 }
 
-TEST(VerbelHost, AConfigXmlThatCannotBeReadEndsWithOneLineNamingIt) {
+// The line starts with the file and what is wrong with it; the engine's own
+// error stays in the trace as it was.
+TEST(VerbelHost, AConfigXmlThatCannotBeParsedEndsWithOneLineNamingItsPathAndPlace) {
     const ScratchDir dir;
-    testsupport::writeBytes(dir.path() / "config.xml", "<VerbelWeb>\n<oops>\n");
-    ProgramRun run = verbelHost({"--content", dir.path().string(), "--headless", "--seconds", "1"});
+    testsupport::writeBytes(dir.path() / "config.xml", "<VerbelWeb>\n  <oops>\n</VerbelWeb>\n");
+    ProgramRun run = verbelHost({"--content", dir.path().string(), "--headless", "--seconds", "1", "--trace"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("cannot parse \"config.xml\""), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+    const std::string file = fs::canonical(dir.path() / "config.xml").string();
+    EXPECT_EQ(run.err, "verbel-host: " + file + ": line 3, column 3: Start-end tags mismatch\n");
+    EXPECT_EQ(countOf(run.out, "ERROR GameEngineError: config file not found, check localConfig.xml or "
+                               "_config.APP.configXMLPath : cannot parse \"config.xml\": Start-end tags mismatch at "
+                               "line 3, column 3"),
+              1);
+}
+
+// Without --trace nothing is printed on standard output; --trace-file
+// writes the same trace into a file.
+TEST(VerbelHost, TheTraceGoesToStandardOutputOnlyWithTraceAndIntoAFileWithTraceFile) {
+    const ScratchDir dir;
+    ProgramRun quiet = verbelHost({"--headless", "--seconds", "2"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_TRUE(quiet.out.empty());
+    EXPECT_TRUE(quiet.err.empty()) << quiet.err;
+    ProgramRun traced = verbelHost({"--headless", "--seconds", "2", "--trace"});
+    ASSERT_EQ(traced.exitCode, 0) << traced.err;
+    EXPECT_GT(traced.out.size(), 100u);
+    const fs::path file = dir.path() / "trace.txt";
+    ProgramRun toFile = verbelHost({"--headless", "--seconds", "2", "--trace-file", file.string()});
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_TRUE(toFile.out.empty());
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, traced.out);
+    ProgramRun nowhere = verbelHost({"--headless", "--seconds", "1", "--trace-file", (dir.path() / "no/t.txt").string()});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.err.find("no/t.txt"), std::string::npos) << nowhere.err;
 }
 
 TEST(VerbelHost, TheBundledStoryStartsItsTitlePageHeadlessWithNoFileMissing) {
-    ProgramRun run = verbelHost({"--headless", "--seconds", "3"});
+    ProgramRun run = verbelHost({"--headless", "--seconds", "3", "--trace"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     // The host engine, then the title page's own engine.

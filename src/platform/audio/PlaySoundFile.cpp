@@ -1,5 +1,6 @@
 #include "platform/audio/PlaySoundFile.h"
 
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 namespace platform {
@@ -13,7 +14,9 @@ SoundPtr playSoundFile(Runtime& runtime, const std::string& contentPath, int loo
         if (auto s = weak.lock()) s->play(0, loops);
     });
     sound->on(ErrorEvent::IO_ERROR, [](Event& e) {
-        trace("The sound could not be loaded:", static_cast<ErrorEvent&>(e).text());
+        const std::string& text = static_cast<ErrorEvent&>(e).text();
+        trace("The sound could not be loaded:", text);
+        if (Runtime* rt = Runtime::current()) rt->diagnostics().show({"The sound could not be loaded", text, {}, {}});
     });
     sound->load(contentPath);
     return sound;
