@@ -76,7 +76,7 @@ public:
         });
         rt.session().seedRandom(_seed.value_or(1));
         modules::registerClasses(rt.classes());
-        _main = hostforapp::Main::create();
+        _main = hostforapp::Main::create(rt);
         rt.stage()->addChild(_main);
     }
 

@@ -31,7 +31,7 @@ void BM_ModuleChangeOf40Media(benchmark::State& state) {
     TestRuntime rt({kContent, 800, 600, 24});
     auto journal = std::make_shared<hostingtest::CapsuleJournal>();
     hostingtest::registerFixtureCapsule(rt.classes(), journal);
-    auto host = hostforapp::HostForApp::create(rt.stage());
+    auto host = hostforapp::HostForApp::create(rt, rt.stage());
     bool ready = false;
     host->init([&] { ready = true; });
     for (int n = 0; !ready && n < kMaxFrames; ++n) rt.runFrames(1);

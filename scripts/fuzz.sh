@@ -11,7 +11,8 @@ build=$2
 cd "$(dirname "$0")/.."
 bin=$build/bin
 seeds=$build/seeds
-targets=(movie_parse movie_render data_files engine_startup image sound html_markup font_description content_path video)
+targets=(movie_parse movie_render data_files engine_startup image sound html_markup font_description content_path video
+         device_profile string_bundle key_value_store input_script)
 
 # The seeds: generated ones (tests/fuzz/make_seeds.cpp), then the fixtures.
 rm -rf "$seeds"
@@ -27,6 +28,9 @@ add_fixtures data_files $(find tests/fixtures/engine -name '*.xml') content/conf
 add_fixtures engine_startup tests/fixtures/engine/startup/config.xml tests/fixtures/engine/host/config.xml content/config.xml
 add_fixtures image $(find tests/fixtures -name '*.png')
 add_fixtures font_description content/fonts/*.font
+add_fixtures device_profile content/devices/*.xml tests/fixtures/appdata/devices/*.xml
+add_fixtures string_bundle $(find content/locale tests/fixtures/appdata/locale -name '*.xml')
+add_fixtures input_script $(find tests/regression -name '*.txt' ! -name 'expected*')
 add_fixtures video tests/fixtures/video/*
 
 mkdir -p "$build/artifacts"

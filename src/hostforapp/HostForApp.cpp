@@ -11,8 +11,8 @@
 
 namespace hostforapp {
 
-std::shared_ptr<HostForApp> HostForApp::create(const platform::ContainerPtr& parent) {
-    auto host = std::make_shared<HostForApp>(Passkey{});
+std::shared_ptr<HostForApp> HostForApp::create(platform::Runtime& runtime, const platform::ContainerPtr& parent) {
+    auto host = std::make_shared<HostForApp>(Passkey{}, runtime);
     if (parent) parent->addChild(host);
     return host;
 }
@@ -23,7 +23,7 @@ void HostForApp::init(std::function<void()> callback) {
     if (!s) throw engine::GameEngineError("the host must be on the stage before init");
     stageBounds = {0, 0, static_cast<double>(s->stageWidth()), static_cast<double>(s->stageHeight())};
     // The classes the app always has: the engine is compiled in, the pad too.
-    auto& classes = platform::Runtime::instance().classes();
+    auto& classes = _runtime.classes();
     capsule::registerEngineClass(classes);
     pad::registerClasses(classes);
 
@@ -49,7 +49,7 @@ void HostForApp::init(std::function<void()> callback) {
 }
 
 void HostForApp::engineInitialised() {
-    auto made = platform::Runtime::instance().classes().create(pad::PAD::CLASS_NAME);
+    auto made = _runtime.classes().create(pad::PAD::CLASS_NAME);
     pad = std::dynamic_pointer_cast<platform::DisplayObject>(made);
     if (pad) config()->layers.at("menu")->addChild(pad);
     if (initCallback) initCallback();

@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace hostforapp {
 
 // The in-app host: a display container with a host engine of its own on
@@ -33,9 +37,12 @@ class HostForApp : public engine::ApplicationObject {
 public:
     static constexpr const char* CONFIG_XML = "config.xml";
 
-    // Adds the new host as the last child of `parent`.
-    static std::shared_ptr<HostForApp> create(const platform::ContainerPtr& parent);
-    explicit HostForApp(Passkey) {}
+    // Adds the new host as the last child of `parent`; the host plays in
+    // `runtime`, which outlives it.
+    static std::shared_ptr<HostForApp> create(platform::Runtime& runtime, const platform::ContainerPtr& parent);
+    HostForApp(Passkey, platform::Runtime& runtime) : _runtime(runtime) {}
+
+    platform::Runtime& runtime() const { return _runtime; }
 
     // Builds the host context and engine; `callback` runs once the engine is
     // ready and the pad is placed. The host must be on the stage.
@@ -78,6 +85,7 @@ public:
     std::string toString() const override { return "[object HostForApp]"; }
 
 private:
+    platform::Runtime& _runtime;
     void engineInitialised();
     void moduleReady(const ModulePtr& slot);
     void moduleFailed(const ModulePtr& slot, const std::string& message);

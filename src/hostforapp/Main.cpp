@@ -7,8 +7,8 @@
 
 namespace hostforapp {
 
-std::shared_ptr<Main> Main::create() {
-    auto main = std::make_shared<Main>(Passkey{});
+std::shared_ptr<Main> Main::create(platform::Runtime& runtime) {
+    auto main = std::make_shared<Main>(Passkey{}, runtime);
     std::weak_ptr<Main> weak = main;
     main->_addedToStage = main->on(platform::Event::ADDED_TO_STAGE, [weak](platform::Event&) {
         if (auto m = weak.lock()) m->init();
@@ -21,7 +21,7 @@ void Main::init() {
         removeEventListener(platform::Event::ADDED_TO_STAGE, _addedToStage);
         _addedToStage.reset();
     }
-    verbelHost = HostForApp::create(self<Main>());
+    verbelHost = HostForApp::create(_runtime, self<Main>());
     auto s = stage();
     errorLine = ErrorLine::create(s->stageWidth());
     addChild(errorLine);

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace platform {
+class Runtime;
+}
+
 namespace hostforapp {
 
 // The smallest document that runs the story under the in-app host: once on
@@ -19,8 +23,9 @@ public:
     static constexpr const char* FIRST_MODULE = "REC122_00";
 
     // Starts when added to the stage (a new object has no parent yet).
-    static std::shared_ptr<Main> create();
-    explicit Main(Passkey) {}
+    // Its host plays in `runtime`, which outlives it.
+    static std::shared_ptr<Main> create(platform::Runtime& runtime);
+    Main(Passkey, platform::Runtime& runtime) : _runtime(runtime) {}
 
     HostForAppPtr verbelHost;
     std::shared_ptr<ErrorLine> errorLine;
@@ -28,6 +33,7 @@ public:
     const char* className() const override { return "Main"; }
 
 private:
+    platform::Runtime& _runtime;
     void init();
     void desactivateHandler();
     void activateHandler();

@@ -24,14 +24,14 @@ std::shared_ptr<Module> Module::create(engine::ModuleCallerParameterPtr change, 
 
 Module::Module(Passkey, engine::ModuleCallerParameterPtr change, const std::shared_ptr<HostForApp>& host,
                engine::EnginePtr hostEngine)
-    : _initParams(std::move(change)), _moduleController(host), _engine(std::move(hostEngine)) {
+    : _runtime(host->runtime()), _initParams(std::move(change)), _moduleController(host), _engine(std::move(hostEngine)) {
     _id = _initParams->id ? *_initParams->id : "null";
     platform::Record lookup{{"id", _id}};
     _mediaSwf = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(lookup));
     if (!_mediaSwf) throw engine::GameEngineError::moduleInfoNotFound(_id);
     _moduleMain = _mediaSwf->swf;
     _classPath = hasAttribute("classe") ? attribute("classe") : _id;
-    if (!platform::Runtime::instance().classes().has(_classPath)) throw platform::ClassNotFoundError(_classPath);
+    if (!_runtime.classes().has(_classPath)) throw platform::ClassNotFoundError(_classPath);
 }
 
 bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_mediaSwf->nodexml().attribute(name)); }
@@ -150,7 +150,7 @@ void Module::loadBarEnterFrameHandler() {
 }
 
 void Module::moduleAS3Loaded() {
-    auto made = platform::Runtime::instance().classes().create(_classPath);
+    auto made = _runtime.classes().create(_classPath);
     _capsule = std::dynamic_pointer_cast<capsule::GameEngineCapsule>(made);
     if (!_capsule) throw engine::GameEngineError("class " + _classPath + " of module " + _id + " is no capsule");
     _moduleMain = _capsule;
@@ -195,7 +195,7 @@ void Module::fail(const std::string& message, bool shown) {
     if (shown)
         platform::trace("ERROR module", _id, "could not start:", message);
     else
-        platform::Runtime::instance().diagnostics().report("module " + _id + " could not start", message);
+        _runtime.diagnostics().report("module " + _id + " could not start", message);
     animDestroy();
     destroy();
     auto failure = std::move(_failure);
@@ -208,7 +208,7 @@ void Module::start(Completion callback) {
     try {
         if (_capsule) _capsule->start();
     } catch (const std::exception& e) {
-        platform::Runtime::instance().diagnostics().report("start of module " + _id, e.what());
+        _runtime.diagnostics().report("start of module " + _id, e.what());
         _startFailure = e.what();
     }
     animDestroy();

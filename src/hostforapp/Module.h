@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace hostforapp {
 
 class HostForApp;
@@ -85,6 +89,7 @@ public:
     std::string toString() const override { return "[object Module " + _id + "]"; }
 
 private:
+    platform::Runtime& _runtime; // the host's
     using Step = void (Module::*)();
     engine::MediaSwfPtr loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
                                   Step next);

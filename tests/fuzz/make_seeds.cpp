@@ -74,7 +74,15 @@ void movies() {
     auto rootPlacing = [](const std::string& symbol) {
         return "<root frames=\"2\"><place name=\"it\" symbol=\"" + symbol + "\"/></root>\n";
     };
+    // Format values pango would take as ints of 1024ths of a pixel.
+    const std::string hugeFormat =
+        "<text id=\"Huge\" width=\"200\" height=\"100\" text=\"a b c\" wordWrap=\"true\"><format size=\"12\" "
+        "letterSpacing=\"3000000\" indent=\"1e300\" leading=\"-1e300\" leftMargin=\"2500000\"/></text>\n";
+    write("movie_render", "hostile-huge-format-values.movie", movie(hugeFormat, rootPlacing("Huge")));
     for (const char* target : {"movie_parse", "movie_render"}) {
+        // A valid movie padded with NULs: refused from the first NUL.
+        write(target, "hostile-nul-padded.movie", movie(box, rootPlacing("Box")) + std::string(65536, '\0'));
+        write(target, "hostile-second-root.movie", movie(box, rootPlacing("Box")) + "<movie/>\n");
         write(target, "hostile-nested-4x11.movie", movie(nested, rootPlacing("S11")));
         write(target, "hostile-4000-placements.movie", movie(placements, rootPlacing("Many")));
         write(target, "hostile-40000-labels.movie", movie(labels, rootPlacing("Labelled")));
@@ -194,6 +202,64 @@ void paths() {
     write("content_path", "hostile-link-out", std::string("escape/secret.txt"));
 }
 
+void appData() {
+    const std::string profile =
+        "<device version=\"IOS 17,0,0,0\" os=\"iPhone OS 17.0\" width=\"1024\" height=\"768\" dpi=\"132\" "
+        "resolutionX=\"1024\" resolutionY=\"768\" language=\"fr\" applicationId=\"fr.app\"/>\n";
+    // Declared more pixels than the stage's canvas takes: refused as it is read.
+    write("device_profile", "hostile-16384-pixels.xml",
+          "<device version=\"IOS 1\" os=\"x\" width=\"16384\" height=\"16384\" dpi=\"132\" resolutionX=\"16384\" "
+          "resolutionY=\"16384\"/>\n");
+    // Bytes after the root element: a second root, text, a NUL and what follows.
+    write("device_profile", "hostile-second-root.xml", profile + "<device version=\"x\" os=\"y\"/>\n");
+    write("device_profile", "hostile-nul-padded.xml", profile + std::string(4096, '\0'));
+    write("device_profile", "hostile-trailing-text.xml", profile + "trailing\n");
+
+    const std::string bundle = "<bundle>\n  <string key=\"a\">Bonjour</string>\n  <integer key=\"k\" value=\"-2\"/>\n</bundle>\n";
+    write("string_bundle", "comment-and-cdata.xml",
+          "<bundle><string key=\"a\">Bonjour <!-- note --> les <![CDATA[<b>]]> enfants</string></bundle>");
+    write("string_bundle", "hostile-nul-padded.xml", bundle + std::string(4096, '\0') + "<bundle/>");
+    write("string_bundle", "hostile-trailing-text.xml", bundle + "trailing");
+    write("string_bundle", "hostile-2049-entries.xml",
+          "<bundle>" + repeat("<integer key=\"k\" value=\"1\"/>", 2049) + "</bundle>");
+
+    // A storage area file, then the value the target stores: the second half
+    // of the input. White space alone, CR and CR LF come back as written.
+    write("key_value_store", "values.xml",
+          "<?xml version=\"1.0\"?><store><value key=\"a\">  </value><value key=\"b\">x\r\ny\rz</value></store>");
+    write("key_value_store", "blank-value.xml", "<store><value key=\"a\">   </value></store>    \r\n  \r\n");
+    write("key_value_store", "hostile-trailing-root.xml", "<store/><store/>");
+    write("key_value_store", "hostile-nul.xml", std::string("<store><value key=\"a\">v</value></store>\0\0\0\0"));
+    // A value over the file's bound: refused when it is written, so the next
+    // start still reads the area (600 KB of "<", 2.4 MB escaped).
+    write("key_value_store", "hostile-value-over-bound.xml", "<store/>" + std::string(600 * 1024, '<'));
+
+    // A host configuration repeating one preloaded sound under one id, one
+    // more time than the count of resources allows (refused before any is
+    // registered), and 200 ids naming one file (decoded once).
+    // bench/hostile-readers.sh runs the cases as found: 20,000 and 1,000.
+    auto config = [](const std::string& resources) {
+        return "<VerbelWeb><BackOffice><ModuleInfo id=\"KIVOLUNA153\"/></BackOffice><Resources><ResourcesZip>" +
+               resources + "</ResourcesZip></Resources><Module><Config/></Module></VerbelWeb>";
+    };
+    const std::string tick = "src=\"DATA/REC122/REC122_02/B_REC122_02_TICK.wav\" type=\"mp3\" preload=\"true\"/>";
+    const std::string data = config("<Resource id=\"A\" src=\"a.movie\" type=\"swf\"/>");
+    write("data_files", "hostile-second-root.xml", data + "\n<VerbelWeb/>");
+    write("data_files", "hostile-nul-padded.xml", data + std::string(65536, '\0'));
+    write("data_files", "comment-in-text.xml",
+          "<VerbelWeb><Module><FR><lm id=\"A\">Bonjour <!-- note --> les <![CDATA[<b>]]> enfants</lm></FR></Module></VerbelWeb>");
+    write("engine_startup", "hostile-1001-sounds-one-id.xml", config(repeat("<Resource id=\"TICK\" " + tick, 1001)));
+    std::string ids;
+    for (int i = 0; i < 200; ++i) ids += "<Resource id=\"TICK" + std::to_string(i) + "\" " + tick;
+    write("engine_startup", "hostile-200-sounds-one-file.xml", config(ids));
+
+    write("input_script", "taps.txt", "# taps\n0 move 10 20\n100 press 10 20\n150 release 10 20\n200 key Escape\n"
+                                      "300 deactivate\r\n400 activate\n");
+    write("input_script", "hostile-nul-in-line.txt", std::string("100 press 1 2\n200 pre\0ss 1 2\n", 29));
+    write("input_script", "hostile-huge-numbers.txt", "1e308 press 1e309 -1e309\n100 move nan inf\n");
+    write("input_script", "hostile-times-back.txt", "500 press 1 1\n100 release 1 1\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -207,5 +273,6 @@ int main(int argc, char** argv) {
     images();
     sounds();
     paths();
+    appData();
     return 0;
 }

@@ -351,7 +351,7 @@ TEST_F(HostTest, ARequestDuringAChangeIsRefused) {
 }
 
 TEST_F(BundledHost, MainOpensTheTitlePageAndPausesItWhileInactive) {
-    auto main = hostforapp::Main::create();
+    auto main = hostforapp::Main::create(rt);
     rt.stage()->addChild(main);
     ASSERT_NE(main->verbelHost, nullptr);
     host = main->verbelHost;
@@ -373,7 +373,7 @@ TEST_F(BundledHost, MainOpensTheTitlePageAndPausesItWhileInactive) {
 TEST_F(BundledHost, MainShowsAFailedChangeOnOneLineUntilAModuleAsksForTheNext) {
     registerFixtureCapsule(rt.classes(), journal, "REC_01");
     registerFixtureCapsule(rt.classes(), journal, "REC_02");
-    auto main = hostforapp::Main::create();
+    auto main = hostforapp::Main::create(rt);
     rt.stage()->addChild(main);
     host = main->verbelHost;
     ASSERT_TRUE(playUntil([&] { return started("REC122_00"); }));

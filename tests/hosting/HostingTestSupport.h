@@ -32,7 +32,7 @@ protected:
 
     // A host on the stage whose engine is ready.
     hostforapp::HostForAppPtr startHost() {
-        auto made = hostforapp::HostForApp::create(rt.stage());
+        auto made = hostforapp::HostForApp::create(rt, rt.stage());
         bool ready = false;
         made->init([&ready] { ready = true; });
         EXPECT_TRUE(playUntil([&] { return ready; }));

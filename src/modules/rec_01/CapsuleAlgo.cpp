@@ -2,7 +2,6 @@
 
 #include "engine/timelines/ClipAttachments.h"
 #include "modules/chapter/ClipTools.h"
-#include "platform/core/runtime/Runtime.h"
 #include "tools/GlobalesFunctions.h"
 
 namespace modules::rec_01 {
@@ -100,10 +99,10 @@ void CapsuleAlgo::onMouseDown(const platform::Record& e) {
 void CapsuleAlgo::onEnterFrame(const platform::Record& e) {
     auto piece = clipOf(e);
     auto zone = _zone.lock();
-    auto* rt = platform::Runtime::current();
-    if (!piece || !zone || !rt) return;
+    if (!piece || !zone) return;
     // The pointer decides, against the sack's drawn shape, both on the stage.
-    const auto& stage = rt->stage();
+    const auto stage = zone->stage();
+    if (!stage) return;
     const bool inside = zone->hitTestPoint(stage->mouseX(), stage->mouseY(), true);
     ClipAttachments::of(*piece)->values.set(CIBLE, inside ? platform::Value(ZONE_SAC) : platform::Value());
 }

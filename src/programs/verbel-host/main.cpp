@@ -53,7 +53,7 @@ public:
     void load(Runtime& rt, const DriverOptions& options) override {
         if (_seed || options.headless) rt.session().seedRandom(_seed.value_or(HEADLESS_SEED));
         modules::registerClasses(rt.classes());
-        _main = hostforapp::Main::create();
+        _main = hostforapp::Main::create(rt);
         rt.stage()->addChild(_main);
         // The host's failures (the runtime's diagnostics have shown why).
         _main->verbelHost->on(ErrorEvent::ERROR, [this](Event&) { _hostFailed = true; });

@@ -37,6 +37,7 @@ void LoadMedias::execute(Callback callback, const std::shared_ptr<Config>& confi
         throw GameEngineError("media of module " + _config->moduleName + ": the data file holds " +
                               std::to_string(_xmllist.size()) + " resources, more than " +
                               std::to_string(kMaxResources));
+    for (const auto& media : _config->mediasManager->medias()) _ids.insert(media->id);
     for (const auto& node : _xmllist) registerResource(node, isHost);
 
     _config->totalBytes = _sizeEstimatedTotal;
@@ -71,7 +72,7 @@ void LoadMedias::registerResource(const pugi::xml_node& node, bool isHost) {
 
     auto& store = *_config->mediasManager;
     // Lookups would find only the first; a second one would still load.
-    if (store.getMedias(id)) {
+    if (_ids.count(id)) {
         platform::trace("LoadMedias: media id \"" + id + "\" is given twice in the data file of module " +
                         _config->moduleName + "; the second one (" + src + ") is refused");
         return;
@@ -84,6 +85,7 @@ void LoadMedias::registerResource(const pugi::xml_node& node, bool isHost) {
             {"the data file of module " + _config->moduleName, std::string(e.what()) + ": the resource is left out", {}, {}});
         return;
     }
+    _ids.insert(id);
     const MediaPtr media = store.medias().back();
 
     if (std::string_view(node.attribute("preload").as_string()) == "true") {
@@ -177,6 +179,7 @@ void LoadMedias::completionStep() {
     _finished = true;
     _xmllist.clear();
     _mediaToInit.clear();
+    _ids.clear();
     _queue.clear();
     _config.reset();
     platform::Event complete(platform::Event::COMPLETE);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -65,6 +66,9 @@ private:
     int _nbMediasToLoad = 0;
     int _nbMediasLoaded = 0;
     std::vector<std::string> _mediaToInit;
+    // Ids registered so far: a lookup per resource in the store would cost
+    // the square of their number.
+    std::unordered_set<std::string> _ids;
 
     // The medium each queue entry registered, and whether it is done.
     struct Queued {
