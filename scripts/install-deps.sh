@@ -15,6 +15,9 @@ PACKAGES=(
   libpugixml-dev libsndfile1-dev libsoxr-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtk-3-dev
+  # real-window tests (scripts/with-x.sh): a virtual X server, a window
+  # manager, input and window queries, screenshots
+  xvfb openbox xdotool x11-utils x11-apps imagemagick
   # a decimal-comma locale (fr_FR.UTF-8), under which the tests read data numbers
   locales
   # fonts that the font description files name

@@ -28,15 +28,15 @@ def main_movie():
     holder = m.clip("HOLDER", 1)  # where code puts "A_REC00"
     middle = m.clip("HOLDER_MIDDLE", 1, place(holder, name="ANIM"))
     # The intro holder grows from the middle of the page to where the page
-    # holder stands, so "A_REC00" moves over without a jump.
+    # holder stands, so "A_REC00" moves over without a jump. The intro plays
+    # over the scene itself: the loading animation gives way to the page
+    # with nothing between them.
     outer = m.clip("HOLDER_OUTER", 24, place(middle, name="ANIM", x=400, y=420, scaleX=0.4, scaleY=0.4, tween=True,
                                              keys=[key(24, x=190, y=490, scaleX=1, scaleY=1)]), stop(24))
     star = cast.sparkles(m)
     intro_parts = [label("INIT_ANIM", 12), place(outer, name="ANIM", depth=10)]
     for i, (x, y) in enumerate([(250, 200), (550, 180), (400, 300), (180, 350), (620, 360)]):
         intro_parts.append(place(star, x=x, y=y, scaleX=1.6, scaleY=1.6, from_=1 + i, to=36, depth=20 + i))
-    intro_parts.append(place(m.shape("VEIL", rect(0, 0, 800, 600, "#FFFFFF")), alpha=1, tween=True, depth=1,
-                             keys=[key(12, alpha=0)], to=12))
     intro = m.clip("INTRO", 36, *intro_parts, stop(36))
     page = m.clip("PAGE_HOLDER", 1, place(holder, name="ANIM"))
     cast.button_states(m, "WEMPO_BUTTON", cast.wempo(m))

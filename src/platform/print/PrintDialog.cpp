@@ -7,6 +7,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo-ps.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
@@ -120,9 +121,25 @@ private:
     ContextPtr _cr;
 };
 
+// Makes `dialog` transient for the X11 window `parent` (a window of this
+// process, not GTK's), so the window manager keeps it above that window.
+// Returns the parent as GDK knows it (to be let go once the dialog is
+// gone), or null: no parent, not X11, or the window is gone.
+GObjectPtr<GdkWindow> stayAbove(GtkWidget* dialog, unsigned long parent) {
+    GObjectPtr<GdkWindow> foreign;
+    GdkDisplay* display = gtk_widget_get_display(dialog);
+    if (!parent || !GDK_IS_X11_DISPLAY(display)) return foreign;
+    foreign.reset(gdk_x11_window_foreign_new_for_display(display, parent));
+    if (!foreign) return foreign;
+    gtk_widget_realize(dialog);
+    gdk_window_set_transient_for(gtk_widget_get_window(dialog), foreign.get());
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    return foreign;
+}
+
 class PrintDialogService : public PrintJobService {
 public:
-    explicit PrintDialogService(Runtime& runtime) : _runtime(runtime) {}
+    PrintDialogService(Runtime& runtime, unsigned long parent) : _runtime(runtime), _parent(parent) {}
 
     std::unique_ptr<PrintSession> start(const std::string& title) override {
         if (!gtkAvailable()) {
@@ -133,6 +150,7 @@ public:
         gtk_print_unix_dialog_set_embed_page_setup(dialog, TRUE);
         gtk_print_unix_dialog_set_manual_capabilities(
             dialog, GtkPrintCapabilities(GTK_PRINT_CAPABILITY_GENERATE_PDF | GTK_PRINT_CAPABILITY_GENERATE_PS));
+        const GObjectPtr<GdkWindow> parent = stayAbove(GTK_WIDGET(dialog), _parent);
         const int answer = gtk_dialog_run(GTK_DIALOG(dialog));
         GObjectPtr<GtkPrinter> printer;
         GObjectPtr<GtkPrintSettings> settings;
@@ -154,10 +172,13 @@ public:
 
 private:
     Runtime& _runtime;
+    unsigned long _parent;
 };
 
 } // namespace
 
-void usePrintDialog(Runtime& runtime) { runtime.services().setPrintJobs(std::make_shared<PrintDialogService>(runtime)); }
+void usePrintDialog(Runtime& runtime, unsigned long parentX11Window) {
+    runtime.services().setPrintJobs(std::make_shared<PrintDialogService>(runtime, parentX11Window));
+}
 
 } // namespace platform

@@ -9,6 +9,8 @@ class Runtime;
 // print dialog (printer or file, paper and orientation) and its pages are
 // drawn with cairo on the surface of the printer chosen, then sent to it.
 // Without a display for GTK, each job is refused and the trace says why.
-void usePrintDialog(Runtime& runtime);
+// The dialog is transient for `parentX11Window` (the story's window, by its
+// X11 id; 0 for none), so it stays above it, full screen or not.
+void usePrintDialog(Runtime& runtime, unsigned long parentX11Window = 0);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/core/display/TextField.h"
 #include "platform/render/FilterEffects.h"
 #include "platform/render/GraphicsPainter.h"
+#include "platform/render/RenderWalk.h"
 
 #include <cairo.h>
 
@@ -16,17 +17,12 @@ namespace platform {
 
 namespace {
 
+using renderwalk::drawable;
+
 cairo_matrix_t toCairo(const Matrix& m) {
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     return cm;
-}
-
-// cairo puts a context into an error state for good on a matrix it cannot
-// invert: such objects (scaled to nothing) draw nothing.
-bool drawable(const Matrix& m) {
-    double det = m.a * m.d - m.b * m.c;
-    return std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty) && std::fabs(det) > 1e-12;
 }
 
 cairo_antialias_t antialiasOf(RenderQuality q) {
@@ -37,18 +33,6 @@ cairo_antialias_t antialiasOf(RenderQuality q) {
     case RenderQuality::Best: return CAIRO_ANTIALIAS_BEST;
     }
     return CAIRO_ANTIALIAS_GOOD;
-}
-
-// The transform from `o`'s space to `root`'s space.
-Matrix toRootSpace(const DisplayObject& o, const DisplayObject& root) {
-    if (&o == &root) return {};
-    Matrix m = o.matrix();
-    for (auto p = o.parent(); p; p = p->parent()) {
-        if (p.get() == &root) return m;
-        m = p->matrix() * m;
-    }
-    // Not under root: through the space both share at the top.
-    return root.concatenatedMatrix().inverted() * m;
 }
 
 // The device-space extents of what `cr` may still draw on.
@@ -96,19 +80,12 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& toDevi
 }
 
 void Renderer::drawNode(Pass& pass, const DisplayObject& o, const Matrix& parentToDevice, bool maskRoot) {
-    if (!maskRoot) {
-        if (!o.visible()) return;
-        // A mask shows only through what it masks.
-        if (o.isMask()) return;
-    }
-    double alpha = pass.maskMode ? 1 : o.alpha();
-    if (alpha <= 0) return;
-    Matrix m = parentToDevice * o.matrix();
-    if (!drawable(m)) return;
+    auto step = renderwalk::stepOf(o, parentToDevice, pass.maskMode, maskRoot);
+    if (!step) return;
     if (!pass.maskMode && !o.filters().empty())
-        drawFiltered(pass, o, m, alpha);
+        drawFiltered(pass, o, step->toDevice, step->alpha);
     else
-        drawComposited(pass, o, m, alpha);
+        drawComposited(pass, o, step->toDevice, step->alpha);
 }
 
 void Renderer::drawComposited(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha) {
@@ -155,7 +132,7 @@ void Renderer::drawComposited(Pass& pass, const DisplayObject& o, const Matrix& 
 void Renderer::applyMask(Pass& pass, const DisplayObject& mask) {
     Pass maskPass = pass;
     maskPass.maskMode = true;
-    Matrix m = pass.rootToDevice * toRootSpace(mask, *pass.root);
+    Matrix m = pass.rootToDevice * renderwalk::toRootSpace(mask, *pass.root);
     if (!drawable(m)) return;
     // The mask draws even when hidden itself; its hidden children do not.
     drawSelfAndChildren(maskPass, mask, m, 1);
@@ -193,13 +170,7 @@ void Renderer::drawSelfAndChildren(Pass& pass, const DisplayObject& o, const Mat
 }
 
 void Renderer::drawContent(Pass& pass, const DisplayObject& o, const Matrix& m, double alpha) {
-    const Graphics* graphics = nullptr;
-    if (auto* shape = dynamic_cast<const Shape*>(&o))
-        graphics = &shape->graphics();
-    else if (auto* sprite = dynamic_cast<const Sprite*>(&o))
-        graphics = &sprite->graphics();
-    auto* bitmap = graphics ? nullptr : dynamic_cast<const Bitmap*>(&o);
-    auto* field = graphics || bitmap ? nullptr : dynamic_cast<const TextField*>(&o);
+    const auto [graphics, bitmap, field] = renderwalk::contentOf(o);
     if ((graphics && graphics->empty()) || (!graphics && !bitmap && !field)) return;
 
     cairo_t* cr = pass.cr;
@@ -209,9 +180,10 @@ void Renderer::drawContent(Pass& pass, const DisplayObject& o, const Matrix& m, 
     if (graphics) {
         paintGraphics(cr, *graphics, alpha);
     } else if (bitmap) {
-        const auto& data = bitmap->bitmapData();
+        const BitmapData* data = bitmap->bitmapData().get();
         if (!data || data->isDisposed()) return;
-        // cairo only reads a source surface; the pixels are not changed.
+        // cairo only reads a source surface; the pixels are not changed (nor
+        // is their revision).
         SurfacePtr surface(cairo_image_surface_create_for_data(
             reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data->data())), CAIRO_FORMAT_ARGB32,
             data->width(), data->height(), data->stride()));

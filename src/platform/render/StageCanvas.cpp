@@ -18,16 +18,35 @@ StageCanvas::StageCanvas(Runtime& runtime, int width, int height, std::uint32_t 
         throw std::runtime_error("StageCanvas: cannot make a surface");
 }
 
+RenderOptions StageCanvas::optionsFor(const Stage& stage) const {
+    RenderOptions options;
+    options.quality = renderQualityOf(stage.quality());
+    options.focus = stage.focus().get();
+    return options;
+}
+
 void StageCanvas::render(const Stage& stage) {
+    const RenderOptions options = optionsFor(stage);
+    _shown.record(stage, Matrix{}, options, _service.renderer().text().fontGeneration());
+    draw(stage, options);
+}
+
+bool StageCanvas::renderIfChanged(const Stage& stage) {
+    const RenderOptions options = optionsFor(stage);
+    _next.record(stage, Matrix{}, options, _service.renderer().text().fontGeneration());
+    if (_next == _shown || _next.drawsNothing()) return false;
+    std::swap(_shown, _next);
+    draw(stage, options);
+    return true;
+}
+
+void StageCanvas::draw(const Stage& stage, const RenderOptions& options) {
     ContextPtr cr(cairo_create(_surface.get()));
     cairo_set_source_rgb(cr.get(), ((_background >> 16) & 0xff) / 255.0, ((_background >> 8) & 0xff) / 255.0,
                          (_background & 0xff) / 255.0);
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr.get());
     cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-    RenderOptions options;
-    options.quality = renderQualityOf(stage.quality());
-    options.focus = stage.focus().get();
     _service.renderer().draw(cr.get(), stage, Matrix{}, options);
     cairo_surface_flush(_surface.get());
 }

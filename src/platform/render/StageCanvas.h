@@ -2,6 +2,7 @@
 #include "platform/core/display/Stage.h"
 #include "platform/render/CairoHandles.h"
 #include "platform/render/CairoRenderService.h"
+#include "platform/render/DrawingList.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,12 @@ public:
 
     // Draws the whole stage over the background, at the stage's quality.
     void render(const Stage& stage);
+    // Draws the stage as render() does unless the canvas shows that frame
+    // already (the stage's drawing list equals that of the frame drawn
+    // last), or the stage draws nothing at all (before anything is loaded):
+    // the canvas keeps what it shows, so nothing shows that the story did
+    // not draw. True when it drew.
+    bool renderIfChanged(const Stage& stage);
     // Throws std::runtime_error naming the path when it cannot be written.
     void writePng(const std::filesystem::path& path) const;
 
@@ -32,8 +39,13 @@ public:
 private:
     int _width, _height;
     std::uint32_t _background;
+    RenderOptions optionsFor(const Stage& stage) const;
+    void draw(const Stage& stage, const RenderOptions& options);
+
     SurfacePtr _surface;
     CairoRenderService& _service;
+    // What the canvas shows, and the frame compared with it.
+    DrawingList _shown, _next;
 };
 
 // Renders the runtime's stage at its own size and writes it as a PNG.

@@ -187,6 +187,8 @@ const TextRenderer::Laid& TextRenderer::laid(const TextField& field) {
     return entry;
 }
 
+std::uint64_t TextRenderer::fontGeneration() const { return _fonts->generation(); }
+
 TextMetrics TextRenderer::measure(const TextField& field) { return laid(field).metrics; }
 
 void TextRenderer::draw(cairo_t* cr, const TextField& field, double alpha, bool caret) {

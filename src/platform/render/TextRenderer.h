@@ -29,6 +29,9 @@ public:
     // Draws the field in its own space (the matrix of `cr` maps it to the
     // device): background, text, caret, border; `alpha` applies to it all.
     void draw(cairo_t* cr, const TextField& field, double alpha, bool caret);
+    // The generation of the fonts text is laid out with: it moves on when
+    // a font is registered, which may change any layout.
+    std::uint64_t fontGeneration() const;
 
 private:
     struct Laid {

@@ -5,6 +5,8 @@
 #include "platform/sdl/QuietStderr.h"
 #include "platform/sdl/SdlKeys.h"
 
+#include <SDL_syswm.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -64,7 +66,7 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
 
     _device = std::make_shared<SdlDevice>(_window, [this] { quit(); }, [this] { present(); });
     _runtime.setDevice(_device);
-    _runtime.setRenderHook([this] { _dirty = true; });
+    _runtime.setRenderHook([this] { _frameDue = true; });
     // Time budgets read real time, which moves while a frame runs.
     _start = std::chrono::steady_clock::now();
     _offset = _runtime.now();
@@ -113,7 +115,7 @@ void SdlWindow::updateViewport() {
     SDL_GetWindowSize(_window, &ww, &wh);
     const StagePtr& stage = _runtime.stage();
     _viewport = fitStory(stage->stageWidth(), stage->stageHeight(), ww, wh, stage->scaleMode(), stage->align());
-    _dirty = true;
+    _showDue = true;
 }
 
 void SdlWindow::setActive(bool active) {
@@ -128,17 +130,29 @@ void SdlWindow::handle(const SDL_Event& e) {
     case SDL_QUIT: quit(); break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            _minimised = false;
+            _showDue = true;
+            setActive(true);
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            _minimised = false;
+            _showDue = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            _minimised = true;
+            setActive(false);
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: updateViewport(); break;
         case SDL_WINDOWEVENT_LEAVE: {
             Event leave(Event::MOUSE_LEAVE);
             stage->dispatchEvent(leave);
             break;
         }
-        case SDL_WINDOWEVENT_EXPOSED: _dirty = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: _showDue = true; break;
         case SDL_WINDOWEVENT_CLOSE: quit(); break;
         default: break;
         }
@@ -199,6 +213,9 @@ void SdlWindow::handle(const SDL_Event& e) {
 }
 
 void SdlWindow::present() {
+    _frameDue = false;
+    // A minimised or hidden window shows nothing: nothing is drawn for it.
+    if (_minimised || (SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)) return;
     const StagePtr& stage = _runtime.stage();
     int sw = stage->stageWidth(), sh = stage->stageHeight();
     if (!_canvas || _canvas->width() != sw || _canvas->height() != sh) {
@@ -206,12 +223,19 @@ void SdlWindow::present() {
         if (_texture) SDL_DestroyTexture(_texture);
         // cairo's ARGB32 is SDL's ARGB8888: one native-endian word per pixel.
         _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, sw, sh);
+        _hasPicture = false;
         updateViewport();
     }
-    _canvas->render(*stage);
-    _dirty = false;
-    if (!_texture) return;
-    SDL_UpdateTexture(_texture, nullptr, _canvas->data(), _canvas->stride());
+    // A frame that draws what the window shows already is neither drawn nor shown again.
+    const bool drawn = _canvas->renderIfChanged(*stage);
+    if (!_texture || (!drawn && !_showDue)) return;
+    if (drawn) {
+        SDL_UpdateTexture(_texture, nullptr, _canvas->data(), _canvas->stride());
+        _hasPicture = true;
+    }
+    // Until the story draws, the window stays as it opened.
+    if (!_hasPicture) return;
+    _showDue = false;
     // The viewport is in window units; the renderer may have more pixels.
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(_window, &ww, &wh);
@@ -220,10 +244,26 @@ void SdlWindow::present() {
     Rect r = _viewport.storyRect(sw, sh);
     SDL_Rect dst{int(std::lround(r.x * fx)), int(std::lround(r.y * fy)), int(std::lround(r.width * fx)),
                  int(std::lround(r.height * fy))};
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // At its own size the picture is copied as it is: no filtering to pay for.
+    const bool ownSize = dst.w == sw && dst.h == sh;
+    SDL_SetTextureScaleMode(_texture, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // The black bands around the story, when it leaves any.
+    if (dst.x > 0 || dst.y > 0 || dst.x + dst.w < ow || dst.y + dst.h < oh) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
     SDL_RenderPresent(_renderer);
+    ++_presented;
+}
+
+unsigned long SdlWindow::x11Window() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(_window, &info) && info.subsystem == SDL_SYSWM_X11) return info.info.x11.window;
+#endif
+    return 0;
 }
 
 double SdlWindow::realNow() const {
@@ -238,7 +278,7 @@ bool SdlWindow::playUntil(double ms) {
         if (_quit) return false;
         real = realNow();
         if (real >= ms) break;
-        if (_dirty) present();
+        if (_frameDue || _showDue) present();
         SDL_WaitEventTimeout(nullptr, int(std::clamp(ms - real, 1.0, 100.0)));
     }
     // After a stall the clock skips ahead rather than play more than a few
@@ -253,7 +293,7 @@ bool SdlWindow::playUntil(double ms) {
         _align = stage->align();
         updateViewport();
     }
-    if (_dirty) present();
+    if (_frameDue || _showDue) present();
     _device->updateAutoCursor(autoCursor(*stage));
     return !_quit;
 }

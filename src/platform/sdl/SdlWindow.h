@@ -48,10 +48,17 @@ public:
     void quit() { _quit = true; }
     bool quitRequested() const { return _quit; }
 
-    // Draws the stage and shows it now.
+    // Draws the stage and shows it now, unless the window shows that frame
+    // already or is minimised.
     void present();
+    // How many times the window was shown a new picture (or the same again
+    // after it was exposed, resized or restored).
+    long long presentedCount() const { return _presented; }
     const Viewport& viewport() const { return _viewport; }
     SDL_Window* window() const { return _window; }
+    // The window's X11 id (for dialogs that stay above it); 0 when SDL does
+    // not show it on X11.
+    unsigned long x11Window() const;
     const std::shared_ptr<SdlDevice>& device() const { return _device; }
 
 private:
@@ -72,7 +79,14 @@ private:
     std::shared_ptr<SdlDevice> _device;
     Viewport _viewport;
     bool _quit = false;
-    bool _dirty = true;
+    // A frame ran since the window was last drawn: the stage may have changed.
+    bool _frameDue = true;
+    // The window must show its picture again (exposed, resized, restored).
+    bool _showDue = true;
+    long long _presented = 0;
+    // The texture holds a picture of the story.
+    bool _hasPicture = false;
+    bool _minimised = false;
     bool _active = true;
     std::optional<SDL_FingerID> _finger;
     // Runtime time = real time since _start + _offset; a stall moves the offset.

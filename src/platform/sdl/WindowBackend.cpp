@@ -13,7 +13,8 @@ public:
     SdlWindowBackend(Runtime& runtime, const std::string& title)
         : _runtime(runtime), _window(runtime, WindowOptions{title}) {
         useSdlAudioOutput(runtime, &_silentBecause);
-        usePrintDialog(runtime);
+        // The print dialog stays above the story's window, even full screen.
+        usePrintDialog(runtime, _window.x11Window());
     }
     // The sound goes back to the null sink with the window.
     ~SdlWindowBackend() override {

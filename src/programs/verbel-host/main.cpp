@@ -5,7 +5,8 @@
 //
 // DIR holds config.xml and the DATA tree (default: the bundled content/). A
 // content folder that is missing or has no config.xml ends the program with
-// one line on stderr and exit status 2. The system's trace is printed on
+// one line on stderr and exit status 2. The window's title is the story's
+// name, the `title` parameter of config.xml. The system's trace is printed on
 // standard output with --trace, into a file with --trace-file; each error
 // reaches standard error on one line naming the file at fault. A headless run
 // whose story could not start (no module ever started) exits with status 1.
@@ -66,6 +67,16 @@ public:
         // A module that could not start, with none running instead: a
         // headless run (a check, a script) sees it in the exit status too.
         if (headless && _hostFailed && !_main->verbelHost->activeModule) throw ExitError("", 1);
+    }
+
+    // The story's name from the host settings (the `title` parameter of
+    // config.xml), else the program's.
+    std::string windowTitle() override {
+        if (_main && _main->verbelHost && _main->verbelHost->hostConfig) {
+            const Value title = _main->verbelHost->hostConfig->get("title");
+            if (title.isText() && !title.asText().empty()) return title.asText();
+        }
+        return usage().name;
     }
 
 private:

@@ -85,7 +85,7 @@ TEST(HostConfig, TheAppsHostConfigurationFile) {
     EXPECT_EQ(hc.magSom, "KIV");
     EXPECT_EQ(hc.get("loaderOptimization"), Value(0.0));
     EXPECT_EQ(hc.firstModuleToLaunch, "");
-    platform::Record further{{"numMag", "153"}, {"Langue", "FR"}, {"traceBox", "on"}, {"preload_movie_visible", "yes"},
+    platform::Record further{{"title", "Lila et Caramel"}, {"numMag", "153"}, {"Langue", "FR"}, {"traceBox", "on"}, {"preload_movie_visible", "yes"},
                              {"preload_bar_visible", "yes"}, {"pad_show", "yes"}, {"secure_mode", "no"}};
     EXPECT_EQ(hc.further(), further);
 }

@@ -177,3 +177,34 @@ TEST_F(Window, ThePointerLeavingTheWindowIsTold) {
     window.run(1);
     EXPECT_EQ(left, 1);
 }
+
+TEST_F(Window, ShowsAFrameOnlyWhenItDrawsSomethingNewAndNothingWhileMinimised) {
+    SdlWindow window(rt, {"test", 800, 600});
+    window.run(3);
+    EXPECT_EQ(window.presentedCount(), 0) << "an empty stage: the window stays as it opened";
+
+    auto target = button(100, 100, "target");
+    rt.stage()->addChild(target);
+    window.run(1);
+    EXPECT_EQ(window.presentedCount(), 1);
+    window.run(5);
+    EXPECT_EQ(window.presentedCount(), 1) << "still frames are neither drawn nor shown";
+
+    target->setX(120);
+    window.run(3);
+    EXPECT_EQ(window.presentedCount(), 2);
+
+    // Exposed again: the same picture is shown again.
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_EXPOSED);
+    window.run(1);
+    EXPECT_EQ(window.presentedCount(), 3);
+
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_MINIMIZED);
+    window.run(1);
+    target->setX(140);
+    window.run(3);
+    EXPECT_EQ(window.presentedCount(), 3) << "a minimised window draws nothing";
+    pushWindowEvent(window.window(), SDL_WINDOWEVENT_RESTORED);
+    window.run(1);
+    EXPECT_EQ(window.presentedCount(), 4) << "restored, it shows the stage as it is";
+}

@@ -39,11 +39,13 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) return;
     if (!_transparent) argb |= 0xFF000000;
     _pixels[static_cast<size_t>(y) * _width + x] = premultiply(argb);
+    ++_revision;
 }
 
 void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
     if (!_transparent) argb |= 0xFF000000;
     std::uint32_t p = premultiply(argb);
+    ++_revision;
     int x0 = std::max(0, int(r.x)), y0 = std::max(0, int(r.y));
     int x1 = std::min(_width, int(r.x + r.width)), y1 = std::min(_height, int(r.y + r.height));
     for (int y = y0; y < y1; ++y)
@@ -56,6 +58,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool sm
 }
 
 void BitmapData::dispose() {
+    ++_revision;
     _pixels.clear();
     _pixels.shrink_to_fit();
 }

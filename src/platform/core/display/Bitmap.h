@@ -25,9 +25,18 @@ public:
     std::uint32_t getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
     void fillRect(const Rect& r, std::uint32_t argb);
 
-    std::uint32_t* data() { return _pixels.data(); }
+    // The writable pixels: each call counts as a change (see revision()), so
+    // a writer asks for them each time it writes and keeps no pointer.
+    std::uint32_t* data() {
+        ++_revision;
+        return _pixels.data();
+    }
     const std::uint32_t* data() const { return _pixels.data(); }
     int stride() const { return _width * 4; }
+    // Moves on with every change the pixels may have had (the writable
+    // data(), setPixel32, fillRect, draw, dispose): what drew the same
+    // revision of this bitmap drew the same pixels.
+    std::uint64_t revision() const { return _revision; }
 
     // Draws a display object into the bitmap through the installed renderer.
     void draw(const DisplayObject& source, const Matrix& matrix = {}, bool smoothing = false);
@@ -41,6 +50,7 @@ private:
     int _height;
     bool _transparent;
     std::vector<std::uint32_t> _pixels;
+    std::uint64_t _revision = 0;
 };
 
 using BitmapDataPtr = std::shared_ptr<BitmapData>;

@@ -11,6 +11,7 @@ struct GlowFilter {
     double strength = 2;
     bool inner = false;
     bool knockout = false;
+    bool operator==(const GlowFilter&) const = default;
 };
 
 struct BevelFilter {
@@ -22,6 +23,7 @@ struct BevelFilter {
     double shadowAlpha = 1;
     double blurX = 4, blurY = 4;
     double strength = 1;
+    bool operator==(const BevelFilter&) const = default;
 };
 
 using Filter = std::variant<GlowFilter, BevelFilter>;

@@ -11,10 +11,32 @@ namespace platform {
 
 using Op = Graphics::Command::Op;
 
+Graphics& Graphics::operator=(const Graphics& other) {
+    if (this != &other) {
+        _commands = other._commands;
+        _bounds = other._bounds;
+    }
+    ++_revision;
+    return *this;
+}
+
+Graphics& Graphics::operator=(Graphics&& other) noexcept {
+    if (this != &other) {
+        _commands = std::move(other._commands);
+        _bounds = other._bounds;
+        other._commands.clear();
+        other._bounds.reset();
+        ++other._revision;
+    }
+    ++_revision;
+    return *this;
+}
+
 void Graphics::add(Command c) {
     if (_commands.empty()) _commands.reserve(4); // most drawings are a fill, a shape and an end
     _commands.push_back(c);
     _bounds.reset();
+    ++_revision;
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
@@ -46,6 +68,7 @@ void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y -
 void Graphics::clear() {
     _commands.clear();
     _bounds.reset();
+    ++_revision;
 }
 
 Rect Graphics::bounds() const {

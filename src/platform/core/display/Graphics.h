@@ -11,6 +11,13 @@ namespace platform {
 // Colours are 0xRRGGBB, alphas 0..1.
 class Graphics {
 public:
+    Graphics() = default;
+    Graphics(const Graphics&) = default;
+    Graphics(Graphics&&) = default;
+    // An assigned list is a change of this one: its revision moves on.
+    Graphics& operator=(const Graphics& other);
+    Graphics& operator=(Graphics&& other) noexcept;
+
     struct Command {
         enum class Op { LineStyle, BeginFill, EndFill, MoveTo, LineTo, CurveTo, CubicTo, Rect, RoundRect, Ellipse };
         Op op;
@@ -35,6 +42,9 @@ public:
 
     bool empty() const { return _commands.empty(); }
     const std::vector<Command>& commands() const { return _commands; }
+    // Moves on with every change of the list (a command added, clear(), an
+    // assignment): what drew the same revision of this list drew the same.
+    std::uint64_t revision() const { return _revision; }
     // Bounds of everything drawn, strokes included, in the owner's space.
     Rect bounds() const;
 
@@ -84,6 +94,7 @@ private:
     void add(Command c);
     std::vector<Command> _commands;
     mutable std::optional<Rect> _bounds;
+    std::uint64_t _revision = 0;
 };
 
 } // namespace platform

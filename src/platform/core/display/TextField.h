@@ -73,7 +73,8 @@ public:
     bool embedFonts() const { return _embedFonts; }
     void setEmbedFonts(bool v) { _embedFonts = v; changed(); }
     Type type() const { return _type; }
-    void setType(Type t) { _type = t; }
+    // An input field that is not multiline is laid out as one paragraph.
+    void setType(Type t) { _type = t; changed(); }
     int maxChars() const { return _maxChars; }
     void setMaxChars(int n) { _maxChars = n; }
     bool border() const { return _border; }
