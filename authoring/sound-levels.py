@@ -12,14 +12,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from story import levels, sounds  # noqa: E402
-from story.text import COMMENTS, spoken  # noqa: E402
+from story.text import COMMENTS, word_count  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "DATA", "REC122")
-
-
-def words(text):
-    """Words as a reader counts them: what stands between spaces, if it has a letter."""
-    return sum(1 for w in spoken(text).split() if any(c.isalnum() for c in w))
 
 
 def files():
@@ -43,7 +38,7 @@ def main():
         by_kind.setdefault(kind, []).append((loud, peak))
         line = f"{kind:9} {os.path.relpath(path, ROOT):45} {loud:6.1f} {peak:6.1f}"
         if text is not None:
-            rate = words(text) / levels.speech_seconds(s) * 60
+            rate = word_count(text) / levels.speech_seconds(s) * 60
             rates.append(rate)
             line += f" {rate:5.0f} words/min"
         per_file.append(line)

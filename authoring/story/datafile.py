@@ -4,7 +4,7 @@
 from xml.sax.saxutils import escape, quoteattr
 
 from . import sounds
-from .text import CHAPTER_TITLES, COMMENTS, TITLE
+from .text import CHAPTER_TITLES, COMMENTS, TITLE, subtitle
 
 TITLE_MOVIES = ["A_REC00", "A_REC122_title"]
 
@@ -79,7 +79,7 @@ def _texts(module):
              '        <lm id="LM01_01">Une histoire à écouter§et à jouer</lm>',
              "      </LegendesMedias>",
              "      <Sous-Titres>"]
-    lines += [f'        <st id="{module}_{code}">{escape(words)}</st>' for code, _, words in COMMENTS[module]]
+    lines += [f'        <st id="{module}_{code}">{escape(subtitle(words))}</st>' for code, _, words in COMMENTS[module]]
     lines += ["      </Sous-Titres>", "    </FR>"]
     return lines
 

@@ -7,17 +7,23 @@ import subprocess
 import tempfile
 
 from . import levels
-from .text import COMMENTS, spoken
+from .text import COMMENTS, spoken, word_count
 
 RATE = "22050"
-# Speaker -> espeak-ng voice, speed (words a minute) and pitch.
+# Speaker -> espeak-ng voice, first speed (espeak-ng's words a minute) and pitch.
 VOICES = {
-    "narr": ("fr+f2", 135, 50),
-    "lila": ("fr+f4", 140, 75),
-    "wempo": ("fr+f5", 150, 90),
-    "kazou": ("fr+m3", 130, 30),
-    "mamie": ("fr+f1", 125, 45),
+    "narr": ("fr+f2", 100, 50),
+    "lila": ("fr+f4", 130, 75),
+    "wempo": ("fr+f5", 105, 90),
+    "kazou": ("fr+m3", 85, 30),
+    "mamie": ("fr+f1", 100, 45),
 }
+# The narration's pace, words a minute as a listener counts them (from the
+# first sound to the last, pauses included: levels.speech_seconds), and
+# the speeds espeak-ng may be given to reach it.
+WORDS_A_MINUTE = 125
+PACE_TOLERANCE = 8
+MIN_SPEED, MAX_SPEED = 80, 175
 
 # Loudness and highest sample of each kind of sound, in dBFS (levels.py),
 # as a parent would set them: the narration well above the music and the
@@ -29,8 +35,9 @@ NOISE = (-27, -10)
 # Noises meant to sound softer than the rest, in dB from NOISE's loudness.
 NOISE_SHIFT = {"B_CAVALCADE_DOUX": -4, "B_AMBIANCE": -6, "BIRDS": -3, "B_SAC_ROLL": -4, "B_JARRE_ROLL": -4,
                "B_BT_RW": -3, "B_BT_FW": -3, "B_BT_CREDITS": -3, "B_BT_NOSAPPS": -3, "B_PAS": -2, "B_BALAI": -2}
-# The pause after each sentence of a comment, in milliseconds.
-SENTENCE_PAUSE = 600
+# The pause after each full stop of a comment, in milliseconds (espeak-ng's
+# own is about 600 at these speeds).
+SENTENCE_PAUSE = 900
 
 MENU_NOISES = ["B_BT_RW", "B_BT_FW", "B_BT_PAUSE"]
 
@@ -146,15 +153,50 @@ def music(module, tmp, out):
     _join(out, notes)
 
 
-def speak(speaker, words, out):
-    voice, speed, pitch = VOICES[speaker]
-    subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w", out, spoken(words)],
+def sentences(words):
+    """The comment cut after each full stop (an exclamation or a question
+    keeps the voice's own short pause)."""
+    return [p for p in re.split(r"(?<=[.…])\s+", spoken(words).strip()) if p]
+
+
+def _espeak(speaker, speed, words, out):
+    voice, _, pitch = VOICES[speaker]
+    ssml = "<speak>" + f'<break time="{SENTENCE_PAUSE}ms"/>'.join(sentences(words)) + "</speak>"
+    subprocess.run(["espeak-ng", "-m", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w", out, ssml],
                    check=True)
 
 
+def _pace(words, wav):
+    return word_count(words) / levels.speech_seconds(levels.samples(wav)) * 60
+
+
+def speak(speaker, words, out):
+    """The comment in the speaker's voice, a pause after each full stop, at
+    a five-year-old's pace: the voice's speed is set again until the comment
+    runs at WORDS_A_MINUTE (the voice's own speed says little of it: short
+    words and punctuation change it); a comment still too quick at the
+    slowest speed is stretched (sox's tempo, for speech)."""
+    speed = VOICES[speaker][1]
+    for _ in range(6):
+        _espeak(speaker, speed, words, out)
+        rate = _pace(words, out)
+        if abs(rate - WORDS_A_MINUTE) <= PACE_TOLERANCE:
+            return
+        wanted = round(speed * WORDS_A_MINUTE / rate)
+        if wanted < MIN_SPEED and speed == MIN_SPEED:
+            stretched = out + ".slow.wav"
+            _sox(out, stretched, "tempo", "-s", f"{WORDS_A_MINUTE / rate:.3f}")
+            os.replace(stretched, out)
+            return
+        speed = max(MIN_SPEED, min(MAX_SPEED, wanted))
+
+
 def mp3(wav, out, kbps="32"):
+    """Mono MP3 at an average bit rate: its header counts its frames, so
+    decoders know its length (a constant rate at 22.05 kHz makes them guess
+    from the file's size, half a per cent too long)."""
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    subprocess.run(["lame", "--quiet", "-m", "m", "-b", kbps, "--resample", "22.05", wav, out], check=True)
+    subprocess.run(["lame", "--quiet", "-m", "m", "--abr", kbps, "--resample", "22.05", wav, out], check=True)
 
 
 # The narration's peaks are squeezed (above -14 dBFS, half as steep) so

@@ -1,6 +1,7 @@
 // Walks the bundled story in content/: every medium a data file names is
-// there, every movie parses, every comment has its subtitle, and every
-// clip, frame label and medium that the modules' logic looks for exists.
+// there, every movie parses, every comment has its subtitle (its lines cut
+// to fit the band), and every clip, frame label and medium that the
+// modules' logic looks for exists.
 // A failure names the file and what is missing.
 #include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -296,6 +298,39 @@ TEST_F(ContentCheck, EveryCommentHasItsSubtitleAndEveryStyleFontItsDescription) 
             const std::string path = engine::LoadFonts::fontFilePath(m.folder, font.node().text().get());
             EXPECT_TRUE(rt.files().exists(path)) << m.dataFile << ": font " << font.node().text().get()
                                                  << " has no description " << path;
+        }
+    }
+}
+
+// A subtitle's lines are cut by its author ("<br/>"), so that none wraps
+// in the band by itself and none is left with a word or two.
+TEST_F(ContentCheck, EverySubtitleLineFitsTheBandAndNoneHoldsAWordOrTwo) {
+    constexpr size_t kMaxLineChars = 60;  // some 600 of the band's 700 pixels
+    const auto codePoints = [](const std::string& s) {
+        return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    const auto words = [](const std::string& s) {
+        std::istringstream in(s);
+        return static_cast<size_t>(std::distance(std::istream_iterator<std::string>(in), {}));
+    };
+    for (const auto& m : modules()) {
+        for (const auto& st : engine::languageElement(*m.xml, "FR").select_nodes(".//st[@id]")) {
+            const std::string text = st.node().text().get();
+            std::vector<std::string> lines;
+            for (size_t from = 0;;) {
+                const size_t at = text.find("<br/>", from);
+                lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+                if (at == std::string::npos) break;
+                from = at + 5;
+            }
+            for (const auto& line : lines) {
+                EXPECT_LE(codePoints(line), kMaxLineChars)
+                    << m.dataFile << ": subtitle " << st.node().attribute("id").value() << ": line too long: " << line;
+                if (lines.size() > 1) {
+                    EXPECT_GE(words(line), 3u) << m.dataFile << ": subtitle " << st.node().attribute("id").value()
+                                               << ": a line of a word or two: " << line;
+                }
+            }
         }
     }
 }
