@@ -78,7 +78,7 @@ void visitTreeWithoutChanges(DisplayObject* root, std::vector<DisplayObject*>& s
 // empty with its capacity, so nothing stays alive through it.
 template <class T>
 struct Borrowed {
-    explicit Borrowed(std::vector<T>& slot) : slot(slot), v(std::move(slot)) { v.clear(); }
+    explicit Borrowed(std::vector<T>& from) : slot(from), v(std::move(from)) { v.clear(); }
     ~Borrowed() {
         v.clear();
         if (slot.capacity() < v.capacity()) slot = std::move(v);
@@ -228,8 +228,8 @@ void Runtime::noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d) 
     _enterFrame.push_back({d, d.get()});
 }
 
-Runtime::HeldOnRemoval::HeldOnRemoval(Runtime& rt, EventDispatcher* const* first, EventDispatcher* const* last)
-    : rt(rt), first(first), last(last), outer(rt._heldOnRemoval) {
+Runtime::HeldOnRemoval::HeldOnRemoval(Runtime& runtime, EventDispatcher* const* begin, EventDispatcher* const* end)
+    : rt(runtime), first(begin), last(end), outer(runtime._heldOnRemoval) {
     rt._heldOnRemoval = this;
 }
 
@@ -280,10 +280,12 @@ void Runtime::broadcastEnterFrame() {
         d->deliver(e, listeners.v.data(), listeners.v.data() + listeners.v.size());
         d->releaseListeners();
     }
-    if (gaps) std::erase_if(_enterFrame, [](const EnterFrameEntry& e) { return e.ref.expired(); });
+    if (gaps) std::erase_if(_enterFrame, [](const EnterFrameEntry& entry) { return entry.ref.expired(); });
 }
 
-Runtime::AdvanceWalk::AdvanceWalk(Runtime& rt) : rt(rt), outer(rt._advanceWalks) { rt._advanceWalks = this; }
+Runtime::AdvanceWalk::AdvanceWalk(Runtime& runtime) : rt(runtime), outer(runtime._advanceWalks) {
+    rt._advanceWalks = this;
+}
 
 Runtime::AdvanceWalk::~AdvanceWalk() { rt._advanceWalks = outer; }
 
