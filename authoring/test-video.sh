@@ -58,5 +58,16 @@ open(sys.argv[1], 'wb').write(data)
 PY
 echo "wrote $hostile"
 
+# One second of each other container a video may be (FLV, MP4, WebM), for
+# the opening tests and the fuzz seeds.
+small=tests/fixtures/video/small
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc=size=32x24:rate=4:duration=1" \
+  -f lavfi -i "sine=frequency=440:sample_rate=11025:duration=1" -c:v flv1 -q:v 31 -c:a libmp3lame -b:a 16k "$small.flv"
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc=size=32x24:rate=4:duration=1" \
+  -f lavfi -i "sine=frequency=440:sample_rate=22050:duration=1" -c:v mpeg4 -q:v 31 -c:a aac -b:a 16k -ac 2 "$small.mp4"
+ffmpeg -hide_banner -loglevel error -y -f lavfi -i "testsrc=size=32x24:rate=4:duration=1" \
+  -f lavfi -i "sine=frequency=440:sample_rate=16000:duration=1" -c:v libvpx -b:v 20k -c:a libopus -b:a 8k "$small.webm"
+echo "wrote $small.flv, $small.mp4 and $small.webm"
+
 # tests/fixtures/video/hls-playlist.flv is written by hand: an HLS playlist
 # under a video's name, naming cues.mkv beside it.

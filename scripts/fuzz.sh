@@ -11,7 +11,7 @@ build=$2
 cd "$(dirname "$0")/.."
 bin=$build/bin
 seeds=$build/seeds
-targets=(movie_parse movie_render data_files engine_startup image sound html_markup font_description content_path)
+targets=(movie_parse movie_render data_files engine_startup image sound html_markup font_description content_path video)
 
 # The seeds: generated ones (tests/fuzz/make_seeds.cpp), then the fixtures.
 rm -rf "$seeds"
@@ -27,6 +27,7 @@ add_fixtures data_files $(find tests/fixtures/engine -name '*.xml') content/conf
 add_fixtures engine_startup tests/fixtures/engine/startup/config.xml tests/fixtures/engine/host/config.xml content/config.xml
 add_fixtures image $(find tests/fixtures -name '*.png')
 add_fixtures font_description content/fonts/*.font
+add_fixtures video tests/fixtures/video/*
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

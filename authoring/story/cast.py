@@ -75,14 +75,22 @@ def caramel(m):
                          (69, -166), (64, -170), (70, -170)], "#FFFFFF"))
 
 
+def honey_jar(m):
+    """Kazou's pot of honey, golden with a cloth lid; its origin is its bottom."""
+    return m.shape("HONEY_JAR", rrect(-14, -30, 28, 30, 8, "#FFB300", "#C17900", 2),
+                   rect(-10, -22, 20, 10, "#FFF3C4"), ellipse(-17, -38, 34, 12, "#E53935", "#B71C1C", 1.5),
+                   line([(-13, -31), (13, -31)], "#FFFFFF", 2))
+
+
 def riders(m, load=None):
-    """Lila riding Caramel, with her bag ("bag") or the flour sack ("sack")
-    behind her, or nothing."""
+    """Lila riding Caramel, with her bag ("bag"), the flour sack ("sack"),
+    or the sack and the pot of honey in Lila's hands ("home") behind her, or
+    nothing."""
     sid = "RIDERS" + (f"_{load.upper()}" if load else "")
     if m.has(sid):
         return sid
     parts = [place(caramel(m))]
-    if load == "sack":
+    if load in ("sack", "home"):
         parts.append(place(flour_sack(m), x=-45, y=-100, scaleX=0.6, scaleY=0.6))
     elif load == "bag":
         parts.append(place(m.shape("BAG_SMALL", poly([(-20, 0), (20, 0), (24, -26), (16, -40), (-16, -40), (-24, -26)],
@@ -90,6 +98,8 @@ def riders(m, load=None):
                                    ellipse(-17, -46, 34, 11, "#5A3A1A")), x=-48, y=-104))
     seated = m.shape("LILA_LEG", line([(6, -100), (14, -80)], SKIN, 8), ellipse(6, -84, 18, 9, "#6B3E26"))
     parts += [place(lila(m, "ride"), x=-2, y=-72, scaleX=0.8, scaleY=0.8), place(seated)]
+    if load == "home":
+        parts.append(place(honey_jar(m), x=26, y=-116, scaleX=0.8, scaleY=0.8))
     return m.sprite(sid, *parts)
 
 

@@ -79,13 +79,23 @@ def chapter2():
     t.comment("_02", [(ride, 620, GROUND, 1)])
     f3 = t.comment("_03", [(ride, 400, GROUND, 1)])
     t.background(scenes.field(m), f1, f3)
-    f4 = t.comment("_04", [(ride, 130, 436, 1)])
-    pont = m.clip("CROSSING", 36, place(ride, x=130, y=436, tween=True,
-                                        keys=[key(12, tween=True, y=426), key(24, tween=True, y=426),
-                                              key(36, x=660, y=436)]), stop(36))
+    # The bridge: the crossing takes the riders from the left bank to the
+    # top of the bridge, and "_05" (the hooves on the planks) walks them down
+    # to the right bank.
+    f4 = t.comment("_04", [(ride, 130, GROUND, 1)])
+    top = (scenes.BRIDGE_LEFT + scenes.BRIDGE_RIGHT) // 2
+
+    def on_bridge(first, last, frame0, frames):
+        return [key(frame0 + round(frames * i / 6), tween=i < 6, x=round(x), y=round(scenes.bridge_deck_y(x)))
+                for i, x in enumerate(first + (last - first) * j / 6 for j in range(7))]
+    pont = m.clip("CROSSING", 36, place(ride, x=130, y=GROUND, tween=True,
+                                        keys=[key(12, tween=True, x=scenes.BRIDGE_LEFT, y=GROUND)] +
+                                        on_bridge(scenes.BRIDGE_LEFT, top, 12, 24)[1:]), stop(36))
     t.still("WAIT_PONT")
     t.child(pont, "PONT", f4 + 1, f4 + 1, 450)
-    f5 = t.comment("_05", [(ride, 660, 436, 1)])
+    f5 = t.comment("_05", [], frames=32, extras=[
+        place(ride, x=top, y=scenes.BRIDGE_TOP, tween=True,
+              keys=on_bridge(top, scenes.BRIDGE_RIGHT, 1, 30)[1:])])
     t.background(scenes.river(m), f4, f5)
     squirrel = scenes.squirrel(m)
     f6 = t.comment("_06", [(ride, 200, GROUND, 1)])
@@ -118,7 +128,7 @@ def chapter3():
     t.comment("_01", [(cast.kazou(m, "talk"), 570, GROUND - 40, 0.9), (ride, 300, GROUND, 1)])
     t.comment("_02", [(lila, 380, GROUND, 1), (pony, 180, GROUND, 1), (cast.kazou(m), 570, GROUND - 40, 0.9)])
     b = t.comment("_03", [(cast.kazou(m, "talk"), 570, GROUND - 40, 0.9), (lila, 380, GROUND, 1), (pony, 180, GROUND, 1)])
-    t.background(scenes.mill_outside(m), a, b)
+    t.background(scenes.mill_outside(m, door_open=True), a, b)
     # The sack game: Kazou "KZ", ten sacks, and the mill's floor "FOND".
     g = t.comment("_18", [(lila, 745, GROUND, 0.8)])
     w = t.still("ATTENTE", [(lila, 745, GROUND, 0.8)])
@@ -160,16 +170,16 @@ def chapter4():
         y = 285 if n <= 5 else 455
         t.child(props.jar(m, n), f"JARRE_{n:02d}", a, w, 600 + n, x=x, y=y)
     t.background(inside, a, w)
-    ride = cast.riders(m, "sack")
-    depart = m.clip("LEAVING", 48, place(cast.kazou(m, "happy"), x=570, y=GROUND - 40, scaleX=0.9, scaleY=0.9),
-                    place(ride, x=300, y=GROUND, tween=True,
+    # Lila rides up to Kazou at his door, and says goodbye to him there.
+    ride = cast.riders(m, "home")
+    depart = m.clip("LEAVING", 48, place(cast.kazou(m), x=600, y=GROUND, scaleX=0.9, scaleY=0.9),
+                    place(ride, x=-140, y=GROUND, tween=True,
                           keys=[key(8 * i, tween=True, y=GROUND - (8 if i % 2 else 0)) for i in range(1, 6)] +
-                          [key(48, x=960, y=GROUND)]), stop(48))
+                          [key(48, x=330, y=GROUND)]), stop(48))
     d = t.still("WAIT_DEPART")
     t.child(depart, "DEPART", d, d, 450)
-    t.background(scenes.mill_outside(m), d, d)
-    h = t.comment("_02", [(ride, 400, GROUND - 10, 1)])
-    t.background(scenes.hill(m), h, h)
+    h = t.comment("_02", [(ride, 330, GROUND, 1), (cast.kazou(m, "happy"), 600, GROUND, 0.9)])
+    t.background(scenes.mill_outside(m), d, h)
     dusk = m.sprite("FIELD_DUSK", place(scenes.field(m)),
                     place(m.shape("DUSK", rect(0, 0, 800, 600, "#FF7043", alpha=0.3))))
     s = t.comment("_03", [(ride, 500, GROUND, 1)])
@@ -197,11 +207,16 @@ def chapter5():
         place(steps, x=40, y=0, alpha=0, tween=True, keys=[key(24, alpha=1)])])
     t.comment("_02", [(still_broom, 220, GROUND, 1)])
     t.comment("_03", [(sweep, 220, GROUND, 1)])
-    t.comment("_04", [(still_broom, 260, GROUND, 1), (lila, 80, GROUND, 1)])
+    # Lila brings the flour sack and the pot of honey; the sack stays by the door.
+    sack = cast.flour_sack(m)
+    lila_honey = m.sprite("LILA_HONEY", place(cast.lila(m)), place(cast.honey_jar(m), x=30, y=-48, scaleX=0.8, scaleY=0.8))
+    t.comment("_04", [(still_broom, 300, GROUND, 1), (lila_honey, 190, GROUND, 1), (sack, 100, GROUND, 0.8)])
     cloud = [place(m.shape("CLOUD", circle(0, 0, 30, "#FFFFFF"), circle(30, 10, 24, "#FFFFFF"),
                            circle(-28, 12, 22, "#FFFFFF")), x=x, y=y, scaleX=0.3, scaleY=0.3, alpha=1, tween=True,
                    keys=[key(24, scaleX=1.6, scaleY=1.6, alpha=0.3)]) for x, y in [(200, 380), (260, 340)]]
-    t.comment("_07", [(pony, 110, GROUND, 1), (lila, 300, GROUND, 1), (sweep, 440, GROUND, 1)], extras=cloud)
+    fallen = place(sack, x=205, y=GROUND, scaleX=0.8, scaleY=0.8, rotation=0, tween=True,
+                   keys=[key(6, x=232, y=GROUND - 4, rotation=80)])
+    t.comment("_07", [(pony, 90, GROUND, 1), (lila, 370, GROUND, 1), (sweep, 490, GROUND, 1)], extras=[fallen] + cloud)
     t.comment("_08", [(pony, 110, GROUND, 1), (lila, 300, GROUND, 1), (mamie, 440, GROUND, 1)])
     bowl = m.shape("BOWL", ellipse(-34, -20, 68, 36, "#64B5F6", "#1E88E5", 3), ellipse(-26, -22, 52, 12, "#FFF8E7"))
     t.comment("_11", [(lila, 300, GROUND, 1), (sweep, 480, GROUND, 1), (bowl, 420, 362, 1)])

@@ -2,7 +2,7 @@
 and Kazou's jars, each a clip with its states "E1", "E2", "E3" (and "E4")."""
 
 from . import cast
-from .movie import circle, ellipse, glow, key, label, line, place, poly, rect, rrect, stop
+from .movie import circle, curve, ellipse, glow, key, label, line, place, poly, rect, rrect, stop
 
 RIBBONS = ["#E53935", "#FB8C00", "#FDD835", "#43A047", "#1E88E5", "#8E24AA", "#EC407A", "#00ACC1",
            "#6D4C41", "#7CB342"]
@@ -11,13 +11,15 @@ JAMS = ["#E53935", "#FFA726", "#7E57C2", "#AD1457", "#FFC107", "#EC407A", "#3949
 
 
 def bag_things(m):
-    """The five things Lila packs: apple, scarf, bottle, carrot, bread roll."""
+    """The five things Lila packs: apple, straw hat, bottle, carrot, bread roll."""
     return [
         m.shape("THING_APPLE", circle(0, 4, 24, "#E53935", "#B71C1C", 2), line([(0, -18), (3, -28)], "#6D4C41", 4),
                 ellipse(4, -32, 18, 10, "#43A047"), circle(-8, -4, 6, "#FFFFFF", alpha=0.5)),
-        m.shape("THING_SCARF", rrect(-34, -12, 68, 22, 10, "#FDD835", "#F9A825", 2),
-                rrect(14, -6, 20, 44, 8, "#FDD835", "#F9A825", 2),
-                *[line([(x, -12), (x, 10)], "#E53935", 4) for x in (-22, -8, 6)]),
+        # A straw hat for the sun, with its red ribbon.
+        m.shape("THING_HAT", ellipse(-36, -4, 72, 22, "#F2C14E", "#B8862A", 2),
+                ellipse(-20, -30, 40, 36, "#F2C14E", "#B8862A", 2), rect(-21, -12, 42, 8, "#E53935"),
+                ellipse(-36, -4, 72, 22, None, "#B8862A", 2), line([(-14, -22), (14, -22)], "#D9A53A", 1.5),
+                poly([(16, -12), (28, -2), (20, 0)], "#E53935")),
         m.shape("THING_BOTTLE", rrect(-16, -22, 32, 48, 10, "#42A5F5", "#1565C0", 2), rect(-7, -34, 14, 12, "#1565C0"),
                 rect(-16, -6, 32, 12, "#FFFFFF", alpha=0.6)),
         m.shape("THING_CARROT", poly([(-10, -18), (10, -18), (0, 30)], "#FB8C00", "#E65100", 2),
@@ -63,7 +65,13 @@ SACK_FILLINGS = [
     lambda m: m.shape("FILL_CARROT", *[poly([(x - 5, -20), (x + 5, -20), (x, 10)], "#FB8C00", "#E65100", 1.5)
                                        for x in (-14, 0, 14)],
                       *[poly([(x - 4, -20), (x, -32), (x + 4, -20)], "#43A047") for x in (-14, 0, 14)]),
-    lambda m: m.shape("FILL_WOOL", *[circle(x, y, 11, "#FAFAFA", "#BDBDBD", 1.5) for x, y in [(-12, 0), (10, -3), (0, -14)]]),
+    # Balls of coloured wool, wound and with a loose end, unlike the flour's white cloud.
+    lambda m: m.shape("FILL_WOOL", curve(12, -3, 30, 6, 24, 18, "#EC407A", 2),
+                      *[part for x, y, c, d in [(-12, 0, "#EC407A", "#AD1457"), (10, -3, "#42A5F5", "#1565C0"),
+                                                (0, -14, "#AB47BC", "#6A1B9A")]
+                        for part in (circle(x, y, 11, c, d, 1.5), curve(x - 8, y - 5, x, y + 2, x + 8, y - 6, d, 1.5),
+                                     curve(x - 9, y + 3, x, y + 9, x + 9, y + 2, d, 1.5),
+                                     curve(x - 4, y - 10, x + 2, y, x - 2, y + 10, d, 1.5))]),
 ]
 
 
@@ -97,8 +105,49 @@ def game_sack(m, n):
                   stop(1), stop(2), stop(10), stop(24))
 
 
+def _leaf(x, y, tilt=1):
+    return poly([(x, y), (x + 10 * tilt, y - 8), (x + 16 * tilt, y - 2), (x + 6 * tilt, y + 3)], "#43A047", "#2E7D32", 1)
+
+
+# What flies out of each opened jar: the fruit its jam is made of (the
+# honey's jar, a bee), in the order of the jars' comments.
+JAR_FRUITS = [
+    ("STRAWBERRY", lambda: [poly([(-14, -8), (14, -8), (10, 6), (0, 16), (-10, 6)], "#E53935", "#B71C1C", 1.5),
+                            *[circle(x, y, 1.6, "#FFEB3B") for x, y in [(-6, -3), (5, -2), (0, 5), (-3, 10), (4, 9)]],
+                            poly([(-12, -8), (-4, -16), (0, -10), (4, -16), (12, -8)], "#43A047")]),
+    ("APRICOT", lambda: [circle(0, 2, 13, "#FFA726", "#EF6C00", 1.5), curve(-2, -10, -6, 2, 0, 14, "#EF6C00", 1.5),
+                         _leaf(2, -11)]),
+    ("PLUM", lambda: [ellipse(-11, -12, 22, 28, "#7E57C2", "#4527A0", 1.5), line([(0, -12), (3, -20)], "#6D4C41", 2.5),
+                      ellipse(-6, -6, 5, 10, "#B39DDB")]),
+    ("CHERRIES", lambda: [curve(-8, 4, -4, -14, 4, -20, "#6D4C41", 2), curve(8, 6, 6, -10, 4, -20, "#6D4C41", 2),
+                          circle(-8, 6, 8, "#AD1457", "#6A0F35", 1.5), circle(9, 8, 8, "#AD1457", "#6A0F35", 1.5),
+                          _leaf(4, -20)]),
+    ("BEE", lambda: [ellipse(-8, -22, 14, 18, "#E3F2FD", "#90A4AE", 1), ellipse(2, -24, 14, 18, "#E3F2FD", "#90A4AE", 1),
+                     ellipse(-15, -9, 30, 20, "#FFC107", "#5D4037", 1.5),
+                     rect(-6, -9, 5, 20, "#3E2723"), rect(4, -9, 5, 20, "#3E2723"),
+                     circle(15, -1, 6, "#3E2723"), circle(17, -3, 1.6, "#FFFFFF")]),
+    ("RASPBERRY", lambda: [*[circle(x, y, 5.5, "#EC407A", "#AD1457", 1) for x, y in
+                             [(-6, -4), (6, -4), (0, -6), (-4, 5), (5, 5), (0, 13)]],
+                           poly([(-8, -10), (0, -16), (8, -10)], "#43A047")]),
+    ("BLUEBERRIES", lambda: [*[circle(x, y, 7, "#3949AB", "#1A237E", 1.5) for x, y in [(-8, 4), (8, 4), (0, -8)]],
+                             *[circle(x, y - 4, 1.8, "#1A237E") for x, y in [(-8, 4), (8, 4), (0, -8)]]]),
+    ("PEAR", lambda: [circle(0, 6, 12, "#C0CA33", "#827717", 1.5), circle(0, -7, 8, "#C0CA33"),
+                      line([(0, -14), (2, -22)], "#6D4C41", 2.5), _leaf(2, -18)]),
+    ("ORANGE", lambda: [circle(0, 2, 14, "#FB8C00", "#E65100", 1.5),
+                        *[circle(x, y, 1.3, "#E65100") for x, y in [(-6, -2), (5, 4), (-2, 8), (6, -5)]],
+                        _leaf(0, -12)]),
+    ("FIG", lambda: [poly([(0, -16), (6, -10), (13, 4), (8, 14), (-8, 14), (-13, 4), (-6, -10)], "#6D4C41", "#3E2723", 1.5),
+                     ellipse(-6, 0, 12, 12, "#E57373"), line([(0, -16), (1, -22)], "#3E2723", 2.5)]),
+]
+
+
+def jar_fruit(m, n):
+    name, parts = JAR_FRUITS[n - 1]
+    return m.shape(f"JAR_FRUIT_{name}", *parts())
+
+
 def jar(m, n):
-    """A jar of jam: "E3" lifts the lid and lets a little heart fly out."""
+    """A jar of jam: "E3" lifts the lid and lets the jam's fruit fly out."""
     jam = JAMS[n - 1]
     body = m.shape(f"JAR_BODY_{n:02d}",
                    rrect(-28, -70, 56, 70, 14, "#E3F2FD", "#90A4AE", 2, alpha=0.9),
@@ -106,15 +155,14 @@ def jar(m, n):
                    rrect(-16, -40, 32, 18, 6, "#FFFFFF", "#BDBDBD", 1))
     lid = m.shape(f"JAR_LID_{n:02d}", ellipse(-32, -10, 64, 20, jam, "#5D4037", 2),
                   *[circle(x, 0, 3, "#FFFFFF") for x in (-18, -6, 6, 18)])
-    heart = m.shape("HEART", circle(-7, -6, 8, "#FF4081"), circle(7, -6, 8, "#FF4081"),
-                    poly([(-14, -3), (14, -3), (0, 14)], "#FF4081"))
+    fruit = jar_fruit(m, n)
     return m.clip(f"JAR_{n:02d}", 14, label("E1", 1), label("E2", 2), label("E3", 3),
                   place(body, from_=1, to=14, depth=1),
                   place(lid, from_=1, to=2, y=-72, depth=2),
                   place(lid, from_=3, to=14, y=-72, rotation=0, tween=True, depth=3,
                         keys=[key(14, x=20, y=-104, rotation=24)]),
-                  place(heart, from_=3, to=14, y=-70, scaleX=0.3, scaleY=0.3, alpha=1, tween=True, depth=4,
-                        keys=[key(14, y=-130, scaleX=1.3, scaleY=1.3, alpha=0.8)]),
+                  place(fruit, from_=3, to=14, y=-70, scaleX=0.3, scaleY=0.3, alpha=1, tween=True, depth=4,
+                        keys=[key(14, y=-126, scaleX=1.4, scaleY=1.4)]),
                   place(m.shape("JAR_GLOW", rrect(-34, -76, 68, 80, 18, None, "#FFF59D", 4)), from_=2, to=2, depth=5,
                         filters=[glow()]),
                   stop(1), stop(2), stop(14))

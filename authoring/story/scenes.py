@@ -66,15 +66,42 @@ def field(m):
         rect(0, 400, 800, 200, GRASS), rect(0, 440, 800, 70, "#E3C79A"), *_flowers(520))))
 
 
+# The bridge over the river: its deck rises from the left bank to the
+# middle and falls to the right bank; riders walk on its top.
+BRIDGE_LEFT, BRIDGE_RIGHT, BRIDGE_FOOT, BRIDGE_TOP = 250, 570, 490, 456
+
+
+def bridge_deck_y(x):
+    """The height of the bridge's deck at x (a parabola between its feet)."""
+    mid, half = (BRIDGE_LEFT + BRIDGE_RIGHT) / 2, (BRIDGE_RIGHT - BRIDGE_LEFT) / 2
+    t = max(-1.0, min(1.0, (x - mid) / half))
+    return BRIDGE_FOOT - (BRIDGE_FOOT - BRIDGE_TOP) * (1 - t * t)
+
+
+def _arch(left, right, foot, top, steps=12, lift=0):
+    return [(left + (right - left) * i / steps,
+             foot - (foot - top) * (1 - (2 * i / steps - 1) ** 2) - lift) for i in range(steps + 1)]
+
+
 def river(m):
-    """The river and its little wooden bridge."""
+    """The river, flowing from the hills to the front, and the little wooden
+    bridge that crosses it from one bank to the other."""
+    deck = _arch(BRIDGE_LEFT, BRIDGE_RIGHT, BRIDGE_FOOT, BRIDGE_TOP)
+    under = _arch(BRIDGE_LEFT + 40, BRIDGE_RIGHT - 40, 520, BRIDGE_TOP + 22)
+    rail = _arch(BRIDGE_LEFT + 6, BRIDGE_RIGHT - 6, BRIDGE_FOOT - 40, BRIDGE_TOP - 40)
+    posts = [(x, bridge_deck_y(x)) for x in range(BRIDGE_LEFT + 12, BRIDGE_RIGHT, 48)]
+    ripples = [line([(x, y), (x + 26, y)], "#BFE6FF", 3) for x, y in
+               [(372, 330), (404, 372), (350, 410), (420, 440), (300, 560), (470, 575), (330, 520)]]
     return m.sprite("BG_RIVER", place(m.shape(
         "BG_RIVER_ART", *_sky(), *_cloud(100, 90), *_cloud(560, 60, 0.9),
-        ellipse(-100, 300, 1000, 260, GRASS_DARK), rect(0, 400, 800, 200, GRASS),
-        rect(0, 440, 800, 60, "#4FA3E0"), *[line([(x, 460), (x + 30, 460)], "#BFE6FF", 3) for x in range(20, 800, 90)],
-        rect(240, 430, 320, 16, "#A0703C", "#6B4226", 2),
-        *[rect(x, 420, 8, 30, "#6B4226") for x in (250, 340, 430, 520, 545)],
-        rect(240, 412, 320, 6, "#8D5524"))))
+        ellipse(-100, 260, 1000, 240, GRASS_DARK), rect(0, 330, 800, 270, GRASS),
+        rect(0, 470, 800, 40, "#E3C79A"),
+        poly([(370, 300), (420, 300), (610, 600), (230, 600)], "#4FA3E0"), *ripples,
+        poly(deck + [(BRIDGE_RIGHT - 40, 520)] + list(reversed(under)) + [(BRIDGE_LEFT + 40, 520)],
+             "#A0703C", "#6B4226", 3),
+        line(deck, "#8D5524", 6),
+        *[line([(x, y), (x, y - 40)], "#6B4226", 6) for x, y in posts],
+        line(rail, "#8D5524", 5))))
 
 
 def forest(m):
@@ -108,14 +135,20 @@ def hill(m):
         *_flowers(520))), place(sails(m), x=648, y=236, scaleX=0.35, scaleY=0.35))
 
 
-def mill_outside(m):
-    """In front of the mill: the tower, its door and its turning sails."""
-    return m.sprite("BG_MILL", place(m.shape(
-        "BG_MILL_ART", *_sky(), circle(90, 90, 36, "#FFE066", "#F4A300", 3), *_cloud(300, 60, 0.8),
+def mill_outside(m, door_open=False):
+    """In front of the mill: the tower, its door (shut, or open on the dark
+    inside) and its turning sails."""
+    sid = "BG_MILL_OPEN" if door_open else "BG_MILL"
+    door = ([rrect(540, 350, 60, 90, 30, "#3E2723", "#5A3A1A", 2),
+             poly([(540, 362), (516, 372), (516, 446), (540, 440)], "#8D5524", "#5A3A1A", 2),
+             circle(522, 408, 3.5, "#FFD23F")] if door_open else
+            [rrect(540, 350, 60, 90, 30, "#8D5524", "#5A3A1A", 2), circle(588, 398, 4, "#FFD23F")])
+    return m.sprite(sid, place(m.shape(
+        sid + "_ART", *_sky(), circle(90, 90, 36, "#FFE066", "#F4A300", 3), *_cloud(300, 60, 0.8),
         rect(0, 420, 800, 180, GRASS), ellipse(-100, 380, 1000, 100, GRASS_DARK),
         poly([(470, 440), (500, 170), (640, 170), (670, 440)], "#E8C9A0", "#A07850", 3),
         poly([(480, 176), (570, 100), (660, 176)], "#B55239", "#8A3A28", 3),
-        rrect(540, 350, 60, 90, 30, "#8D5524", "#5A3A1A", 2), circle(588, 398, 4, "#FFD23F"),
+        *door,
         circle(570, 260, 18, "#BFE6F7", "#FFFFFF", 4),
         rect(0, 450, 800, 60, "#E3C79A"), *_flowers(525))), place(sails(m), x=570, y=160))
 

@@ -1,11 +1,13 @@
-"""Narration (espeak-ng, French voices), noises and music (sox), encoded
-as small mono MP3 files (lame, 22.05 kHz)."""
+"""Narration (espeak-ng, French voices), noises and music (sox), brought
+to their levels and encoded as small mono MP3 files (lame, 22.05 kHz)."""
 
 import os
+import re
 import subprocess
 import tempfile
 
-from .text import COMMENTS
+from . import levels
+from .text import COMMENTS, spoken
 
 RATE = "22050"
 # Speaker -> espeak-ng voice, speed (words a minute) and pitch.
@@ -16,6 +18,19 @@ VOICES = {
     "kazou": ("fr+m3", 130, 30),
     "mamie": ("fr+f1", 125, 45),
 }
+
+# Loudness and highest sample of each kind of sound, in dBFS (levels.py),
+# as a parent would set them: the narration well above the music and the
+# noises. The ceilings add up to less than full scale, so a comment, the
+# music under it and a noise can sound at once without clipping.
+NARRATION = (-18, -4)
+MUSIC = (-31, -16)
+NOISE = (-27, -10)
+# Noises meant to sound softer than the rest, in dB from NOISE's loudness.
+NOISE_SHIFT = {"B_CAVALCADE_DOUX": -4, "B_AMBIANCE": -6, "BIRDS": -3, "B_SAC_ROLL": -4, "B_JARRE_ROLL": -4,
+               "B_BT_RW": -3, "B_BT_FW": -3, "B_BT_CREDITS": -3, "B_BT_NOSAPPS": -3, "B_PAS": -2, "B_BALAI": -2}
+# The pause after each sentence of a comment, in milliseconds.
+SENTENCE_PAUSE = 600
 
 MENU_NOISES = ["B_BT_RW", "B_BT_FW", "B_BT_PAUSE"]
 
@@ -133,12 +148,50 @@ def music(module, tmp, out):
 
 def speak(speaker, words, out):
     voice, speed, pitch = VOICES[speaker]
-    subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w", out, words], check=True)
+    subprocess.run(["espeak-ng", "-v", voice, "-s", str(speed), "-p", str(pitch), "-w", out, spoken(words)],
+                   check=True)
 
 
 def mp3(wav, out, kbps="32"):
     os.makedirs(os.path.dirname(out), exist_ok=True)
     subprocess.run(["lame", "--quiet", "-m", "m", "-b", kbps, "--resample", "22.05", wav, out], check=True)
+
+
+# The narration's peaks are squeezed (above -14 dBFS, half as steep) so
+# that its loudness fits under its ceiling: a voice's peaks stand some
+# 17 dB above its loudness.
+SQUEEZE_KNEE = -14
+
+
+def _gain(gain, squeeze):
+    """The effects that apply `gain` dB (squeezed: the compander's own
+    output gain, its knee moved to the input's level, so nothing clips on
+    the way)."""
+    if not squeeze:
+        return ["gain", f"{gain:.2f}"]
+    knee = SQUEEZE_KNEE - gain
+    return ["compand", "0.002,0.06", f"{knee:.2f},{knee:.2f},0,{knee / 2:.2f}", f"{gain:.2f}", "-90", "0.002"]
+
+
+def leveled_mp3(wav, out, level, tmp, kbps="32", squeeze=False):
+    """`wav` brought to its (loudness, ceiling) and encoded; the gain is
+    lowered until the decoded file stays under the ceiling too."""
+    target, ceiling = level
+    loud, peak = levels.level_of(wav)
+    gain = target - loud if squeeze else min(target - loud, ceiling - peak)
+    scaled = os.path.join(tmp, "leveled.wav")
+    for _ in range(8):
+        _sox(wav, scaled, *_gain(gain, squeeze))
+        mp3(scaled, out, kbps)
+        over = levels.level_of(out)[1] - ceiling
+        if over <= 0:
+            return
+        gain -= over + 0.1
+    raise RuntimeError(f"{out}: stays {over:.2f} dB over its ceiling")
+
+
+def noise_level(code):
+    return NOISE[0] + NOISE_SHIFT.get(code, 0), NOISE[1]
 
 
 def comment_file(module, code):
@@ -158,13 +211,13 @@ def make_module(module, folder):
         wav = os.path.join(tmp, "out.wav")
         for code, speaker, words in COMMENTS[module]:
             speak(speaker, words, wav)
-            mp3(wav, os.path.join(folder, comment_file(module, code)))
+            leveled_mp3(wav, os.path.join(folder, comment_file(module, code)), NARRATION, tmp, squeeze=True)
         for code in NOISES[module]:
             noise(code, tmp, wav)
-            mp3(wav, os.path.join(folder, noise_file(module, code)))
+            leveled_mp3(wav, os.path.join(folder, noise_file(module, code)), noise_level(code), tmp)
         for rel, code in MOVIE_SOUNDS.get(module, {}).items():
             noise(code, tmp, wav)
-            mp3(wav, os.path.join(folder, rel))
+            leveled_mp3(wav, os.path.join(folder, rel), noise_level(code), tmp)
         music(module, tmp, wav)
-        mp3(wav, os.path.join(folder, music_file(module)), "40")
+        leveled_mp3(wav, os.path.join(folder, music_file(module)), MUSIC, tmp, "40")
     print("sounds written for", module)

@@ -103,6 +103,11 @@ COMMENTS = {
 }
 
 
+def spoken(words):
+    """The text as the voice reads it: the subtitle's no-break spaces are plain."""
+    return words.replace("\u00a0", " ")
+
+
 def comment_text(module, code):
     for c, _, t in COMMENTS[module]:
         if c == code:

@@ -208,7 +208,9 @@ public:
     void changeMusic(platform::Record& request) { _sounds.changeMusic(request); }
     // Music volume 0.2 under a comment, else 1; `remember` sets Config.musicOn.
     void musicBackgroundTurnOn(bool remember = true) { _sounds.musicBackgroundTurnOn(remember); }
-    // Music volume 0; `remember` clears Config.musicOn. Nothing when it is off.
+    // Music volume 0; `remember` clears Config.musicOn. Nothing when it is
+    // off. Without `remember` the music stays silent, whatever comments
+    // start and end, until it is turned on again.
     void musicBackgroundTurnOff(bool remember = true) { _sounds.musicBackgroundTurnOff(remember); }
     void setSubtitles(bool on);
 

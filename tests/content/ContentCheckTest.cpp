@@ -219,7 +219,7 @@ protected:
 
     MovieDocumentPtr parse(const std::string& path) {
         try {
-            return parseMovie(rt.files().readText(path), path, rt.files(), rt.classes());
+            return parseMovie(rt.files().readText(path, platform::kMaxMovieFileBytes), path, rt.files(), rt.classes());
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
             return nullptr;

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto resolved = files.tryResolve(path, &why);
     if (!resolved && why.empty()) std::abort(); // a refusal says why
     try {
-        const std::string bytes = files.readText(path);
+        const std::string bytes = files.readText(path, 1 << 20);
         if (bytes.find("SECRET") != std::string::npos) std::abort();
     } catch (const platform::ContentFileError&) {
     }

@@ -132,6 +132,39 @@ TEST_F(Chapter, AHostPauseDuringAMenuPauseLeavesTheStoryPausedUntilPlay) {
     EXPECT_NE(child("anim")->currentFrame(), frame);
 }
 
+// A pause that lands between a label's end and the next label's step (the
+// jump is made, the step begins on the next frame) holds that step; the
+// wake runs it. Both pauses, and both together.
+TEST_F(Chapter, APauseBetweenALabelsEndAndTheNextStepHoldsThatStepUntilTheStoryGoesOn) {
+    struct Case {
+        const char* name;
+        bool menu, host;
+    };
+    for (const Case& c : {Case{"menu pause", true, false}, Case{"host sleep", false, true}, Case{"both", true, true}}) {
+        SCOPED_TRACE(c.name);
+        capsule->algo->destroy();
+        capsule->algo = modules::StoryFrame::create<modules::rec_02::CapsuleAlgo>(capsule->engine());
+        frames(2);
+        ms(2000);
+        ASSERT_TRUE(playing(comment00));
+        traces.clear();
+        clickAt(kStoryX, kStoryY); // skips comment 00: the story jumps to WAIT_DEPART
+        ASSERT_FALSE(playing(comment00));
+        if (c.menu) clickAt(kPAUSE, kY);
+        if (c.host) capsule->sleep();
+        ms(3000);
+        EXPECT_FALSE(traced("WAIT detect")) << "the next step ran during the pause";
+        EXPECT_EQ(main()->currentLabel(), "WAIT_DEPART");
+        if (c.host) capsule->wake();
+        EXPECT_EQ(traced("WAIT detect"), !c.menu) << "the host's wake runs it unless the menu's pause holds the story";
+        if (c.menu) clickAt(kPAUSE, kY); // BT_PLAY
+        EXPECT_TRUE(traced("WAIT detect"));
+        ms(8000);
+        EXPECT_EQ(requestedModules().size(), 1u);
+        host->changeRequests.clear();
+    }
+}
+
 TEST_F(Chapter, AHostPauseLeavesClipsThatStoodStillWhereTheyStood) {
     frames(6);
     auto menu = capsule->algo->commonMenu();
@@ -168,6 +201,25 @@ TEST_F(Chapter, TheMascotSpeaksItsCommentAndTakesOnePressAtATime) {
     EXPECT_TRUE(menu->MASC->enabled());
     menu->desactiveMASC();
     EXPECT_FALSE(menu->MASC->visible());
+}
+
+// The menu's pause silences the music until play, whatever comments run
+// meanwhile: the mascot's lowers it to no 0.2 and restores it to no 1.
+TEST_F(Chapter, AMascotCommentDuringTheMenuPauseLeavesTheMusicSilentUntilPlay) {
+    auto menu = capsule->algo->commonMenu();
+    const std::string music = "B_REC122_02_MU";
+    ms(8000); // the story's comments are over
+    menu->activeMASC();
+    clickAt(kPAUSE, kY);
+    ASSERT_DOUBLE_EQ(sound(music)->volume(), 0);
+    clickAt(kMASC, kY);
+    ASSERT_TRUE(playing("S_FR_REC122_02_JEU_R_BI"));
+    EXPECT_DOUBLE_EQ(sound(music)->volume(), 0) << "under the mascot's comment";
+    ms(1500);
+    ASSERT_FALSE(playing("S_FR_REC122_02_JEU_R_BI"));
+    EXPECT_DOUBLE_EQ(sound(music)->volume(), 0) << "after it";
+    clickAt(kPAUSE, kY); // BT_PLAY
+    EXPECT_DOUBLE_EQ(sound(music)->volume(), 1);
 }
 
 TEST_F(Chapter, DestroyStopsTheCommentWithoutItsEndAction) {

@@ -38,6 +38,13 @@ inline void writeBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// A file that starts with `prefix` and is padded with NULs up to `size`
+// bytes; sparse, so that a gigabyte costs no disk.
+inline void writeNulPadded(const fs::path& file, const std::string& prefix, std::uintmax_t size) {
+    writeBytes(file, prefix);
+    fs::resize_file(file, size);
+}
+
 // The whole file ("" when it cannot be read).
 inline std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -1,5 +1,6 @@
 #include "engine/config/DataFiles.h"
 
+#include "platform/core/runtime/XmlReading.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>
@@ -41,10 +42,9 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
     DataFileResult result;
     auto doc = std::make_shared<pugi::xml_document>();
     // The default parse drops comments and white-space-only text nodes.
-    pugi::xml_parse_result parsed = doc->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!parsed) {
-        result.error = "cannot parse \"" + std::string(path) + "\": " + parsed.description() + " at " +
-                       lineAndColumn(text, parsed.offset);
+    if (auto problem = platform::parseWholeXml(*doc, text, pugi::parse_default, pugi::encoding_utf8)) {
+        result.error = "cannot parse \"" + std::string(path) + "\": " + problem->what + " at " +
+                       lineAndColumn(text, problem->offset);
         result.notWellFormed = true;
         return result;
     }
@@ -55,7 +55,7 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
 DataFileResult readDataFile(const platform::ContentFiles& files, std::string_view path) {
     std::string text;
     try {
-        text = files.readText(path);
+        text = files.readText(path, kMaxDataFileBytes);
     } catch (const platform::ContentFileError& e) {
         DataFileResult result;
         result.error = e.what();

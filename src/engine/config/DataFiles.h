@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ namespace engine {
 // Extension of every movie file.
 inline constexpr std::string_view kMovieExtension = ".movie";
 inline constexpr std::string_view kPointerFileName = "localConfig.xml";
+// The largest data file read (host configuration, pointer file, module data
+// file): a larger one is refused before it is read.
+inline constexpr std::uintmax_t kMaxDataFileBytes = 4 * 1024 * 1024;
 
 struct DataFileResult {
     std::shared_ptr<pugi::xml_document> xml;  // null on failure
@@ -29,7 +33,8 @@ struct DataFileResult {
 };
 
 // Reads one XML file: white-space-only text nodes and comments are dropped.
-// A missing file, a refused path or ill-formed XML gives an error text.
+// A missing file, a refused path, a file over kMaxDataFileBytes or ill-formed
+// XML (with anything after its root element) gives an error text.
 DataFileResult readDataFile(const platform::ContentFiles& files, std::string_view path);
 // Same rules on text already read (`path` only names it in errors).
 DataFileResult parseDataFile(std::string_view text, std::string_view path);

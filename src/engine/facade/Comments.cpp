@@ -57,7 +57,10 @@ void Comments::startComment(const std::shared_ptr<MediaSon>& sound, const Record
     showSubtitle(sound->id);
     if (testSpecialComment()) mascot(true);
     if (request.get("zapBlock") != Value(CommentObject::NOZAP_NOBLOCK)) showCatcher(sound->id);
-    if (_music.isOn()) _music.set(0.2);
+    if (_music.isOn()) {
+        if (_music.silenced()) platform::trace("playComment: the music stays at 0 until it is turned on again");
+        _music.set(_music.level(true));
+    }
     listenToCommentEnd(sound);
     const Value callback = request.get("callback");
     _actionFinComment = callback.isFunction() ? std::function<void()>([callback] { callback.call(); }) : nullptr;
@@ -116,7 +119,7 @@ std::function<void()> Comments::endComment(const char* traceWord) {
     if (testSpecialComment()) mascot(false);
     _commentPlaying.reset();
     _commentPausePosition = std::nan("");
-    if (_music.isOn()) _music.set(1);
+    if (_music.isOn()) _music.set(_music.level(false));
     return std::exchange(_actionFinComment, nullptr);
 }
 

@@ -197,12 +197,16 @@ void Sounds::changeMusic(Record& request) {
 
 void Sounds::musicBackgroundTurnOn(bool remember) {
     if (remember) _config.musicOn = true;
-    if (_music.isOn()) _music.set(_comments.playing() ? 0.2 : 1);
+    _music.setSilenced(false);
+    if (_music.isOn()) _music.set(_music.level(_comments.playing()));
 }
 
 void Sounds::musicBackgroundTurnOff(bool remember) {
     if (_music.blocked() || !_config.musicOn) return;
-    if (remember) _config.musicOn = false;
+    if (remember)
+        _config.musicOn = false;
+    else
+        _music.setSilenced(true);
     _music.set(0);
 }
 

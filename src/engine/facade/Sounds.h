@@ -23,7 +23,7 @@ class NoiseObject;
 class Sounds : EnginePart {
 public:
     Sounds(platform::Object& owner, Config& config, const MediaLookup& media, Comments& comments,
-           const MusicLevel& music)
+           MusicLevel& music)
         : EnginePart(owner, config), _media(media), _comments(comments), _music(music) {}
 
     // The operations of the same names on Engine.
@@ -63,7 +63,7 @@ private:
 
     const MediaLookup& _media;
     Comments& _comments;
-    const MusicLevel& _music;
+    MusicLevel& _music;
     bool _pausedAllSoundsExceptMusic = false;
     std::vector<std::shared_ptr<MediaSon>> listeNoisePlaying;
     std::vector<std::weak_ptr<MediaSon>> _overdubs;

@@ -3,6 +3,7 @@
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/MediaImageBatch.h"
 #include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/services/PrintJob.h"
 #include "platform/core/runtime/Trace.h"
 
@@ -52,7 +53,7 @@ void PrintManager::printExternalImageArray(const MediaImageBatch& batch) {
         if (media && media->image) page->addChild(media->image);
         holder->addChild(page);
     }
-    platform::PrintJob job;
+    platform::PrintJob job(platform::Runtime::instance().services().printJobs());
     if (job.start()) {
         for (int i = 0; i < holder->numChildren(); ++i) {
             auto page = holder->getChildAt(i);

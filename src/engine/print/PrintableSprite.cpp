@@ -1,5 +1,6 @@
 #include "engine/print/PrintableSprite.h"
 
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/services/PrintJob.h"
 #include "platform/core/runtime/Trace.h"
 
@@ -48,7 +49,7 @@ void PrintableSprite::print() {
         return;
     }
 
-    platform::PrintJob job;
+    platform::PrintJob job(platform::Runtime::instance().services().printJobs());
     if (!job.start()) {
         putWrappedBack();
         return;

@@ -6,6 +6,4 @@ namespace engine {
 
 platform::FontRegistry& fontRegistry() { return *platform::FontRegistry::of(platform::Runtime::instance()); }
 
-std::shared_ptr<platform::RenderService> renderService() { return platform::RenderService::ofRunningRuntime(); }
-
 } // namespace engine

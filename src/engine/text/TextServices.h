@@ -1,7 +1,6 @@
 #pragma once
 // Where the engine's text code reaches the font registry and the render
 // service. The one place to change when they move into the runtime.
-#include "platform/core/services/RenderService.h"
 #include "platform/render/FontRegistry.h"
 
 #include <memory>
@@ -9,6 +8,5 @@
 namespace engine {
 
 platform::FontRegistry& fontRegistry();
-std::shared_ptr<platform::RenderService> renderService();
 
 } // namespace engine

@@ -8,7 +8,9 @@
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -178,17 +180,24 @@ void TimelineLinear::GotoAndPlayUntil(PlayUntilOptions options) {
     plan.atStop = [weak, weakTarget, p] {
         auto s = weak.lock();
         if (!s) return;
-        if (p->callback)
-            p->callback();
-        else if (p->labelStop)
-            s->labelProtocol(frameText(*p->labelStop), weakTarget.lock());
+        s->whenFree([weak, weakTarget, p] {
+            auto s = weak.lock();
+            if (!s) return;
+            if (p->callback)
+                p->callback();
+            else if (p->labelStop)
+                s->labelProtocol(frameText(*p->labelStop), weakTarget.lock());
+        });
     };
     plan.atStartFirst = [weak] {
         if (auto s = weak.lock()) s->testeListeMovie();
     };
     if (plan.played) {
         plan.atStartHook = [weak, label = frameText(*p->labelPlay)] {
-            if (auto s = weak.lock()) s->callHook("label" + label, " dans CapsuleAlgo");
+            if (auto s = weak.lock())
+                s->whenFree([weak, label] {
+                    if (auto s = weak.lock()) s->callHook("label" + label, " dans CapsuleAlgo");
+                });
         };
     }
     plan.afterJump = [weak] {
@@ -278,9 +287,36 @@ void TimelineLinear::stopNoiseClips(const MovieClipPtr& main) {
     }
 }
 
+void TimelineLinear::whenFree(std::function<void()> act) {
+    if (_held)
+        _pending.emplace_back(_step, std::move(act));
+    else
+        act();
+}
+
+void TimelineLinear::setHeld(bool held) {
+    _held = held;
+    if (held) return;
+    auto keepAlive = self<TimelineLinear>();
+    auto pending = std::exchange(_pending, {});
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (_held) {
+            // Held again by what ran: the rest waits for that hold's end.
+            _pending.insert(_pending.begin(), std::make_move_iterator(pending.begin() + static_cast<std::ptrdiff_t>(i)),
+                            std::make_move_iterator(pending.end()));
+            return;
+        }
+        if (pending[i].first == _step) pending[i].second();
+    }
+}
+
 void TimelineLinear::nextLabel() {
     // Whatever this step leads to, the sequencer stays alive until it returns.
     auto keepAlive = self<TimelineLinear>();
+    if (_held) {
+        whenFree(nextLabelAction());
+        return;
+    }
     kilListeners();
     if (interneAnim) {
         auto child = std::move(interneAnim);
@@ -337,6 +373,7 @@ void TimelineLinear::destroy() {
     _listeMovieBeforeGTAPU.clear();
     GotoAndPlayUntilParams.reset();
     onLabelEnd = nullptr;
+    _pending.clear();
     // The base clears the main clip's `timeline` attachment while it is this
     // sequencer, unbinds it and drops the clip, the registry and the engine.
     Timeline::destroy();

@@ -43,6 +43,12 @@ public:
     void GotoAndPlayUntil(PlayUntilOptions p) override;
     // Ends the current step and starts the next one, or calls `endMODULE`.
     void nextLabel();
+    // While a pause holds the story, what comes due waits: a label's
+    // handling once its frame is built, a segment's hook, the move to the
+    // next label. The end of the hold runs it, in order, unless a later step
+    // has replaced the one it belongs to.
+    void setHeld(bool held);
+    bool held() const { return _held; }
     // Every timeline clip under the main clip, the main clip first.
     std::vector<platform::DisplayObjectPtr> initListeMovie() const;
     // Stops the clips that left the main clip since the step began.
@@ -73,6 +79,8 @@ private:
     std::function<void()> endOfThisStep();
     // `nextLabel` for the sequencer's own segments.
     std::function<void()> nextLabelAction();
+    // Runs `act` now, or keeps it for the end of the hold.
+    void whenFree(std::function<void()> act);
     void labelProtocol(const std::string& label, const platform::MovieClipPtr& target);
     void commentStep(const std::string& label, const platform::MovieClipPtr& target);
     // Plays `clip` on a new timeline (kept as interneAnim) from `start` to its last frame.
@@ -87,6 +95,9 @@ private:
     std::vector<std::weak_ptr<platform::DisplayObject>> _listeMovieBeforeGTAPU;
     // Counts the steps started: the identity of the current one.
     std::uint64_t _step = 0;
+    bool _held = false;
+    // What came due during the hold, with the step it belongs to.
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _pending;
 };
 
 using TimelineLinearPtr = std::shared_ptr<TimelineLinear>;

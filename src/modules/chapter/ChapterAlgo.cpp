@@ -37,6 +37,7 @@ void ChapterAlgo::sleepMENU(bool pauseSounds) {
     // Every pointer reaction of the story goes, the comment's click catcher
     // included (it lies in this layer), so a click cannot skip the comment.
     setPointerInput(_engine->layer("content"), false);
+    _timeline_->setHeld(true);
 }
 
 void ChapterAlgo::wakeMENU() {
@@ -48,23 +49,16 @@ void ChapterAlgo::wakeMENU() {
     _engine->musicBackgroundTurnOn(false);
     manager->wakeMovie(mainTimeline);
     setPointerInput(_engine->layer("content"), true);
-    if (!storyPaused()) storyResumed();
+    pauseEnded();
 }
 
 // ----- The host's pause -----
 
-void ChapterAlgo::sleep() {
-    platform::trace("sleep");
-    stopFlaggedNoises();
-    StoryFrame::sleep();
-}
+void ChapterAlgo::beforeHostSleep() { stopFlaggedNoises(); }
 
-void ChapterAlgo::wake() {
-    platform::trace("wake");
-    if (!hostAsleep()) return;
+void ChapterAlgo::beforeHostWake() {
     // Under a menu pause the story stays paused: its noises wait for play.
     if (!_pauseManager_) replayFlaggedNoises();
-    StoryFrame::wake();
 }
 
 void ChapterAlgo::destroy() {

@@ -24,10 +24,6 @@ public:
     // The menu's pause and play.
     void sleepMENU(bool pauseSounds = true);
     void wakeMENU();
-    // The host's pause, traced; flagged noises stop before it and play again
-    // after it unless the menu's pause still holds the story.
-    void sleep() override;
-    void wake() override;
     // The frame's destroy, then the menu's.
     void destroy() override;
 
@@ -41,6 +37,10 @@ public:
 protected:
     // The chapter menu, its pause and play calling the menu's pause and wake.
     void addParts() override;
+    // Flagged noises stop before the host's pause and play again at its
+    // wake, unless the menu's pause still holds the story.
+    void beforeHostSleep() override;
+    void beforeHostWake() override;
     // A button with a roll-over noise and a press noise (the sacks, the
     // jars), wrapped anew and shown at rest: its codes are kept with it as
     // `pSonRoll` and `pSonClic`, and the roll noise plays while the pointer

@@ -1,6 +1,7 @@
 #include "modules/frame/StoryFrame.h"
 
 #include "modules/chapter/ClipTools.h"
+#include "platform/core/runtime/Trace.h"
 
 namespace modules {
 
@@ -42,6 +43,8 @@ void StoryFrame::construct() {
 void StoryFrame::begin() { goToLabel(firstLabel); }
 
 void StoryFrame::sleep() {
+    platform::trace("sleep");
+    beforeHostSleep();
     _pauseManager = std::make_shared<engine::PauseManager>(_engine, _timelineManager, true, /*holdPlayingOnly=*/true);
     if (_shape.sleepHoldsLayers) {
         _pauseManager->sleepMovie();
@@ -49,13 +52,22 @@ void StoryFrame::sleep() {
     } else {
         _pauseManager->sleepMovie(mainTimeline);
     }
+    _timeline_->setHeld(true);
 }
 
 void StoryFrame::wake() {
+    platform::trace("wake");
     auto manager = std::move(_pauseManager);
     if (!manager) return;
+    beforeHostWake();
     manager->wakeMovie();
     if (_shape.sleepHoldsLayers) setPointerInput(_engine->config()->scene, true);
+    pauseEnded();
+}
+
+void StoryFrame::pauseEnded() {
+    // What came due during the pause runs now, once the story goes on.
+    _timeline_->setHeld(storyPaused());
     if (!storyPaused()) storyResumed();
 }
 

@@ -54,10 +54,10 @@ public:
         return logic;
     }
 
-    // The host's pause: held clips and sounds but the music; only after a
-    // sleep does a wake change anything.
-    virtual void sleep();
-    virtual void wake();
+    // The host's pause, traced: held clips and sounds but the music, and
+    // the story's next step; only after a sleep does a wake change anything.
+    void sleep();
+    void wake();
     // All the engine's sounds stop (a comment without its end action) and
     // the sequencer's frame listeners go.
     virtual void destroy();
@@ -85,8 +85,15 @@ protected:
     virtual void addParts() {}
     // The first step: the sequencer goes to the first label and stops there.
     virtual void begin();
+    // At the host's sleep before anything is held, and at its wake (after a
+    // sleep) before anything is woken.
+    virtual void beforeHostSleep() {}
+    virtual void beforeHostWake() {}
     // When the last pause ends and the story runs again.
     virtual void storyResumed() {}
+    // The end of a pause: unless another pause still holds the story, the
+    // sequencer runs what came due meanwhile, then `storyResumed`.
+    void pauseEnded();
 
     // An operation of the logic as a hook, table entry or end action; the
     // logic is held weakly (the engine and the sequencer outlive no logic).

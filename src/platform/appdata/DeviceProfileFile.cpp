@@ -2,6 +2,7 @@
 
 #include "platform/appdata/DataFile.h"
 #include "platform/appdata/PlainName.h"
+#include "platform/core/display/PixelBounds.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::uintmax_t kMaxProfileBytes = 16 * 1024;
 constexpr std::size_t kMaxTextLength = 256;
-constexpr int kMaxPixels = 16384;
+constexpr int kMaxPixels = kMaxPixelSide; // what the stage canvas can take
 constexpr int kMaxDpi = 2000;
 
 std::string boundedText(const movie_xml::Element& e, const char* attr, bool required) {

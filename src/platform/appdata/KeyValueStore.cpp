@@ -1,7 +1,9 @@
 #include "platform/appdata/KeyValueStore.h"
 
-#include "platform/core/runtime/Trace.h"
 #include "platform/appdata/PlainName.h"
+#include "platform/core/runtime/CappedFile.h"
+#include "platform/core/runtime/Trace.h"
+#include "platform/core/runtime/XmlReading.h"
 
 #include <pugixml.hpp>
 
@@ -11,7 +13,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace platform {
@@ -22,6 +23,12 @@ namespace {
 
 constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 constexpr std::size_t kMaxEntries = 4096;
+// Values come back exactly as written: white space kept (a value of blanks
+// alone too), no line ends or attribute blanks normalised.
+constexpr unsigned kReadOptions =
+    (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol & ~pugi::parse_wconv_attribute;
+
+bool blank(const char* s) { return std::string_view(s).find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 bool validArea(const std::string& area) { return plainName(area, true, ".-_") && area != "." && area != ".."; }
 
@@ -72,21 +79,37 @@ std::optional<std::string> KeyValueStore::get(const std::string& key) const {
 }
 
 void KeyValueStore::set(const std::string& key, const std::string& value) {
+    auto refuse = [&](const std::string& why) { return KeyValueStoreError("\"" + _file.string() + "\": " + why); };
+    // The file could not hold it (a C string ends there).
+    if (key.find('\0') != std::string::npos || value.find('\0') != std::string::npos)
+        throw refuse("a key or a value holding a NUL byte is not stored");
     auto it = _values.find(key);
     if (it == _values.end() && _values.size() >= kMaxEntries)
-        throw KeyValueStoreError("\"" + _file.string() + "\": more than " + std::to_string(kMaxEntries) + " values");
-    _values[key] = value;
-    write();
+        throw refuse("more than " + std::to_string(kMaxEntries) + " values");
+    // Checked before anything changes: a file over the bound would be
+    // refused when it is next read, and every value of the area lost.
+    std::map<std::string, std::string> changed = _values;
+    changed[key] = value;
+    std::string text = fileText(changed);
+    if (text.size() > kMaxFileBytes)
+        throw refuse("the values would take " + std::to_string(text.size()) + " bytes, more than the " +
+                     std::to_string(kMaxFileBytes) + " of the file; not stored");
+    writeFile(text);
+    _values = std::move(changed);
 }
 
 void KeyValueStore::remove(const std::string& key) {
-    if (_values.erase(key)) write();
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    std::map<std::string, std::string> changed = _values;
+    changed.erase(key);
+    writeFile(fileText(changed));
+    _values = std::move(changed);
 }
 
 void KeyValueStore::read() {
     std::error_code ec;
     if (!fs::exists(_file, ec)) return;
-    auto size = fs::file_size(_file, ec);
     // A damaged file is kept aside, so the next write cannot erase what it holds.
     auto refuse = [&](const std::string& why) {
         fs::path aside = _file;
@@ -97,42 +120,50 @@ void KeyValueStore::read() {
               (moved ? std::string() : ", the file kept as \"" + aside.string() + "\""));
         _values.clear();
     };
-    if (ec) return refuse(ec.message());
-    if (size > kMaxFileBytes) return refuse("larger than " + std::to_string(kMaxFileBytes) + " bytes");
-    std::ifstream in(_file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) return refuse("cannot be read");
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = readCappedFile(_file, kMaxFileBytes, _file.string());
+    } catch (const FileReadError& e) {
+        return refuse(e.what());
+    }
     pugi::xml_document doc;
-    std::string s = text.str();
-    if (!doc.load_buffer(s.data(), s.size())) return refuse("not well-formed XML");
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (auto problem = parseWholeXml(doc, text, kReadOptions, pugi::encoding_utf8))
+        return refuse("not well-formed XML: " + problem->what);
     pugi::xml_node root = doc.child("store");
     if (!root) return refuse("no <store> element");
     for (pugi::xml_node v : root.children()) {
+        if (v.type() == pugi::node_pcdata && blank(v.value())) continue;
         if (std::string(v.name()) != "value" || !v.attribute("key")) return refuse("an entry is not <value key=...>");
+        for (pugi::xml_node inner : v.children())
+            if (inner.type() == pugi::node_element) return refuse("an entry holds an element");
         if (_values.size() >= kMaxEntries) return refuse("more than " + std::to_string(kMaxEntries) + " values");
-        _values[v.attribute("key").value()] = v.text().get();
+        _values[v.attribute("key").value()] = elementText(v);
     }
 }
 
-void KeyValueStore::write() const {
+std::string KeyValueStore::fileText(const std::map<std::string, std::string>& values) {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("store");
-    for (const auto& [key, value] : _values) {
+    for (const auto& [key, value] : values) {
         pugi::xml_node v = root.append_child("value");
         v.append_attribute("key") = key.c_str();
         v.text() = value.c_str();
     }
+    // Raw: indentation would be white space inside the values.
     std::ostringstream out;
-    doc.save(out, "  ");
+    doc.save(out, "", pugi::format_raw);
+    return out.str();
+}
 
+void KeyValueStore::writeFile(const std::string& text) const {
     std::error_code ec;
     fs::create_directories(_file.parent_path(), ec);
     if (ec) throw KeyValueStoreError("cannot make the folder \"" + _file.parent_path().string() + "\": " + ec.message());
     fs::path temporary = _file;
     temporary += ".tmp";
     try {
-        writeDurably(temporary, out.str());
+        writeDurably(temporary, text);
     } catch (...) {
         fs::remove(temporary, ec);
         throw;

@@ -17,8 +17,9 @@ public:
 // kept in one file "<area>.xml" of the user's data folder. Every change is
 // written at once to a temporary file beside it, flushed to the disk and
 // renamed over the old file, so a crash mid-write leaves the old values.
-// A missing file reads as empty; so does an unreadable or corrupt one (traced
-// with the file's name).
+// A missing file reads as empty; so does an unreadable, oversized (over 1 MB)
+// or corrupt one (traced with the file's name, and kept aside as
+// "<area>.xml.bad"). Values come back exactly as they were written.
 class KeyValueStore {
 public:
     // `area`: letters, digits, '.', '-' and '_' only (std::invalid_argument otherwise).
@@ -28,8 +29,10 @@ public:
     static std::filesystem::path userDataFolder();
 
     std::optional<std::string> get(const std::string& key) const;
-    // Both write the area at once; KeyValueStoreError when that fails (the
-    // value in memory is then already changed).
+    // Both write the area at once; KeyValueStoreError naming the file when
+    // that fails, or when the key or the value holds a NUL byte, or when the
+    // file would grow past its bound or its count of values. Nothing changes
+    // then, in memory or on disk.
     void set(const std::string& key, const std::string& value);
     void remove(const std::string& key);
 
@@ -37,7 +40,8 @@ public:
 
 private:
     void read();
-    void write() const;
+    static std::string fileText(const std::map<std::string, std::string>& values);
+    void writeFile(const std::string& text) const;
 
     std::filesystem::path _file;
     std::map<std::string, std::string> _values;

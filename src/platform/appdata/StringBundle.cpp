@@ -2,6 +2,7 @@
 
 #include "platform/appdata/DataFile.h"
 #include "platform/appdata/PlainName.h"
+#include "platform/core/runtime/XmlReading.h"
 
 namespace platform {
 
@@ -25,7 +26,7 @@ StringBundle StringBundle::load(const ContentFiles& files, const std::string& bu
             movie_xml::Element e(file.source(), node, {"key"});
             std::string key = e.requiredText("key");
             if (b._strings.count(key) || b._integers.count(key)) e.fail("the key \"" + key + "\" is given twice");
-            b._strings[key] = node.text().get();
+            b._strings[key] = elementText(node);
         } else if (kind == "integer") {
             movie_xml::Element e(file.source(), node, {"key", "value"});
             std::string key = e.requiredText("key");

@@ -12,7 +12,7 @@ constexpr std::size_t kSinkBlock = 1024;
 } // namespace
 
 std::shared_ptr<AudioEngine> AudioEngine::of(Runtime& rt) {
-    if (auto& existing = rt.services().audio) return existing;
+    if (auto existing = std::dynamic_pointer_cast<AudioEngine>(rt.services().sharedAudio())) return existing;
     auto engine = std::make_shared<AudioEngine>(Key{}, rt);
     std::weak_ptr<AudioEngine> weak = engine;
     engine->_mixer = std::make_shared<Mixer>([rt = &rt, weak](Mixer::VoiceId id) {
@@ -25,7 +25,7 @@ std::shared_ptr<AudioEngine> AudioEngine::of(Runtime& rt) {
     rt.addClockListener([weak](double nowMs) {
         if (auto e = weak.lock()) e->onClock(nowMs);
     });
-    rt.services().audio = engine;
+    rt.services().setAudio(engine);
     return engine;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundDecodeQueue.h"
+#include "platform/core/services/AudioService.h"
 
 #include <functional>
 #include <map>
@@ -30,7 +31,7 @@ class SoundChannel;
 // Ends: a voice that ends (on whatever thread mixed it) is posted to the
 // runtime's completion queue; the channel's "soundComplete" is dispatched
 // from there, on the frame loop thread.
-class AudioEngine : public std::enable_shared_from_this<AudioEngine> {
+class AudioEngine : public AudioService, public std::enable_shared_from_this<AudioEngine> {
 public:
     // The engine of a runtime, made on first use.
     static std::shared_ptr<AudioEngine> of(Runtime& runtime);
@@ -55,7 +56,7 @@ public:
     // until it ends or is stopped, so a dropped channel still plays out.
     std::shared_ptr<SoundChannel> play(SoundDataPtr data, double startMs, int loops, SoundTransform transform);
     // Stops every playing channel; none of them sends its end.
-    void stopAll();
+    void stopAll() override;
 
     // Where this runtime's sound files are decoded, off the frame loop.
     SoundDecodeQueue& decodeQueue() { return _decodeQueue; }

@@ -1,8 +1,18 @@
 #include "platform/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
+
+float Mixer::softClip(float sample) {
+    const float size = std::fabs(sample);
+    if (!(size > kClipKnee)) return sample;
+    // tanh leaves the knee with a slope of 1 and tends to 1, so the curve
+    // meets the straight part smoothly and tends to the ceiling.
+    constexpr float range = kClipCeiling - kClipKnee;
+    return std::copysign(kClipKnee + range * std::tanh((size - kClipKnee) / range), sample);
+}
 
 Mixer::Mixer(EndListener onEnd) : _onEnd(std::move(onEnd)) {}
 
@@ -131,8 +141,8 @@ void Mixer::advance(float* out, std::size_t frames) {
         for (Voice& v : _voices) play(v, out, frames, ended);
         if (out)
             for (std::size_t i = 0; i < frames; ++i) {
-                out[2 * i] = std::clamp(out[2 * i] * _globalGains.left, -1.0f, 1.0f);
-                out[2 * i + 1] = std::clamp(out[2 * i + 1] * _globalGains.right, -1.0f, 1.0f);
+                out[2 * i] = softClip(out[2 * i] * _globalGains.left);
+                out[2 * i + 1] = softClip(out[2 * i + 1] * _globalGains.right);
             }
         _framesMixed += frames;
     }

@@ -46,13 +46,22 @@ public:
     void setGlobalTransform(SoundTransform transform);
     SoundTransform globalTransform() const;
 
-    // Output side: writes `frames` stereo frames to `out`, clipped to [-1, 1].
+    // Output side: writes `frames` stereo frames to `out`, through softClip.
+    // The audio device and the headless sink both take their sound here.
     void mix(float* out, std::size_t frames);
     // Does what mix() does, ends reported alike, without producing the sound:
     // for an output that nobody hears.
     void skip(std::size_t frames);
     // Frames produced (or skipped as silence) so far.
     std::uint64_t framesMixed() const;
+
+    // The final mix never clips, however many loud voices add up: a sample
+    // up to the knee (about -1.9 dBFS) is left exactly as summed, so a mix
+    // that stays under it is untouched; above it a smooth curve bends the
+    // sum towards the ceiling (about -0.2 dBFS), which no sample passes.
+    static constexpr float kClipKnee = 0.8f;
+    static constexpr float kClipCeiling = 0.98f;
+    static float softClip(float sample);
 
 private:
     struct Gains {

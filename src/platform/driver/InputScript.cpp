@@ -2,12 +2,11 @@
 
 #include "platform/core/events/InputEvents.h"
 #include "platform/core/display/Stage.h"
+#include "platform/core/runtime/CappedFile.h"
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 namespace platform {
@@ -82,17 +81,8 @@ bool keyByName(std::string_view name, unsigned& keyCode, unsigned& charCode) {
 }
 
 InputScript InputScript::read(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec) throw std::runtime_error("cannot read " + file.string() + ": " + ec.message());
-    if (size > kMaxScriptBytes)
-        throw std::runtime_error(file.string() + ": an input script of " + std::to_string(size) +
-                                 " bytes is too big (1 MB at most)");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    const auto bytes = readCappedFile(file, kMaxScriptBytes, file.string());
+    return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file.string());
 }
 
 InputScript InputScript::parse(std::string_view text, const std::string& name) {

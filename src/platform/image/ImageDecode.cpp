@@ -1,5 +1,6 @@
 #include "platform/image/ImageDecode.h"
 
+#include "platform/core/display/PixelBounds.h"
 #include "platform/core/runtime/ContentFiles.h"
 #include "platform/core/runtime/Trace.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // Larger than any screen; checked on the file's header, before a pixel is
 // decoded or a buffer allocated.
-constexpr std::uint32_t kMaxSide = 8192;
+constexpr std::uint32_t kMaxSide = kMaxPixelSide;
 // Far more than an image of the largest size needs, compressed.
 constexpr std::uintmax_t kMaxFileBytes = 128ull << 20;
 // A progressive JPEG may repeat its scans without end, each a pass over the

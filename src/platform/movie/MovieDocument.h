@@ -3,6 +3,7 @@
 #include "platform/core/display/Graphics.h"
 #include "platform/core/display/TextField.h"
 #include "platform/core/display/TimelineDef.h"
+#include "platform/core/services/MovieFontService.h"
 
 #include <map>
 #include <memory>
@@ -17,14 +18,6 @@ namespace platform {
 class MovieFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// A font the movie's text uses: the family name its formats give and the
-// installed free family that draws it.
-struct MovieFont {
-    std::string name;
-    std::string family;
-    bool operator==(const MovieFont&) const = default;
 };
 
 // The authored settings of a text field symbol.

@@ -7,8 +7,9 @@
 namespace platform {
 
 std::shared_ptr<MovieFonts> MovieFonts::of(Runtime& runtime) {
-    auto& fonts = runtime.services().movieFonts;
-    if (!fonts) fonts = std::make_shared<MovieFonts>();
+    if (auto fonts = std::dynamic_pointer_cast<MovieFonts>(runtime.services().sharedMovieFonts())) return fonts;
+    auto fonts = std::make_shared<MovieFonts>();
+    runtime.services().setMovieFonts(fonts);
     return fonts;
 }
 

@@ -13,16 +13,16 @@ class Runtime;
 // (RuntimeServices::movieFonts), for the driver to register with the
 // runtime's font registry. A name keeps its first description. Used on its
 // runtime's frame loop only (the loader adds, the driver reads), so unlocked.
-class MovieFonts {
+class MovieFonts : public MovieFontService {
 public:
     // The list of a runtime, made on first use.
     static std::shared_ptr<MovieFonts> of(Runtime& runtime);
 
     // Adds what is new; returns how many were added.
-    int add(const std::vector<MovieFont>& fonts);
-    std::vector<MovieFont> all() const;
+    int add(const std::vector<MovieFont>& fonts) override;
+    std::vector<MovieFont> all() const override;
     // Grows with every addition, so a reader can tell when to look again.
-    std::uint64_t generation() const;
+    std::uint64_t generation() const override;
 
 private:
     std::vector<MovieFont> _fonts;

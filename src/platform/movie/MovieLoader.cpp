@@ -29,7 +29,7 @@ void MovieLoader::runLoad(std::uint64_t generation) {
     MovieDocumentPtr document;
     DisplayObjectPtr root;
     try {
-        std::string text = rt.files().readText(_url);
+        std::string text = rt.files().readText(_url, kMaxMovieFileBytes);
         _bytesTotal = text.size();
         document = parseMovie(text, _url, rt.files(), rt.classes());
         // The root is built before any class is defined, so a failure here

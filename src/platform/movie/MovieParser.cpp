@@ -4,6 +4,7 @@
 #include "platform/core/runtime/ContentFiles.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
+#include "platform/core/runtime/XmlReading.h"
 #include "platform/image/ImageDecode.h"
 #include "platform/movie/MovieBudget.h"
 #include "platform/movie/MovieFilters.h"
@@ -144,8 +145,8 @@ private:
 
 MovieDocumentPtr Parser::run() {
     pugi::xml_document xml;
-    auto result = xml.load_buffer(_xml.data(), _xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) _src.fail(_src.lineAt(result.offset), std::string("malformed XML: ") + result.description());
+    if (auto problem = parseWholeXml(xml, _xml, pugi::parse_default, pugi::encoding_utf8))
+        _src.fail(_src.lineAt(problem->offset), "malformed XML: " + problem->what);
     auto top = xml.document_element();
     if (std::string_view(top.name()) != "movie")
         _src.fail(top, "the document must be a <movie>, not <" + std::string(top.name()) + ">");
@@ -719,6 +720,9 @@ void Parser::parseFont(pugi::xml_node node) {
 
 MovieDocumentPtr parseMovie(std::string_view xml, const std::string& contentPath, const ContentFiles& files,
                             const ClassRegistry& classes) {
+    if (xml.size() > kMaxMovieFileBytes)
+        throw MovieFormatError(contentPath + ": the movie is " + std::to_string(xml.size()) + " bytes, more than " +
+                               std::to_string(kMaxMovieFileBytes));
     return Parser(xml, contentPath, files, classes).run();
 }
 

@@ -127,7 +127,7 @@ public:
     std::unique_ptr<PrintSession> start(const std::string& title) override {
         if (!gtkAvailable()) {
             trace("print: no display for the print dialog");
-            return nullptr;
+            return refused();
         }
         auto* dialog = GTK_PRINT_UNIX_DIALOG(gtk_print_unix_dialog_new(title.c_str(), nullptr));
         gtk_print_unix_dialog_set_embed_page_setup(dialog, TRUE);
@@ -146,7 +146,7 @@ public:
         drainGtkEvents();
         if (answer != GTK_RESPONSE_OK || !printer) {
             trace("print: the print dialog was closed without printing");
-            return nullptr;
+            return refused();
         }
         GObjectPtr<GtkPrintJob> job(gtk_print_job_new(title.c_str(), printer.get(), settings.get(), setup.get()));
         return std::make_unique<DialogSession>(_runtime, std::move(job), formatOf(setup.get()));
@@ -158,6 +158,6 @@ private:
 
 } // namespace
 
-void usePrintDialog(Runtime& runtime) { runtime.services().printJobs = std::make_shared<PrintDialogService>(runtime); }
+void usePrintDialog(Runtime& runtime) { runtime.services().setPrintJobs(std::make_shared<PrintDialogService>(runtime)); }
 
 } // namespace platform

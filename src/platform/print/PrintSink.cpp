@@ -49,7 +49,7 @@ private:
 
 std::shared_ptr<PrintSink> PrintSink::install(Runtime& runtime) {
     auto sink = std::make_shared<PrintSink>(runtime);
-    runtime.services().printJobs = sink;
+    runtime.services().setPrintJobs(sink);
     return sink;
 }
 
@@ -63,7 +63,7 @@ std::unique_ptr<PrintSession> PrintSink::start(const std::string& title) {
     ++_jobsAsked;
     if (!_accepting) {
         trace("PrintSink: refused the job", title);
-        return nullptr;
+        return refused();
     }
     return std::make_unique<Session>(shared_from_this(), format);
 }

@@ -32,10 +32,9 @@ void CairoRenderService::drawInto(BitmapData& target, const DisplayObject& sourc
 }
 
 std::shared_ptr<CairoRenderService> installRenderer(Runtime& runtime) {
-    auto& slot = runtime.services().renderer;
-    if (auto existing = std::dynamic_pointer_cast<CairoRenderService>(slot)) return existing;
+    if (auto existing = std::dynamic_pointer_cast<CairoRenderService>(runtime.services().sharedRenderer())) return existing;
     auto service = std::make_shared<CairoRenderService>(FontRegistry::of(runtime));
-    slot = service;
+    runtime.services().setRenderer(service);
     return service;
 }
 

@@ -16,8 +16,9 @@
 namespace platform {
 
 std::shared_ptr<FontRegistry> FontRegistry::of(Runtime& runtime) {
-    auto& fonts = runtime.services().fonts;
-    if (!fonts) fonts = std::make_shared<FontRegistry>();
+    if (auto fonts = std::dynamic_pointer_cast<FontRegistry>(runtime.services().sharedFonts())) return fonts;
+    auto fonts = std::make_shared<FontRegistry>();
+    runtime.services().setFonts(fonts);
     return fonts;
 }
 
@@ -41,13 +42,17 @@ int FontRegistry::loadDescriptions(const ContentFiles& files, const std::string&
     std::error_code ec;
     if (!dir || !std::filesystem::is_directory(*dir, ec)) return 0;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(*dir, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".font")
-            names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(*dir, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".font") continue;
+        if (names.size() == kMaxFontDescriptions)
+            throw FontDescriptionError("font descriptions: the folder \"" + folder + "\" holds more than " +
+                                       std::to_string(kMaxFontDescriptions));
+        names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     for (const auto& n : names) {
         std::string path = folder + "/" + n;
-        addDescription(parseFontDescription(files.readText(path), path));
+        addDescription(parseFontDescription(files.readText(path, kMaxFontDescriptionBytes), path));
     }
     return static_cast<int>(names.size());
 }

@@ -21,7 +21,7 @@ class Runtime;
 // alias so the original name resolves to them. Each registry has its own
 // fontconfig configuration and pango font map: one runtime's fonts and
 // aliases are not seen by another.
-class FontRegistry {
+class FontRegistry : public FontService {
 public:
     // The registry of a runtime (RuntimeServices::fonts), made on first use.
     static std::shared_ptr<FontRegistry> of(Runtime& runtime);
@@ -32,21 +32,22 @@ public:
     FontRegistry& operator=(const FontRegistry&) = delete;
 
     // Reads every "*.font" file of a content folder (none when the folder is
-    // missing); returns how many. A bad file throws an error naming it.
-    int loadDescriptions(const ContentFiles& files, const std::string& folder = "fonts");
-    void addDescription(const FontDescription& description);
-    bool hasDescription(const std::string& name) const { return _descriptions.count(name) != 0; }
-    std::vector<std::string> describedFonts() const;
+    // missing); returns how many. A bad or oversized file, or a folder of more
+    // than kMaxFontDescriptions, throws an error naming it.
+    int loadDescriptions(const ContentFiles& files, const std::string& folder = "fonts") override;
+    void addDescription(const FontDescription& description) override;
+    bool hasDescription(const std::string& name) const override { return _descriptions.count(name) != 0; }
+    std::vector<std::string> describedFonts() const override;
 
     // Makes a font usable by its name: through its description, or directly
     // when the name is itself an installed family. False (and a trace line)
     // when neither gives an installed family.
-    bool registerFont(const std::string& name);
+    bool registerFont(const std::string& name) override;
     // Adds the description, then registers its name.
-    bool registerFont(const FontDescription& description);
+    bool registerFont(const FontDescription& description) override;
     // Names are compared exactly, case included.
-    bool isRegistered(const std::string& name) const { return _registered.count(name) != 0; }
-    std::vector<std::string> registeredFonts() const;
+    bool isRegistered(const std::string& name) const override { return _registered.count(name) != 0; }
+    std::vector<std::string> registeredFonts() const override;
 
     // The family asked of fontconfig for a font name: the generic device
     // names ("_sans", "_serif", "_typewriter") become fontconfig's generic

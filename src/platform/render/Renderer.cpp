@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/core/display/Bitmap.h"
+#include "platform/core/display/PixelBounds.h"
 #include "platform/core/display/Sprite.h"
 #include "platform/core/display/TextField.h"
 #include "platform/render/FilterEffects.h"
@@ -166,7 +167,7 @@ void Renderer::drawFiltered(Pass& pass, const DisplayObject& o, const Matrix& m,
     double pad = filterPadding(o.filters());
     Rect area = pixelRect(Rect{own.x - pad, own.y - pad, own.width + 2 * pad, own.height + 2 * pad}.intersection(
         deviceClip(pass.cr)));
-    if (area.isEmpty() || area.width > 8192 || area.height > 8192) return;
+    if (area.isEmpty() || area.width > kMaxPixelSide || area.height > kMaxPixelSide) return;
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return;
     {

@@ -1,5 +1,6 @@
 #include "platform/render/StageCanvas.h"
 
+#include "platform/core/display/PixelBounds.h"
 #include "platform/core/runtime/Runtime.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace platform {
 
 StageCanvas::StageCanvas(Runtime& runtime, int width, int height, std::uint32_t backgroundRGB)
     : _width(width), _height(height), _background(backgroundRGB), _service(installRenderer(runtime)) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
+    if (width <= 0 || height <= 0 || width > kMaxPixelSide || height > kMaxPixelSide)
         throw std::invalid_argument("StageCanvas: invalid size " + std::to_string(width) + "x" +
                                     std::to_string(height));
     _surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));

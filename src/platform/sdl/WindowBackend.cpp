@@ -18,7 +18,7 @@ public:
     // The sound goes back to the null sink with the window.
     ~SdlWindowBackend() override {
         AudioEngine::of(_runtime)->setOutput(nullptr);
-        _runtime.services().printJobs = nullptr;
+        _runtime.services().setPrintJobs(nullptr);
     }
     std::string name() const override { return "window"; }
     bool playUntil(double ms) override { return _window.playUntil(ms); }

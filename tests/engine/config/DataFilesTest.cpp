@@ -1,8 +1,10 @@
 #include "engine/config/DataFiles.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
+namespace fs = std::filesystem;
 
 namespace {
 const platform::ContentFiles& moduleFiles() {
@@ -123,7 +125,37 @@ TEST(DataFiles, BadFilesGiveAnErrorNamingTheFileAndTheProblem) {
     EXPECT_FALSE(empty.ok());
     EXPECT_NE(empty.error.find("empty.xml"), std::string::npos);
 
+    // Nothing after the root element: text, a second root, a NUL and what follows it.
+    for (const auto& [text, problem] : {std::pair<std::string, std::string>{"<Module/>x", "text after the root element at line 1, column 10"},
+                                        {"<Module/>\n<Module/>", "a second root element <Module> at line 2, column 1"},
+                                        {std::string("<Module/>\0<a", 12), "a NUL byte at line 1, column 10"}}) {
+        auto trailing = parseDataFile(text, "DATA/X/XML_X.xml");
+        EXPECT_FALSE(trailing.ok());
+        EXPECT_TRUE(trailing.notWellFormed);
+        EXPECT_EQ(trailing.error, "cannot parse \"DATA/X/XML_X.xml\": " + problem);
+    }
+
     auto outside = readDataFile(moduleFiles(), "../host/config.xml");
     EXPECT_FALSE(outside.ok());
     EXPECT_NE(outside.error.find("../host/config.xml"), std::string::npos) << outside.error;
+}
+
+// Every data file is read through the capped reader: a valid file padded with
+// NULs to a gigabyte used to be read whole (2 GB, seconds) and accepted.
+TEST(DataFiles, AnOversizedOrNulPaddedFileIsRefusedNamingIt) {
+    testsupport::ScratchDir root;
+    fs::create_directories(root.path() / "DATA/M");
+    const platform::ContentFiles files(root.path());
+    for (const char* path : {"config.xml", "DATA/M/localConfig.xml", "DATA/M/XML_M.xml"}) {
+        SCOPED_TRACE(path);
+        testsupport::writeNulPadded(root.path() / path, "<VerbelWeb/>", std::uintmax_t(1) << 30);
+        auto huge = readDataFile(files, path);
+        EXPECT_FALSE(huge.ok());
+        EXPECT_EQ(huge.error, "cannot read \"" + std::string(path) + "\": the file is 1073741824 bytes, more than " +
+                                  std::to_string(kMaxDataFileBytes));
+        testsupport::writeNulPadded(root.path() / path, "<VerbelWeb/>", 100000);
+        auto padded = readDataFile(files, path);
+        EXPECT_FALSE(padded.ok());
+        EXPECT_EQ(padded.error, "cannot parse \"" + std::string(path) + "\": a NUL byte at line 1, column 13");
+    }
 }

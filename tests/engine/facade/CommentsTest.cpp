@@ -298,10 +298,17 @@ TEST_F(Comments, MusicRulesUnderComments) {
     EXPECT_EQ(musicVolume(), 0);
     engine().stopComment();
     EXPECT_EQ(musicVolume(), 0);
-    // Muted without remembering: comments still lower and restore it.
+    // Muted without remembering (a menu's pause): comments that start and
+    // end meanwhile (a mascot's) leave it silent; turned on again, it comes
+    // back at the level of the moment.
     engine().musicBackgroundTurnOn();
     engine().musicBackgroundTurnOff(false);
     play("00");
+    EXPECT_EQ(musicVolume(), 0);
+    engine().stopComment();
+    EXPECT_EQ(musicVolume(), 0);
+    play("00");
+    engine().musicBackgroundTurnOn(false);
     EXPECT_EQ(musicVolume(), 0.2);
     engine().stopComment();
     EXPECT_EQ(musicVolume(), 1);

@@ -216,6 +216,27 @@ TEST(TextStore, EveryIdAtAnyDepthInDocumentOrderWithItsStyle) {
     EXPECT_EQ(l.texts.getMedias("EN"), nullptr) << "another language";
 }
 
+TEST(TextStore, ACommentOrACDataSectionInsideATextKeepsTheWholeText) {
+    Loaded l = loadTexts(R"(<LegendesMedias>
+        <lm id="COMMENT">Bonjour <!-- note --> les enfants</lm>
+        <lm id="CDATA">Un <![CDATA[<b>vrai</b> & sûr]]> texte</lm>
+        <lm id="FIRST"><!-- seul -->Après</lm>
+        <lm id="PI">Avant<?note x?> après</lm>
+      </LegendesMedias>)");
+    EXPECT_EQ(l.texts.getTexteByID("COMMENT"), "Bonjour  les enfants");
+    EXPECT_EQ(l.texts.getTexteByID("CDATA"), "Un <b>vrai</b> & sûr texte");
+    EXPECT_EQ(l.texts.getTexteByID("FIRST"), "Après");
+    EXPECT_EQ(l.texts.getTexteByID("PI"), "Avant après");
+
+    // Style values the same way.
+    auto lm = stylesOf("<StylesLM><sLM id=\"LM\"><police>Comic<!-- x --> Sans MS</police>"
+                       "<corps>1<![CDATA[8]]></corps></sLM></StylesLM>")
+                  .getStyle("LM", "LM");
+    ASSERT_TRUE(lm);
+    EXPECT_EQ(lm->get("fontFamily"), Value("Comic Sans MS"));
+    EXPECT_EQ(lm->get("fontSize"), Value(18));
+}
+
 TEST(TextStore, AMissingIdIsTracedOnlyByTheTextLookup) {
     Loaded l = loadTexts(R"(<st id="REC122_00_00">Il était une fois</st>)");
     platform::TraceCapture traces;

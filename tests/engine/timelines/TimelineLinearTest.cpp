@@ -158,3 +158,46 @@ TEST_F(SequencerFixture, ClipsThatLeftTheMainClipDuringAStepAreStopped) {
     EXPECT_FALSE(manager->isStoppedMovie(early));
     EXPECT_TRUE(kid->isPlaying()) << "still under the main clip";
 }
+
+// What comes due while the sequencer is held waits for the end of the hold:
+// a label's handling, a segment's start hook, a move to the next label; a
+// step begun during the hold replaces what the earlier one left.
+TEST_F(SequencerFixture, WhatComesDueWhileHeldRunsAtTheEndOfTheHoldUnlessALaterStepReplacedIt) {
+    auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{"labelATTENTE", "labelEND"});
+    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    sequencer->GotoAndPlayUntil(jumpTo("ATTENTE"));
+    sequencer->setHeld(true);
+    frames(3);
+    EXPECT_TRUE(logic->calls.empty());
+    EXPECT_EQ(main->currentLabel(), "ATTENTE");
+    sequencer->setHeld(false);
+    EXPECT_EQ(logic->calls, std::vector<std::string>{"labelATTENTE"});
+
+    // A segment's start hook.
+    logic->calls.clear();
+    PlayUntilOptions segment;
+    segment.labelPlay = "END";
+    segment.labelStop = 20;
+    sequencer->GotoAndPlayUntil(segment);
+    sequencer->setHeld(true);
+    main->stop(); // as the pause holds the main clip
+    frames(3);
+    EXPECT_TRUE(logic->calls.empty());
+    sequencer->setHeld(false);
+    EXPECT_EQ(logic->calls, std::vector<std::string>{"labelEND"});
+
+    // A move to the next label asked for during the hold, then replaced.
+    logic->calls.clear();
+    sequencer->GotoAndPlayUntil(jumpTo("ATTENTE"));
+    frames(2);
+    logic->calls.clear();
+    sequencer->setHeld(true);
+    sequencer->nextLabel();
+    frames(2);
+    EXPECT_EQ(main->currentLabel(), "ATTENTE");
+    sequencer->GotoAndPlayUntil(jumpTo("END"));
+    frames(2);
+    sequencer->setHeld(false);
+    EXPECT_EQ(logic->calls, std::vector<std::string>{"labelEND"}) << "only the later step's handling runs";
+    EXPECT_EQ(main->currentLabel(), "END");
+}

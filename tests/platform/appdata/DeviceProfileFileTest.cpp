@@ -73,6 +73,11 @@ TEST(DeviceProfileFile, BadProfilesAreRefusedNamingTheFile) {
         {"missing", "devices/missing.xml"},
         {"../secret", "is not a device profile name"},
         {"IOS-TABLET", "is not a device profile name"},
+        // Nothing after the root element, a NUL above all.
+        {"second-root", "devices/second-root.xml:2: not well-formed XML: a second root element <device>"},
+        {"nul-padded", "devices/nul-padded.xml:2: not well-formed XML: a NUL byte"},
+        // No more pixels than the stage's canvas takes, refused as the file is read.
+        {"too-wide", "devices/too-wide.xml:1: attribute width=\"16384\" is not between 1 and 8192"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -33,6 +33,15 @@ TEST(StringBundle, BadBundlesAreRefusedNamingTheFile) {
     EXPECT_NE(loadError("twice").find("twice.xml:3: the key \"a\" is given twice"), std::string::npos);
     EXPECT_NE(loadError("missing").find("locale/en_US/missing.xml"), std::string::npos);
     EXPECT_NE(loadError("../good").find("is not a string bundle name"), std::string::npos);
+    EXPECT_NE(loadError("trailing").find("locale/en_US/trailing.xml:4: not well-formed XML: text after the root element"),
+              std::string::npos)
+        << loadError("trailing");
+}
+
+TEST(StringBundle, ACommentOrACDataSectionInsideATextKeepsTheWholeText) {
+    StringBundle b = StringBundle::load(kFiles, "comment", "en_US");
+    EXPECT_EQ(b.getString("comment"), "Bonjour  les enfants");
+    EXPECT_EQ(b.getString("cdata"), "Un <b>vrai</b> texte");
 }
 
 TEST(StringBundle, TheAppBundleHoldsEveryKeyTheShellReads) {

@@ -1,4 +1,4 @@
-// The mixer alone: offsets and repetitions, gains, sums and clipping, ends.
+// The mixer alone: offsets and repetitions, gains, sums and their soft clip, ends.
 #include "platform/audio/Mixer.h"
 
 #include <gtest/gtest.h>
@@ -161,25 +161,65 @@ TEST(SoundData, FloatsBecomeSixteenBitSamplesClippedAndRounded) {
     EXPECT_FLOAT_EQ(d->at(0), 0.5f);
 }
 
-TEST(Mixer, VoicesSumAndTheSumIsClipped) {
+TEST(Mixer, LoudSumsBendBelowFullScaleAndKeepTheirOrder) {
     struct Case {
-        float a, b, globalVolume, expected;
+        float a, b, globalVolume;
     };
     const Case cases[] = {
-        {0.25f, 0.5f, 1, 0.75f},
-        {0.75f, 0.75f, 1, 1.0f},    // clipped high
-        {-0.75f, -0.75f, 1, -1.0f}, // clipped low
-        {0.75f, 0.75f, 0.5f, 0.75f}, // the global volume comes before the clip
-        {0.75f, -0.75f, 1, 0.0f},
+        {0.5f, 0.375f, 1},    // just over the knee
+        {0.75f, 0.75f, 1},    // twice over what 16 bits hold
+        {-0.75f, -0.75f, 1},  // the same below
+        {0.999f, 0.999f, 4},  // the global volume comes before the clip
+        {0.999f, 0.999f, 1e30f},
     };
     for (const Case& c : cases) {
         Mixer m;
         m.setGlobalTransform({c.globalVolume, 0});
         m.start(constant(4, c.a), 0, 0, {});
         m.start(constant(4, c.b), 0, 0, {});
-        auto out = mixFrames(m, 1);
-        EXPECT_FLOAT_EQ(out[0], c.expected) << c.a << " + " << c.b;
-        EXPECT_FLOAT_EQ(out[1], c.expected) << c.a << " + " << c.b;
+        const float sum = (c.a + c.b) * c.globalVolume;
+        const float out = mixFrames(m, 1)[0];
+        EXPECT_GT(std::fabs(out), Mixer::kClipKnee) << sum;
+        EXPECT_LE(std::fabs(out), Mixer::kClipCeiling) << sum;
+        EXPECT_LT(std::fabs(out), std::fabs(sum)) << sum;
+        EXPECT_EQ(out > 0, sum > 0) << sum;
+    }
+    // Sixteen voices at full scale: every sample of the sum stays below full
+    // scale, and a louder sum is never made quieter than a softer one.
+    Mixer m;
+    for (int v = 0; v < 16; ++v) m.start(ramp(1024), 0, 0, {});
+    const auto out = mixFrames(m, 1024);
+    for (std::size_t i = 0; i < out.size(); ++i) ASSERT_LT(std::fabs(out[i]), 1.0f) << i;
+    for (std::size_t i = 2; i < out.size(); i += 2) ASSERT_GE(out[i], out[i - 2]) << i;
+    EXPECT_FLOAT_EQ(out[0], 16.0f / 1024) << "a quiet start of the same voices is untouched";
+}
+
+TEST(Mixer, MixesUnderTheKneeAreTheExactSumOfTheirVoices) {
+    // Eight voices of different samples, volumes and pans, which never add
+    // up past the knee: each output sample is the plain sum of each voice's
+    // sample times its gain, to the bit.
+    Mixer m;
+    std::vector<SoundDataPtr> voices;
+    const float volumes[] = {0.5f, 0.25f, 1, 0.125f, 0.75f, 0.5f, 0.375f, 1};
+    for (int v = 0; v < 8; ++v) {
+        std::vector<float> samples;
+        for (int i = 0; i < 256; ++i) {
+            samples.push_back(static_cast<float>(((i * (v + 3)) % 200) - 100) / 1024);
+            samples.push_back(static_cast<float>(((i * (v + 5)) % 180) - 90) / 1024);
+        }
+        voices.push_back(SoundData::fromFloat(samples, 2));
+        m.start(voices.back(), 0, 0, {volumes[v], v % 2 ? 0.5 : 0});
+    }
+    const auto out = mixFrames(m, 256);
+    for (std::size_t i = 0; i < 512; ++i) {
+        float expected = 0;
+        for (int v = 0; v < 8; ++v) {
+            const bool right = i % 2 == 1;
+            const float gain = volumes[v] * (v % 2 && !right ? 0.5f : 1.0f);
+            expected += voices[v]->samples[i] * (gain / SoundData::kScale);
+        }
+        ASSERT_LE(std::fabs(expected), Mixer::kClipKnee);
+        ASSERT_EQ(out[i], expected) << i;
     }
 }
 

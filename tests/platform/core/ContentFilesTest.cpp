@@ -75,7 +75,7 @@ TEST_F(ContentFilesTest, PathsInsideTheRootAreReadAndOthersRefusedNamingThePath)
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.path);
         if (tc.content) {
-            EXPECT_EQ(files.readText(tc.path), tc.content);
+            EXPECT_EQ(files.readText(tc.path, 100), tc.content);
             EXPECT_TRUE(files.exists(tc.path));
             EXPECT_EQ(files.size(tc.path), std::string(tc.content).size());
             continue;
@@ -83,7 +83,7 @@ TEST_F(ContentFilesTest, PathsInsideTheRootAreReadAndOthersRefusedNamingThePath)
         EXPECT_FALSE(files.exists(tc.path));
         EXPECT_FALSE(files.tryResolve(tc.path));
         try {
-            files.readBytes(tc.path);
+            files.readBytes(tc.path, 100);
             ADD_FAILURE() << "read";
         } catch (const ContentFileError& e) {
             // The path is named, with control characters made visible.
@@ -110,13 +110,12 @@ TEST_F(ContentFilesTest, MissingFilesAndFoldersAreErrorsNamingThePath) {
         SCOPED_TRACE(path);
         EXPECT_FALSE(files.exists(path));
         try {
-            files.readBytes(path);
+            files.readBytes(path, 100);
             ADD_FAILURE() << "read";
         } catch (const ContentFileError& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("\"") + path + "\""), std::string::npos) << e.what();
         }
         EXPECT_THROW(files.size(path), ContentFileError);
-        EXPECT_THROW(files.readBytes(path, 100), ContentFileError);
     }
 }
 
@@ -138,7 +137,7 @@ TEST_F(ContentFilesTest, ACappedReadRefusesALargerFileNamingItAndItsSize) {
         try {
             auto bytes = files.readBytes(c.path, c.cap);
             EXPECT_EQ(c.error, nullptr) << "read";
-            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), files.readText(c.path));
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), files.readText(c.path, c.cap));
         } catch (const ContentFileError& e) {
             ASSERT_NE(c.error, nullptr) << e.what();
             EXPECT_STREQ(e.what(), c.error);
@@ -152,8 +151,8 @@ TEST_F(ContentFilesTest, TheRootMayBeGivenRelativeOrWithATrailingSeparator) {
     ContentFiles relative("root");
     ContentFiles trailing(root.string() + "/");
     fs::current_path(cwd);
-    EXPECT_EQ(relative.readText("a.txt"), "alpha");
-    EXPECT_EQ(trailing.readText((root / "a.txt").string()), "alpha");
+    EXPECT_EQ(relative.readText("a.txt", 100), "alpha");
+    EXPECT_EQ(trailing.readText((root / "a.txt").string(), 100), "alpha");
     EXPECT_EQ(relative.root(), trailing.root());
 }
 

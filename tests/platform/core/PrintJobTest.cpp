@@ -12,7 +12,7 @@ namespace {
 TEST(PrintJob, WithoutAPrintServiceTheJobIsRefusedAndTakesNoPage) {
     platform::Runtime rt;
     platform::TraceCapture traces;
-    platform::PrintJob job;
+    platform::PrintJob job(rt.services().printJobs());
     EXPECT_FALSE(job.start());
     EXPECT_TRUE(traces.contains("PrintJob: no print service, the job is refused"));
     EXPECT_EQ(job.pageWidth(), 0);

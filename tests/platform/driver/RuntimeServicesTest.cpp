@@ -44,14 +44,14 @@ TEST(RuntimeServices, TwoRuntimesInOneProcessDoNotSeeEachOthersState) {
         MovieFonts::of(first)->add({{"Movie Face", "DejaVu Sans"}});
         SoundMixer::setSoundTransform({0.25, 0});
         first.device().setCursor(CursorKind::Hand);
-        first.services().trace = [&](const std::string& line) { firstTrace.push_back(line); };
+        first.services().setTrace(std::make_shared<FunctionTraceSink>([&](const std::string& line) { firstTrace.push_back(line); }));
         trace("said in the first");
     }
     ASSERT_NEAR(aliasedWidth, monoWidth, 0.01) << "the alias works in the runtime that made it";
     EXPECT_EQ(firstTrace, std::vector<std::string>{"said in the first"});
 
     Runtime second({FIXTURES_DIR, 800, 600, 24});
-    EXPECT_EQ(second.services().renderer, nullptr) << "no renderer until one is installed";
+    EXPECT_NE(dynamic_cast<NullRenderService*>(&second.services().renderer()), nullptr) << "the null renderer until one is installed";
     installRenderer(second);
     auto fonts = FontRegistry::of(second);
     EXPECT_NE(fonts, firstFonts);
@@ -69,7 +69,7 @@ TEST(RuntimeServices, TwoRuntimesInOneProcessDoNotSeeEachOthersState) {
 TEST(RuntimeServices, ATraceFromAnotherThreadGoesToTheProcessSinkNotTheRuntimes) {
     Runtime rt({FIXTURES_DIR, 800, 600, 24});
     std::vector<std::string> own; // only the frame loop's thread may write here
-    rt.services().trace = [&](const std::string& line) { own.push_back(line); };
+    rt.services().setTrace(std::make_shared<FunctionTraceSink>([&](const std::string& line) { own.push_back(line); }));
     TraceCapture process;
     std::thread([] { trace("said on a worker"); }).join();
     trace("said on the loop");

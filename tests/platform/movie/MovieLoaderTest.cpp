@@ -1,4 +1,5 @@
 #include "MovieTestSupport.h"
+#include "support/ScratchDir.h"
 
 #include "platform/core/display/Bitmap.h"
 #include "platform/core/display/TextField.h"
@@ -252,3 +253,29 @@ TEST_F(MovieLoaderTest, ANewLoadReplacesTheContent) {
 }
 
 } // namespace
+
+// A movie is read through the capped reader: a valid movie padded with NULs
+// to a gigabyte used to be read whole and played. Within the bound, the NULs
+// after the root element are refused.
+TEST(MovieLoaderBounds, AnOversizedOrNulPaddedMovieIsRefusedNamingIt) {
+    testsupport::ScratchDir root;
+    Runtime rt{{root.path().string(), 800, 600, 24}};
+    const std::string movie = "<movie><root frames=\"1\"/></movie>\n";
+    struct Case {
+        std::uintmax_t size;
+        std::string error;
+    } cases[] = {
+        {std::uintmax_t(1) << 30, "cannot read \"padded.movie\": the file is 1073741824 bytes, more than 8388608"},
+        {100000, "padded.movie:2: malformed XML: a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        testsupport::writeNulPadded(root.path() / "padded.movie", movie, c.size);
+        auto l = std::make_shared<MovieLoader>();
+        LoadLog log(*l);
+        l->load("padded.movie");
+        rt.drainCompletions();
+        EXPECT_EQ(log.events, std::vector<std::string>{"ioError " + c.error});
+        EXPECT_FALSE(l->content());
+    }
+}

@@ -81,6 +81,12 @@ TEST_F(MovieParserTest, BadDataNamesTheFileTheLineAndTheProblem) {
         {movie("", "<sound frame=\"1\" src=\"x.wav\" sync=\"start\"/>"), 7, "is not one of event, stream"},
         {movie("", "<sound frame=\"1\" src=\"sounds/none.wav\"/>"), 7, "\"sounds/none.wav\""},
         {movie("<sprite id=\"S\"><sound frame=\"1\" src=\"x.wav\"/></sprite>"), 4, "(it has no frames: use a clip)"},
+        // Nothing may follow the root element, a NUL above all (the XML
+        // reader would stop there and take the rest as read).
+        {movie("") + "junk", 10, "malformed XML: text after the root element"},
+        {movie("") + "<movie/>", 10, "malformed XML: a second root element <movie>"},
+        {movie("") + std::string("\0\0\0<x>", 6), 10, "malformed XML: a NUL byte"},
+        {"junk" + movie(""), 1, "malformed XML: text before the root element"},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.xml);

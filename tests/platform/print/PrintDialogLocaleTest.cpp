@@ -24,7 +24,7 @@ TEST(PrintDialog, SettingUpGtkLeavesTheProcessInTheCLocale) {
     unsetenv("WAYLAND_DISPLAY");
     platform::Runtime rt{{FIXTURES_DIR, 100, 100, 24}};
     platform::usePrintDialog(rt);
-    EXPECT_EQ(rt.services().printJobs->start("test"), nullptr) << "no display: the job is refused";
+    EXPECT_EQ(rt.services().printJobs().start("test"), nullptr) << "no display: the job is refused";
     EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");
     EXPECT_EQ(std::string(std::localeconv()->decimal_point), ".");
     unsetenv("LC_ALL");

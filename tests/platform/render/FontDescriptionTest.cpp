@@ -2,6 +2,8 @@
 #include "platform/render/FontDescription.h"
 #include "platform/render/FontRegistry.h"
 
+#include "support/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -46,5 +48,30 @@ TEST(FontDescription, TheBundledDescriptionsNameInstalledFamilies) {
     for (const char* name : {"Comic Sans MS", "Arial", "Verdana"}) {
         EXPECT_TRUE(fonts.hasDescription(name)) << name;
         EXPECT_TRUE(fonts.registerFont(name)) << name;
+    }
+}
+
+// Font descriptions are read through the capped reader, and a folder holds a
+// bounded number of them.
+TEST(FontDescription, AnOversizedDescriptionOrTooManyAreRefusedNamingThem) {
+    testsupport::ScratchDir root;
+    std::filesystem::create_directories(root.path() / "fonts");
+    const ContentFiles files(root.path());
+    testsupport::writeNulPadded(root.path() / "fonts/Big.font", "name = Big\nfamily = DejaVu Sans\n", std::uintmax_t(1) << 30);
+    try {
+        FontRegistry().loadDescriptions(files);
+        ADD_FAILURE() << "read";
+    } catch (const ContentFileError& e) {
+        EXPECT_STREQ(e.what(), "cannot read \"fonts/Big.font\": the file is 1073741824 bytes, more than 65536");
+    }
+    std::filesystem::remove(root.path() / "fonts/Big.font");
+    for (std::size_t i = 0; i <= kMaxFontDescriptions; ++i)
+        testsupport::writeBytes(root.path() / ("fonts/F" + std::to_string(i) + ".font"),
+                                "name = F" + std::to_string(i) + "\nfamily = DejaVu Sans\n");
+    try {
+        FontRegistry().loadDescriptions(files);
+        ADD_FAILURE() << "read";
+    } catch (const FontDescriptionError& e) {
+        EXPECT_STREQ(e.what(), "font descriptions: the folder \"fonts\" holds more than 256");
     }
 }

@@ -34,10 +34,22 @@ std::string playlistNaming(const std::string& segment) {
     return "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:14\n#EXTINF:14.0,\n" + segment + "\n#EXT-X-ENDLIST\n";
 }
 
-TEST(VideoInput, AnAllowedContainerOpensThroughTheContentFiles) {
-    VideoDecoder decoder(ContentFiles(kFixtures), "video/cues.mkv");
-    EXPECT_EQ(decoder.info().width, 160);
-    EXPECT_NEAR(decoder.info().duration, 14, 0.1);
+TEST(VideoInput, EachAllowedContainerOpensThroughTheContentFiles) {
+    struct Case {
+        const char* path;
+        int width;
+        double duration;
+    };
+    const Case cases[] = {{"video/cues.mkv", 160, 14}, {"video/small.webm", 32, 1}, {"video/small.mp4", 32, 1},
+                          {"video/small.flv", 32, 1}};
+    for (const Case& c : cases) {
+        VideoDecoder decoder(ContentFiles(kFixtures), c.path);
+        EXPECT_EQ(decoder.info().width, c.width) << c.path;
+        EXPECT_NEAR(decoder.info().duration, c.duration, 0.15) << c.path;
+        BitmapData picture(decoder.info().width, decoder.info().height, false, 0xFF000000);
+        decoder.pictureAt(0.5, picture);
+        EXPECT_NE(picture.getPixel32(c.width / 4, c.width / 4), 0xFF000000u) << c.path << ": the test picture, not the black of none";
+    }
 }
 
 TEST(VideoInput, APlaylistIsRefusedWhateverItNames) {

@@ -34,7 +34,7 @@ std::string decodingError(const std::string& contentPath) {
 TEST(VideoSoundTrack, IsConvertedAsTheSameSamplesInASoundFileAre) {
     // One stereo tone at 8 kHz, in a WAV file and as the track of a video.
     const DecodedSound track = decodeVideoSound(kFixtures, "video/pcm-tone.mkv");
-    const DecodedSound file = decodeSound(kFixtures.readBytes("video/pcm-tone.wav"), "\"video/pcm-tone.wav\"");
+    const DecodedSound file = decodeSound(kFixtures.readBytes("video/pcm-tone.wav", kMaxSoundFileBytes), "\"video/pcm-tone.wav\"");
     ASSERT_NE(track.data, nullptr);
     EXPECT_EQ(track.data->channels, 2);
     EXPECT_NEAR(track.data->lengthMs(), 500, 1);

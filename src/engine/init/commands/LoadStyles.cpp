@@ -4,6 +4,7 @@
 #include "engine/config/DataFiles.h"
 #include "engine/config/Members.h"
 #include "engine/errors/GameEngineError.h"
+#include "platform/core/runtime/XmlReading.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ StyleRecord LoadStyles::readStyle(const pugi::xml_node& style) {
     for (pugi::xml_node child : style.children()) {
         if (child.type() != pugi::node_element) continue;
         const std::string_view name = child.name();
-        const std::string text = child.text().get();
+        const std::string text = platform::elementText(child);
         const bool on = text == "1";
         if (name == "police") setBoth(r, "fontFamily", "font-family", text);
         else if (name == "corps") setBoth(r, "fontSize", "font-size", parseNumberText(text));

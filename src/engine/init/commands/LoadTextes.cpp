@@ -5,6 +5,7 @@
 #include "engine/errors/GameEngineError.h"
 #include "engine/managers/StyleManager.h"
 #include "engine/managers/TexteManager.h"
+#include "platform/core/runtime/XmlReading.h"
 
 #include <cctype>
 #include <sstream>
@@ -21,7 +22,7 @@ bool holdsElements(const pugi::xml_node& element) {
 
 // The text content, or the whole element written out when it holds elements.
 std::string contentOf(const pugi::xml_node& element) {
-    if (!holdsElements(element)) return element.text().get();
+    if (!holdsElements(element)) return platform::elementText(element);
     std::ostringstream out;
     element.print(out, "", pugi::format_raw);
     return out.str();

@@ -1,6 +1,7 @@
 #include "platform/core/display/Bitmap.h"
 
-#include "platform/core/services/RenderService.h"
+#include "platform/core/display/PixelBounds.h"
+#include "platform/core/display/RunningRenderer.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +24,7 @@ std::uint32_t unpremultiply(std::uint32_t p) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillARGB)
     : _width(width), _height(height), _transparent(transparent) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
+    if (width <= 0 || height <= 0 || width > kMaxPixelSide || height > kMaxPixelSide)
         throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + "x" + std::to_string(height));
     if (!transparent) fillARGB |= 0xFF000000;
     _pixels.assign(static_cast<size_t>(width) * height, premultiply(fillARGB));
@@ -51,9 +52,7 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& matrix, bool smoothing) {
     if (_pixels.empty()) throw std::runtime_error("BitmapData.draw: the bitmap was disposed");
-    auto service = RenderService::ofRunningRuntime();
-    if (!service) throw std::runtime_error("BitmapData.draw: the runtime has no renderer");
-    service->drawInto(*this, source, matrix, smoothing);
+    runningRenderer().drawInto(*this, source, matrix, smoothing);
 }
 
 void BitmapData::dispose() {

@@ -1,7 +1,7 @@
 #include "platform/core/display/TextField.h"
 
 #include "platform/core/display/MarkupText.h"
-#include "platform/core/services/RenderService.h"
+#include "platform/core/display/RunningRenderer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,23 +83,10 @@ const TextField::Measured& TextField::metrics() const {
     if (_measured.revision == _revision) return _measured;
     Measured m;
     m.revision = _revision;
-    if (auto service = RenderService::ofRunningRuntime()) {
-        TextMetrics tm = service->measureText(*this);
-        m.textWidth = tm.textWidth;
-        m.textHeight = tm.textHeight;
-        m.numLines = tm.numLines;
-    } else {
-        // Without a renderer: a rough estimate, so layouts stay sane.
-        double size = textFormat().size.value_or(12);
-        size_t longest = 0, lines = 1, cur = 0;
-        for (char c : _text) {
-            if (c == '\n' || c == '\r') { ++lines; cur = 0; continue; }
-            if (!continues(c)) longest = std::max(longest, ++cur);
-        }
-        m.textWidth = _text.empty() ? 0 : longest * size * 0.55;
-        m.textHeight = _text.empty() ? 0 : lines * size * 1.2;
-        m.numLines = static_cast<int>(lines);
-    }
+    const TextMetrics tm = runningRenderer().measureText(*this);
+    m.textWidth = tm.textWidth;
+    m.textHeight = tm.textHeight;
+    m.numLines = tm.numLines;
     _measured = m;
     return _measured;
 }

@@ -1,7 +1,6 @@
 #include "platform/core/runtime/ContentFiles.h"
 
-#include <fstream>
-#include <limits>
+#include "platform/core/runtime/CappedFile.h"
 
 namespace platform {
 
@@ -120,48 +119,17 @@ bool ContentFiles::exists(std::string_view contentPath) const {
     return p && fs::is_regular_file(*p, ec);
 }
 
-std::vector<std::uint8_t> ContentFiles::readBytes(std::string_view contentPath) const {
-    return readBytes(contentPath, std::numeric_limits<std::uintmax_t>::max());
-}
-
 std::vector<std::uint8_t> ContentFiles::readBytes(std::string_view contentPath, std::uintmax_t maxBytes) const {
-    fs::path p = resolve(contentPath);
-    auto fail = [&](const std::string& why) {
-        return ContentFileError("cannot read \"" + shownPath(contentPath) + "\": " + why);
-    };
-    std::error_code ec;
-    auto status = fs::status(p, ec);
-    if (!fs::exists(status)) throw fail("no such file");
-    // A folder opens like a file on Linux and then fails on the first read.
-    if (!fs::is_regular_file(status)) throw fail("not a file");
-    auto size = fs::file_size(p, ec);
-    if (ec) throw fail(ec.message());
-    auto tooLarge = [&](std::uintmax_t n) {
-        return fail("the file is " + std::to_string(n) + " bytes, more than " + std::to_string(maxBytes));
-    };
-    if (size > maxBytes) throw tooLarge(size);
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw fail("it cannot be opened");
+    const fs::path p = resolve(contentPath);
     try {
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(size);
-        // Read to the end rather than `size` bytes: the file may have changed.
-        char chunk[1 << 16];
-        while (in) {
-            in.read(chunk, sizeof chunk);
-            auto got = static_cast<std::size_t>(in.gcount());
-            if (got > maxBytes - bytes.size()) throw tooLarge(bytes.size() + got);
-            bytes.insert(bytes.end(), chunk, chunk + got);
-        }
-        if (in.bad()) throw fail("read error");
-        return bytes;
-    } catch (const std::ios_base::failure&) {
-        throw fail("read error");
+        return readCappedFile(p, maxBytes, shownPath(contentPath));
+    } catch (const FileReadError& e) {
+        throw ContentFileError(e.what());
     }
 }
 
-std::string ContentFiles::readText(std::string_view contentPath) const {
-    auto bytes = readBytes(contentPath);
+std::string ContentFiles::readText(std::string_view contentPath, std::uintmax_t maxBytes) const {
+    auto bytes = readBytes(contentPath, maxBytes);
     return std::string(bytes.begin(), bytes.end());
 }
 

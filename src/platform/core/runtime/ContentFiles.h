@@ -34,11 +34,11 @@ public:
     std::optional<std::filesystem::path> tryResolve(std::string_view contentPath, std::string* error = nullptr) const;
 
     bool exists(std::string_view contentPath) const;
-    std::vector<std::uint8_t> readBytes(std::string_view contentPath) const;
-    // Same, refusing a file of more than `maxBytes` before it is read (and one
-    // that grows past it while it is read).
+    // A whole file, refusing one of more than `maxBytes` before it is read
+    // (and one that grows past it while it is read): every reader gives the
+    // bound of what it reads.
     std::vector<std::uint8_t> readBytes(std::string_view contentPath, std::uintmax_t maxBytes) const;
-    std::string readText(std::string_view contentPath) const;
+    std::string readText(std::string_view contentPath, std::uintmax_t maxBytes) const;
     std::uintmax_t size(std::string_view contentPath) const;
 
 private:

@@ -6,6 +6,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <stdexcept>
 #include <utility>
 
@@ -90,13 +95,120 @@ struct Borrowed {
 };
 } // namespace
 
-Runtime::Runtime(RuntimeOptions options)
-    : _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot) {
+struct Runtime::Impl {
+    Impl(Runtime& self, RuntimeOptions& options)
+        : self(self), _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot) {}
+
+    // Dispatchers a phase names by plain pointer. When named they are all on
+    // display under the held stage, so they stay alive until an object leaves
+    // a child list: the first such removal takes references to them all.
+    struct HeldOnRemoval {
+        HeldOnRemoval(Impl& rt, EventDispatcher* const* first, EventDispatcher* const* last);
+        ~HeldOnRemoval();
+        HeldOnRemoval(const HeldOnRemoval&) = delete;
+        HeldOnRemoval& operator=(const HeldOnRemoval&) = delete;
+        void holdAll();
+        Impl& rt;
+        EventDispatcher* const* first;
+        EventDispatcher* const* last;
+        bool holding = false;
+        std::vector<std::shared_ptr<Object>> held;
+        HeldOnRemoval* outer;
+    };
+
+    // The advance phase as it walks the cached clips: the first change to
+    // the tree it sees rebuilds, from the tree as it still stands, what the
+    // walk over child lists would hold at that point, and the walk goes on
+    // that way.
+    struct AdvanceWalk {
+        explicit AdvanceWalk(Impl& rt);
+        ~AdvanceWalk();
+        AdvanceWalk(const AdvanceWalk&) = delete;
+        AdvanceWalk& operator=(const AdvanceWalk&) = delete;
+        void takeOver();
+        Impl& rt;
+        MovieClip* current = nullptr; // the clip advancing, on display until the first change
+        bool tookOver = false;
+        DisplayObjectPtr held;                // `current` from the first change on
+        std::vector<DisplayObjectPtr> stack; // the containers still to visit
+        AdvanceWalk* outer;
+    };
+
+    // The frame-constructed targets and their listeners, taken before any is called.
+    struct Snapshot {
+        std::vector<EventDispatcher*>& targets;
+        std::vector<size_t>& ends;
+        std::vector<EventDispatcher::Listener*>& listeners;
+        void take(EventDispatcher& o);
+    };
+
+    void setClock(double ms);
+    // Refills the cached lists from the tree (a walk that runs no outside
+    // code), taking the snapshot on the way when asked.
+    void cacheDisplayLists(Snapshot* snapshot);
+    double nextTimerDue() const;
+    void broadcastEnterFrame();
+    void advanceClips();
+    void notifyFrameConstructed();
+    void runFrameActions();
+
+    Runtime& self;
+    StagePtr _stage;
+    ContentFiles _files;
+    ClassRegistry _classes;
+    RuntimeServices _services;
+    std::thread::id _loopThread;
+    double _now = 0;
+    double _nextFrameTime = 0;
+    long long _frameCount = 0;
+
+    std::mutex _queueMutex;
+    std::deque<std::function<void()>> _queue;
+
+    struct Scheduled {
+        std::shared_ptr<Timer> timer;
+        double due;
+        unsigned long long sequence;
+    };
+    std::vector<Scheduled> _timers;
+    unsigned long long _timerSequence = 0;
+
+    struct EnterFrameEntry {
+        std::weak_ptr<EventDispatcher> ref;
+        const void* at; // where it lives, only to ask for its memory early: never followed
+    };
+    std::vector<EnterFrameEntry> _enterFrame;
+    // Buffers the tick borrows so that a frame allocates nothing once warm
+    // (a nested tick, should a handler run one, finds them taken and makes its own).
+    std::vector<DisplayObjectPtr> _walkBuffer;
+    std::vector<DisplayObject*> _pureWalkBuffer;
+    // The clips on display and the objects on display that listen to
+    // frame-constructed, in tree order; valid while the flags say so. Named
+    // by plain pointer: each is held by its parent until a change to a child
+    // list, and that change clears the flags first.
+    std::vector<MovieClip*> _cachedClips;
+    std::vector<DisplayObject*> _cachedTargets;
+    bool _clipsCached = false;
+    bool _targetsCached = false;
+    AdvanceWalk* _advanceWalks = nullptr; // innermost first
+    unsigned long long _advancePhase = 0;
+    std::vector<MovieClip*> _advanceBuffer;
+    std::vector<EventDispatcher*> _targetBuffer;
+    HeldOnRemoval* _heldOnRemoval = nullptr; // innermost first (a handler may run a nested tick)
+    std::vector<DisplayObjectPtr> _clipBuffer;
+    std::vector<size_t> _endBuffer;
+    std::vector<EventDispatcher::Listener*> _listenerBuffer;
+    std::vector<std::pair<int, std::function<void(double)>>> _clockListeners;
+    int _nextClockListener = 1;
+    std::function<void()> _renderHook;
+    std::function<double()> _clockSource;
+};
+
+Runtime::Runtime(RuntimeOptions options) : _impl(std::make_unique<Impl>(*this, options)) {
     if (currentSlot()) throw std::logic_error("a runtime is already running");
-    _loopThread = std::this_thread::get_id();
-    _services.device = std::make_shared<HeadlessDevice>();
-    _stage->setFrameRate(options.frameRate);
-    _nextFrameTime = frameInterval();
+    _impl->_loopThread = std::this_thread::get_id();
+    _impl->_stage->setFrameRate(options.frameRate);
+    _impl->_nextFrameTime = frameInterval();
     currentSlot() = this;
 }
 
@@ -104,16 +216,11 @@ Runtime::~Runtime() {
     // Objects torn down with the tree may still ask for the runtime. The tree
     // goes without removal events: their handlers may belong to objects that
     // are already gone.
-    _timers.clear();
-    _enterFrame.clear();
-    _stage.reset();
-    // Then the services, sound first: the device stops pulling the mixer and
-    // channels kept elsewhere are detached while the runtime still stands.
-    _services.audio.reset();
-    _services.renderer.reset();
-    _services.fonts.reset();
-    _services.movieFonts.reset();
-    _services.device.reset();
+    _impl->_timers.clear();
+    _impl->_enterFrame.clear();
+    _impl->_stage.reset();
+    // Then the services, sound first.
+    _impl->_services.release();
     currentSlot() = nullptr;
 }
 
@@ -127,28 +234,51 @@ Runtime& Runtime::instance() {
 
 void Runtime::setDevice(std::shared_ptr<DeviceServices> d) {
     if (!d) throw std::invalid_argument("setDevice: null device");
-    _services.device = std::move(d);
+    _impl->_services.setDevice(std::move(d));
 }
 
+const StagePtr& Runtime::stage() const { return _impl->_stage; }
+ContentFiles& Runtime::files() { return _impl->_files; }
+ClassRegistry& Runtime::classes() { return _impl->_classes; }
+RuntimeServices& Runtime::services() { return _impl->_services; }
+bool Runtime::isLoopThread() const { return std::this_thread::get_id() == _impl->_loopThread; }
+DeviceServices& Runtime::device() { return _impl->_services.device(); }
+const DeviceProfile& Runtime::deviceProfile() const { return _impl->_services.deviceProfile(); }
+void Runtime::setDeviceProfile(DeviceProfile p) { _impl->_services.setDeviceProfile(std::move(p)); }
+double Runtime::now() const { return _impl->_now; }
+long long Runtime::frameCount() const { return _impl->_frameCount; }
+unsigned long long Runtime::advancePhase() const { return _impl->_advancePhase; }
+double Runtime::frameInterval() const { return 1000.0 / _impl->_stage->frameRate(); }
+double Runtime::readClock() const { return _impl->_clockSource ? _impl->_clockSource() : _impl->_now; }
+void Runtime::setClockSource(std::function<double()> source) { _impl->_clockSource = std::move(source); }
+double Runtime::nextFrameTime() const { return _impl->_nextFrameTime; }
+void Runtime::setRenderHook(std::function<void()> hook) { _impl->_renderHook = std::move(hook); }
+
+void Runtime::noteChildRemoved() {
+    for (auto* h = _impl->_heldOnRemoval; h; h = h->outer) h->holdAll();
+}
+
+void Runtime::noteFrameConstructedListeners() { _impl->_targetsCached = false; }
+
 void Runtime::post(std::function<void()> completion) {
-    std::lock_guard lock(_queueMutex);
-    _queue.push_back(std::move(completion));
+    std::lock_guard lock(_impl->_queueMutex);
+    _impl->_queue.push_back(std::move(completion));
 }
 
 void Runtime::drainCompletions() {
     // Bounded: work queued while draining runs too, but a completion that
     // keeps queueing itself cannot hold the loop forever.
     for (int round = 0; round < 1000; ++round) {
-        std::unique_lock lock(_queueMutex);
-        if (_queue.empty()) return;
+        std::unique_lock lock(_impl->_queueMutex);
+        if (_impl->_queue.empty()) return;
         std::deque<std::function<void()>> batch; // made only when there is work: a deque allocates
-        batch.swap(_queue);
+        batch.swap(_impl->_queue);
         lock.unlock();
         for (auto& fn : batch) guardedCall("completion", fn);
     }
 }
 
-void Runtime::setClock(double ms) {
+void Runtime::Impl::setClock(double ms) {
     if (ms < _now) return;
     _now = ms;
     auto listeners = _clockListeners;
@@ -157,27 +287,27 @@ void Runtime::setClock(double ms) {
 }
 
 int Runtime::addClockListener(std::function<void(double)> listener) {
-    int id = _nextClockListener++;
-    _clockListeners.emplace_back(id, std::move(listener));
+    int id = _impl->_nextClockListener++;
+    _impl->_clockListeners.emplace_back(id, std::move(listener));
     return id;
 }
 
 void Runtime::removeClockListener(int id) {
-    std::erase_if(_clockListeners, [id](const auto& p) { return p.first == id; });
+    std::erase_if(_impl->_clockListeners, [id](const auto& p) { return p.first == id; });
 }
 
 void Runtime::scheduleTimer(const std::shared_ptr<Timer>& timer, double due) {
     unscheduleTimer(timer.get());
     timer->_due = due;
-    timer->_sequence = ++_timerSequence;
-    _timers.push_back({timer, due, timer->_sequence});
+    timer->_sequence = ++_impl->_timerSequence;
+    _impl->_timers.push_back({timer, due, timer->_sequence});
 }
 
 void Runtime::unscheduleTimer(const Timer* timer) {
-    std::erase_if(_timers, [timer](const Scheduled& s) { return s.timer.get() == timer; });
+    std::erase_if(_impl->_timers, [timer](const Impl::Scheduled& s) { return s.timer.get() == timer; });
 }
 
-double Runtime::nextTimerDue() const {
+double Runtime::Impl::nextTimerDue() const {
     double best = std::numeric_limits<double>::infinity();
     for (const auto& s : _timers) best = std::min(best, s.due);
     return best;
@@ -185,57 +315,57 @@ double Runtime::nextTimerDue() const {
 
 void Runtime::fireTimer() {
     // The earliest due; ties go to the one scheduled first.
-    auto it = std::min_element(_timers.begin(), _timers.end(), [](const Scheduled& a, const Scheduled& b) {
+    auto it = std::min_element(_impl->_timers.begin(), _impl->_timers.end(), [](const Impl::Scheduled& a, const Impl::Scheduled& b) {
         return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);
     });
-    if (it == _timers.end()) return;
-    Scheduled s = *it;
-    _timers.erase(it);
+    if (it == _impl->_timers.end()) return;
+    Impl::Scheduled s = *it;
+    _impl->_timers.erase(it);
     s.timer->fire();
     // Still running and not restarted by its own handler: the next repetition.
-    bool rescheduled = std::any_of(_timers.begin(), _timers.end(),
-                                   [&](const Scheduled& o) { return o.timer == s.timer; });
+    bool rescheduled = std::any_of(_impl->_timers.begin(), _impl->_timers.end(),
+                                   [&](const Impl::Scheduled& o) { return o.timer == s.timer; });
     if (s.timer->_running && !rescheduled) scheduleTimer(s.timer, s.due + s.timer->_delay);
 }
 
 void Runtime::advanceTo(double ms) {
     while (true) {
         drainCompletions();
-        double timerDue = nextTimerDue();
-        double next = std::min(timerDue, _nextFrameTime);
+        double timerDue = _impl->nextTimerDue();
+        double next = std::min(timerDue, _impl->_nextFrameTime);
         if (next > ms) break;
-        setClock(next);
+        _impl->setClock(next);
         drainCompletions();
-        if (timerDue <= _nextFrameTime) {
+        if (timerDue <= _impl->_nextFrameTime) {
             fireTimer();
         } else {
-            double frameTime = _nextFrameTime;
+            double frameTime = _impl->_nextFrameTime;
             tick();
-            _nextFrameTime = frameTime + frameInterval();
+            _impl->_nextFrameTime = frameTime + frameInterval();
         }
     }
-    setClock(ms);
+    _impl->setClock(ms);
     drainCompletions();
 }
 
 void Runtime::runFrames(int n) {
-    for (int i = 0; i < n; ++i) advanceTo(_nextFrameTime);
+    for (int i = 0; i < n; ++i) advanceTo(_impl->_nextFrameTime);
 }
 
 void Runtime::noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d) {
-    for (const auto& e : _enterFrame)
+    for (const auto& e : _impl->_enterFrame)
         if (e.ref.lock() == d) return;
-    _enterFrame.push_back({d, d.get()});
+    _impl->_enterFrame.push_back({d, d.get()});
 }
 
-Runtime::HeldOnRemoval::HeldOnRemoval(Runtime& runtime, EventDispatcher* const* begin, EventDispatcher* const* end)
+Runtime::Impl::HeldOnRemoval::HeldOnRemoval(Impl& runtime, EventDispatcher* const* begin, EventDispatcher* const* end)
     : rt(runtime), first(begin), last(end), outer(runtime._heldOnRemoval) {
     rt._heldOnRemoval = this;
 }
 
-Runtime::HeldOnRemoval::~HeldOnRemoval() { rt._heldOnRemoval = outer; }
+Runtime::Impl::HeldOnRemoval::~HeldOnRemoval() { rt._heldOnRemoval = outer; }
 
-void Runtime::HeldOnRemoval::holdAll() {
+void Runtime::Impl::HeldOnRemoval::holdAll() {
     if (holding) return; // once held, later removals cannot reach them
     holding = true;
     held.reserve(static_cast<size_t>(last - first));
@@ -256,7 +386,7 @@ void Runtime::aimAt(Event& event, const std::shared_ptr<EventDispatcher>& target
     event._stopped = event._stoppedImmediate = event._prevented = false;
 }
 
-void Runtime::broadcastEnterFrame() {
+void Runtime::Impl::broadcastEnterFrame() {
     // A broadcast: each listening dispatcher hears it at target, on display or
     // not; no capture or bubbling through ancestors. Dispatchers that start
     // listening during the phase are first reached at the next tick.
@@ -283,13 +413,13 @@ void Runtime::broadcastEnterFrame() {
     if (gaps) std::erase_if(_enterFrame, [](const EnterFrameEntry& entry) { return entry.ref.expired(); });
 }
 
-Runtime::AdvanceWalk::AdvanceWalk(Runtime& runtime) : rt(runtime), outer(runtime._advanceWalks) {
+Runtime::Impl::AdvanceWalk::AdvanceWalk(Impl& runtime) : rt(runtime), outer(runtime._advanceWalks) {
     rt._advanceWalks = this;
 }
 
-Runtime::AdvanceWalk::~AdvanceWalk() { rt._advanceWalks = outer; }
+Runtime::Impl::AdvanceWalk::~AdvanceWalk() { rt._advanceWalks = outer; }
 
-void Runtime::AdvanceWalk::takeOver() {
+void Runtime::Impl::AdvanceWalk::takeOver() {
     if (tookOver || !current) return;
     tookOver = true;
     // Nothing has changed yet: `current` is on display, and each container on
@@ -312,15 +442,15 @@ void Runtime::noteChildListChanging(DisplayObject& child) {
     if (child.asContainer()) {
         // Clips may come, go or change order: the walk of the advance phase
         // leaves the cached list before anything changes.
-        for (auto* w = _advanceWalks; w; w = w->outer) w->takeOver();
-        _clipsCached = false;
-        _targetsCached = false;
+        for (auto* w = _impl->_advanceWalks; w; w = w->outer) w->takeOver();
+        _impl->_clipsCached = false;
+        _impl->_targetsCached = false;
     } else if (child.hasEventListener(Event::FRAME_CONSTRUCTED)) {
-        _targetsCached = false;
+        _impl->_targetsCached = false;
     }
 }
 
-void Runtime::cacheDisplayLists(Snapshot* snapshot) {
+void Runtime::Impl::cacheDisplayLists(Snapshot* snapshot) {
     _cachedClips.clear();
     _cachedTargets.clear();
     Borrowed<DisplayObject*> stack(_pureWalkBuffer);
@@ -333,14 +463,14 @@ void Runtime::cacheDisplayLists(Snapshot* snapshot) {
     _clipsCached = _targetsCached = true;
 }
 
-void Runtime::Snapshot::take(EventDispatcher& o) {
+void Runtime::Impl::Snapshot::take(EventDispatcher& o) {
     if (!o.appendListeners(Event::FRAME_CONSTRUCTED, false, listeners)) return;
     targets.push_back(&o);
     o.holdListeners(); // its part of the snapshot stays valid until it is delivered
     ends.push_back(listeners.size());
 }
 
-void Runtime::advanceClips() {
+void Runtime::Impl::advanceClips() {
     // Parents go first and their children are read after the parent moved:
     // children it removed are not advanced, children it made are new (flagged
     // as moved) and stay on frame 1 for this tick.
@@ -382,7 +512,7 @@ void Runtime::advanceClips() {
     });
 }
 
-void Runtime::notifyFrameConstructed() {
+void Runtime::Impl::notifyFrameConstructed() {
     // One snapshot of targets and listeners for the whole phase.
     Borrowed<EventDispatcher*> targets(_targetBuffer);
     Borrowed<size_t> ends(_endBuffer);
@@ -411,7 +541,7 @@ void Runtime::notifyFrameConstructed() {
     }
 }
 
-void Runtime::runFrameActions() {
+void Runtime::Impl::runFrameActions() {
     // The clips on display as the phase begins. A clip with nothing written
     // on its frame is settled in a loop that runs no outside code; the
     // others are held and run after it.
@@ -431,15 +561,15 @@ void Runtime::runFrameActions() {
 }
 
 void Runtime::tick() {
-    const StagePtr stage = _stage; // the root under which the phases name objects by plain pointer
+    const StagePtr stage = _impl->_stage; // the root under which the phases name objects by plain pointer
     drainCompletions();
-    ++_frameCount;
-    broadcastEnterFrame();        // 1. enter-frame
-    advanceClips();               // 2. playing clips advance
-    notifyFrameConstructed();     // 3. frame-constructed
-    runFrameActions();            // 4. frame actions
+    ++_impl->_frameCount;
+    _impl->broadcastEnterFrame();        // 1. enter-frame
+    _impl->advanceClips();               // 2. playing clips advance
+    _impl->notifyFrameConstructed();     // 3. frame-constructed
+    _impl->runFrameActions();            // 4. frame actions
     guardedCall("pointer", [&stage] { stage->recheckPointer(); }); // 5. what lies under the pointer
-    if (_renderHook) guardedCall("render", _renderHook); // 6. render
+    if (_impl->_renderHook) guardedCall("render", _impl->_renderHook); // 6. render
 }
 
 } // namespace platform

@@ -5,13 +5,8 @@
 #include "platform/core/runtime/RuntimeServices.h"
 #include "platform/core/display/Stage.h"
 
-#include <deque>
 #include <functional>
-#include <limits>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -48,33 +43,34 @@ public:
     // The running instance; throws std::logic_error when there is none.
     static Runtime& instance();
 
-    const StagePtr& stage() const { return _stage; }
-    ContentFiles& files() { return _files; }
-    ClassRegistry& classes() { return _classes; }
-    RuntimeServices& services() { return _services; }
+    const StagePtr& stage() const;
+    ContentFiles& files();
+    ClassRegistry& classes();
+    RuntimeServices& services();
     // True on the thread that made the runtime, the frame loop's.
-    bool isLoopThread() const { return std::this_thread::get_id() == _loopThread; }
-    DeviceServices& device() { return *_services.device; }
+    bool isLoopThread() const;
+    DeviceServices& device();
+    // Throws std::invalid_argument for null.
     void setDevice(std::shared_ptr<DeviceServices> d);
     // What the app reads of the device (OS, screen, language, application id).
-    const DeviceProfile& deviceProfile() const { return _services.deviceProfile; }
-    void setDeviceProfile(DeviceProfile p) { _services.deviceProfile = std::move(p); }
+    const DeviceProfile& deviceProfile() const;
+    void setDeviceProfile(DeviceProfile p);
 
     // Milliseconds since the runtime started.
-    double now() const { return _now; }
-    int getTimer() const { return static_cast<int>(_now); }
-    long long frameCount() const { return _frameCount; }
+    double now() const;
+    int getTimer() const { return static_cast<int>(now()); }
+    long long frameCount() const;
     // The advance phase under way (a number no other phase had), or 0.
-    unsigned long long advancePhase() const { return _advancePhase; }
-    double frameInterval() const { return 1000.0 / _stage->frameRate(); }
+    unsigned long long advancePhase() const;
+    double frameInterval() const;
 
     // The clock that time budgets read (milliseconds, on the scale of now()).
     // Headless it is now(): virtual, standing still while a frame runs, so a
     // headless run does the same work per frame on any machine. The window
     // backend sets a source that reads real time at each call.
-    double readClock() const { return _clockSource ? _clockSource() : _now; }
+    double readClock() const;
     // Null: back to now().
-    void setClockSource(std::function<double()> source) { _clockSource = std::move(source); }
+    void setClockSource(std::function<double()> source);
 
     // Queues work to run on the frame loop's thread before the next timer or
     // frame. Safe to call from any thread (the audio thread posts sound ends).
@@ -85,11 +81,11 @@ public:
     // Moves the clock to `ms`, delivering completions, timers and frames that
     // fall due on the way, in time order.
     void advanceTo(double ms);
-    void advanceBy(double ms) { advanceTo(_now + ms); }
+    void advanceBy(double ms) { advanceTo(now() + ms); }
     // Runs until `n` more frames have been played.
     void runFrames(int n);
     // The time of the next frame.
-    double nextFrameTime() const { return _nextFrameTime; }
+    double nextFrameTime() const;
 
     // One frame, in this order:
     //  1. enter-frame to every dispatcher that listens to it;
@@ -104,7 +100,7 @@ public:
     void tick();
 
     // Called after every tick to draw (the window backend, or screenshots).
-    void setRenderHook(std::function<void()> hook) { _renderHook = std::move(hook); }
+    void setRenderHook(std::function<void()> hook);
     // Called whenever the clock moves, before what falls due at that time
     // (the headless audio sink mixes up to the new time here).
     int addClockListener(std::function<void(double nowMs)> listener);
@@ -118,120 +114,21 @@ public:
     // move of `child`), while the tree still shows the old order.
     void noteChildListChanging(DisplayObject& child);
     // Called when an object leaves a child list, while it is still alive.
-    void noteChildRemoved() {
-        for (auto* h = _heldOnRemoval; h; h = h->outer) h->holdAll();
-    }
+    void noteChildRemoved();
     // Called when a frame-constructed listener is added or removed anywhere.
-    void noteFrameConstructedListeners() { _targetsCached = false; }
+    void noteFrameConstructedListeners();
 
 private:
-    // Dispatchers a phase names by plain pointer. When named they are all on
-    // display under the held stage, so they stay alive until an object leaves
-    // a child list: the first such removal takes references to them all.
-    struct HeldOnRemoval {
-        HeldOnRemoval(Runtime& rt, EventDispatcher* const* first, EventDispatcher* const* last);
-        ~HeldOnRemoval();
-        HeldOnRemoval(const HeldOnRemoval&) = delete;
-        HeldOnRemoval& operator=(const HeldOnRemoval&) = delete;
-        void holdAll();
-        Runtime& rt;
-        EventDispatcher* const* first;
-        EventDispatcher* const* last;
-        bool holding = false;
-        std::vector<std::shared_ptr<Object>> held;
-        HeldOnRemoval* outer;
-    };
-
-    // The advance phase as it walks the cached clips: the first change to
-    // the tree it sees rebuilds, from the tree as it still stands, what the
-    // walk over child lists would hold at that point, and the walk goes on
-    // that way.
-    struct AdvanceWalk {
-        explicit AdvanceWalk(Runtime& rt);
-        ~AdvanceWalk();
-        AdvanceWalk(const AdvanceWalk&) = delete;
-        AdvanceWalk& operator=(const AdvanceWalk&) = delete;
-        void takeOver();
-        Runtime& rt;
-        MovieClip* current = nullptr; // the clip advancing, on display until the first change
-        bool tookOver = false;
-        DisplayObjectPtr held;                // `current` from the first change on
-        std::vector<DisplayObjectPtr> stack; // the containers still to visit
-        AdvanceWalk* outer;
-    };
-
-    void setClock(double ms);
-    // The frame-constructed targets and their listeners, taken before any is called.
-    struct Snapshot {
-        std::vector<EventDispatcher*>& targets;
-        std::vector<size_t>& ends;
-        std::vector<EventDispatcher::Listener*>& listeners;
-        void take(EventDispatcher& o);
-    };
-    // Refills the cached lists from the tree (a walk that runs no outside
-    // code), taking the snapshot on the way when asked.
-    void cacheDisplayLists(Snapshot* snapshot);
-    double nextTimerDue() const;
-    void fireTimer();
-    void broadcastEnterFrame();
-    void advanceClips();
-    void notifyFrameConstructed();
-    void runFrameActions();
+    // The clock, the queues, the timers and what the tick keeps between
+    // frames (Runtime.cpp): work on them recompiles that file only.
+    struct Impl;
     // Readies one event object for delivery at `target` (the frame events
     // reuse one event for all their targets).
     static void aimAt(Event& event, const std::shared_ptr<EventDispatcher>& target);
     static void aimAt(Event& event, EventDispatcher& target);
+    void fireTimer();
 
-    StagePtr _stage;
-    ContentFiles _files;
-    ClassRegistry _classes;
-    RuntimeServices _services;
-    std::thread::id _loopThread;
-    double _now = 0;
-    double _nextFrameTime;
-    long long _frameCount = 0;
-
-    std::mutex _queueMutex;
-    std::deque<std::function<void()>> _queue;
-
-    struct Scheduled {
-        std::shared_ptr<Timer> timer;
-        double due;
-        unsigned long long sequence;
-    };
-    std::vector<Scheduled> _timers;
-    unsigned long long _timerSequence = 0;
-
-    struct EnterFrameEntry {
-        std::weak_ptr<EventDispatcher> ref;
-        const void* at; // where it lives, only to ask for its memory early: never followed
-    };
-    std::vector<EnterFrameEntry> _enterFrame;
-    // Buffers the tick borrows so that a frame allocates nothing once warm
-    // (a nested tick, should a handler run one, finds them taken and makes its own).
-    std::vector<DisplayObjectPtr> _walkBuffer;
-    std::vector<DisplayObject*> _pureWalkBuffer;
-    // The clips on display and the objects on display that listen to
-    // frame-constructed, in tree order; valid while the flags say so. Named
-    // by plain pointer: each is held by its parent until a change to a child
-    // list, and that change clears the flags first.
-    std::vector<MovieClip*> _cachedClips;
-    std::vector<DisplayObject*> _cachedTargets;
-    bool _clipsCached = false;
-    bool _targetsCached = false;
-    AdvanceWalk* _advanceWalks = nullptr; // innermost first
-    unsigned long long _advancePhase = 0;
-    std::vector<MovieClip*> _advanceBuffer;
-    std::vector<EventDispatcher*> _targetBuffer;
-    HeldOnRemoval* _heldOnRemoval = nullptr; // innermost first (a handler may run a nested tick)
-    std::vector<DisplayObjectPtr> _clipBuffer;
-    std::vector<size_t> _endBuffer;
-    std::vector<EventDispatcher::Listener*> _listenerBuffer;
-    std::vector<std::pair<int, std::function<void(double)>>> _clockListeners;
-    int _nextClockListener = 1;
-    std::function<void()> _renderHook;
-    std::function<double()> _clockSource;
-    Runtime* _previous = nullptr;
+    std::unique_ptr<Impl> _impl;
 };
 
 } // namespace platform

@@ -1,47 +1,83 @@
 #pragma once
+#include "platform/core/services/AudioService.h"
 #include "platform/core/services/DeviceProfile.h"
+#include "platform/core/services/DeviceServices.h"
+#include "platform/core/services/FontService.h"
+#include "platform/core/services/MovieFontService.h"
+#include "platform/core/services/PrintJobService.h"
+#include "platform/core/services/RenderService.h"
+#include "platform/core/services/TraceSink.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 
 namespace platform {
 
-class AudioEngine;
-class DeviceServices;
-class FontRegistry;
-class MovieFonts;
-class PrintJobService;
-class RenderService;
-
 // What one runtime uses around its display tree, owned by that runtime so
-// that two runtimes share none of it. Each has a headless or null form:
-//  - renderer: null until a renderer is installed (installRenderer() of the
-//    render library); text is then measured roughly and drawing into bitmaps
-//    fails with an error;
-//  - fonts: the font registry of the renderer, made by FontRegistry::of();
-//  - movieFonts: the fonts loaded movies describe, made by MovieFonts::of();
-//  - audio: the sound state, made by AudioEngine::of(); it mixes into a null
-//    sink at the clock's pace until a backend gives it a device;
-//  - device: the headless device (it records what was asked) until a
-//    backend sets its own;
-//  - deviceProfile: what the app reads of the device (the desktop
-//    defaults until a backend or a test sets a named profile);
-//  - printJobs: where print jobs go; null until a backend or a test installs
-//    one (the print library's sink headless, the print dialog in a window),
-//    and every job is refused meanwhile;
-//  - trace: where this runtime's trace lines go; null, the process's trace
-//    sink (standard error, or a test's TraceCapture).
-// The libraries above the core fill their entries in; the core only holds them.
-struct RuntimeServices {
-    std::shared_ptr<RenderService> renderer;
-    std::shared_ptr<FontRegistry> fonts;
-    std::shared_ptr<MovieFonts> movieFonts;
-    std::shared_ptr<AudioEngine> audio;
-    std::shared_ptr<DeviceServices> device;
-    DeviceProfile deviceProfile;
-    std::shared_ptr<PrintJobService> printJobs;
-    std::function<void(const std::string& line)> trace;
+// that two runtimes share none of it. Each service is an interface of the
+// core that starts on its null object:
+//  - renderer: the null renderer (rough text measurement, no drawing into
+//    bitmaps);
+//  - fonts: no fonts; movieFonts: keeps nothing;
+//  - audio: no sound;
+//  - device: the headless device (it records what was asked);
+//  - printJobs: refuses every job;
+//  - trace: the process's trace sink (standard error, or a test's
+//    TraceCapture);
+//  - deviceProfile: what the app reads of the device (the desktop defaults
+//    until a backend or a test sets a named profile).
+// The driver wires the real ones for its backend in one call
+// (wireHeadlessServices, then the window backend's device, sound output and
+// print dialog); tests get the same through their runtime helper. Setting
+// null puts a service back on its null object, so none is ever missing.
+class RuntimeServices {
+public:
+    RuntimeServices();
+    ~RuntimeServices();
+    RuntimeServices(const RuntimeServices&) = delete;
+    RuntimeServices& operator=(const RuntimeServices&) = delete;
+
+    RenderService& renderer() const { return *_renderer; }
+    FontService& fonts() const { return *_fonts; }
+    MovieFontService& movieFonts() const { return *_movieFonts; }
+    AudioService& audio() const { return *_audio; }
+    DeviceServices& device() const { return *_device; }
+    PrintJobService& printJobs() const { return *_printJobs; }
+    TraceSink& trace() const { return *_trace; }
+
+    // The same, shared, for whoever keeps one beyond a call.
+    const std::shared_ptr<RenderService>& sharedRenderer() const { return _renderer; }
+    const std::shared_ptr<FontService>& sharedFonts() const { return _fonts; }
+    const std::shared_ptr<MovieFontService>& sharedMovieFonts() const { return _movieFonts; }
+    const std::shared_ptr<AudioService>& sharedAudio() const { return _audio; }
+    const std::shared_ptr<DeviceServices>& sharedDevice() const { return _device; }
+    const std::shared_ptr<PrintJobService>& sharedPrintJobs() const { return _printJobs; }
+
+    void setRenderer(std::shared_ptr<RenderService> s);
+    void setFonts(std::shared_ptr<FontService> s);
+    void setMovieFonts(std::shared_ptr<MovieFontService> s);
+    void setAudio(std::shared_ptr<AudioService> s);
+    void setDevice(std::shared_ptr<DeviceServices> s);
+    void setPrintJobs(std::shared_ptr<PrintJobService> s);
+    void setTrace(std::shared_ptr<TraceSink> s);
+
+    const DeviceProfile& deviceProfile() const { return _deviceProfile; }
+    void setDeviceProfile(DeviceProfile p) { _deviceProfile = std::move(p); }
+
+    // Ends every service, sound first (the device stops pulling the mixer
+    // and channels kept elsewhere are detached while the runtime still
+    // stands), then the renderer before the fonts it draws with. The
+    // runtime calls it after its display tree is gone.
+    void release();
+
+private:
+    std::shared_ptr<RenderService> _renderer;
+    std::shared_ptr<FontService> _fonts;
+    std::shared_ptr<MovieFontService> _movieFonts;
+    std::shared_ptr<AudioService> _audio;
+    std::shared_ptr<DeviceServices> _device;
+    std::shared_ptr<PrintJobService> _printJobs;
+    std::shared_ptr<TraceSink> _trace;
+    DeviceProfile _deviceProfile;
 };
 
 } // namespace platform

@@ -19,12 +19,18 @@ Trace::Trace() {
 }
 
 void Trace::write(const std::string& line) {
-    // The running runtime's own sink, when it has one. Only the frame loop's
+    // The running runtime's sink. Only the frame loop's
     // thread may ask for the runtime; other threads use the process's sink.
-    if (Runtime* rt = Runtime::current(); rt && rt->isLoopThread() && rt->services().trace) {
-        rt->services().trace(line);
+    if (Runtime* rt = Runtime::current(); rt && rt->isLoopThread()) {
+        rt->services().trace().write(line);
         return;
     }
+    writeToProcess(line);
+}
+
+void ProcessTraceSink::write(const std::string& line) { Trace::getInstance().writeToProcess(line); }
+
+void Trace::writeToProcess(const std::string& line) {
     Sink sink;
     {
         std::lock_guard lock(_mutex);

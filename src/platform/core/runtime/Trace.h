@@ -9,7 +9,9 @@
 namespace platform {
 
 // The developer trace: free-text lines made of values joined by spaces.
-// One sink for the process; tests swap it with TraceCapture.
+// A line goes to the running runtime's trace sink (on the frame loop's
+// thread), which is the process's sink unless the runtime was given its own;
+// tests swap the process's sink with TraceCapture.
 class Trace {
 public:
     using Sink = std::function<void(const std::string& line)>;
@@ -17,6 +19,8 @@ public:
     static Trace& getInstance();
 
     void write(const std::string& line);
+    // To the process's sink, whatever runtime runs.
+    void writeToProcess(const std::string& line);
     // Replaces the sink and returns the previous one (the default prints to stderr).
     Sink setSink(Sink sink);
 

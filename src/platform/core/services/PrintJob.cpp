@@ -1,27 +1,29 @@
 #include "platform/core/services/PrintJob.h"
 
-#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <stdexcept>
 
 namespace platform {
 
-PrintJob::PrintJob(std::string title) : _title(std::move(title)) {}
+std::unique_ptr<PrintSession> PrintJobService::refused() {
+    trace("PrintJob: the print job was refused");
+    return nullptr;
+}
+
+std::unique_ptr<PrintSession> NullPrintService::start(const std::string&) {
+    trace("PrintJob: no print service, the job is refused");
+    return nullptr;
+}
+
+PrintJob::PrintJob(PrintJobService& service, std::string title) : _service(service), _title(std::move(title)) {}
 
 PrintJob::~PrintJob() = default;
 
 bool PrintJob::start() {
     if (_asked) return started();
     _asked = true;
-    auto* rt = Runtime::current();
-    auto service = rt ? rt->services().printJobs : nullptr;
-    if (!service) {
-        trace("PrintJob: no print service, the job is refused");
-        return false;
-    }
-    _session = service->start(_title);
-    if (!_session) trace("PrintJob: the print job was refused");
+    _session = _service.start(_title);
     return started();
 }
 

@@ -12,13 +12,14 @@ namespace platform {
 // Until start() has succeeded the sizes are 0 and pages are refused.
 class PrintJob {
 public:
-    explicit PrintJob(std::string title = "Impression");
+    // A job for `service` (the runtime's printJobs()), which must outlive it.
+    explicit PrintJob(PrintJobService& service, std::string title = "Impression");
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    // True when the service accepted the job (false with no service, or a
-    // refused dialog; the reason is traced). Once only.
+    // True when the service accepted the job (false when it is refused: no
+    // printer, a refused dialog; the reason is traced). Once only.
     bool start();
     bool started() const { return _session != nullptr; }
 
@@ -36,6 +37,7 @@ public:
     void send();
 
 private:
+    PrintJobService& _service;
     std::string _title;
     bool _asked = false;
     bool _sent = false;

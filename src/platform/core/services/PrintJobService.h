@@ -37,13 +37,24 @@ public:
 
 // Where print jobs go: the system print dialog and printer in a window, a
 // sink that writes PDF files headless. Held in the runtime's services
-// (RuntimeServices::printJobs); with none there, every job is refused.
+// (RuntimeServices::printJobs): the null service, which refuses every job,
+// until a backend or a test sets one.
 class PrintJobService {
 public:
     virtual ~PrintJobService() = default;
     // Asks for a job (the window shows the print dialog and waits for the
-    // answer); null when it is refused.
+    // answer); null when it is refused, the reason traced.
     virtual std::unique_ptr<PrintSession> start(const std::string& title) = 0;
+
+protected:
+    // Traces that the job is refused; null, for start() to return.
+    static std::unique_ptr<PrintSession> refused();
+};
+
+// No printer: every job is refused.
+class NullPrintService : public PrintJobService {
+public:
+    std::unique_ptr<PrintSession> start(const std::string& title) override;
 };
 
 } // namespace platform

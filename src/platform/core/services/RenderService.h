@@ -16,17 +16,22 @@ struct TextMetrics {
 };
 
 // What the display tree asks of the renderer: text measurement and drawing
-// into bitmaps. The runtime holds it (RuntimeServices::renderer, filled by
-// installRenderer()); without it, text is measured roughly and drawing into
-// bitmaps fails with an error.
+// into bitmaps. The runtime holds one (RuntimeServices::renderer): the null
+// renderer until the driver wires the real one.
 class RenderService {
 public:
     virtual ~RenderService() = default;
     virtual TextMetrics measureText(const TextField& field) = 0;
     virtual void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix, bool smoothing) = 0;
+};
 
-    // The running runtime's renderer, or null (no runtime, or none installed).
-    static std::shared_ptr<RenderService> ofRunningRuntime();
+// No renderer: text is measured roughly (a fixed width per character and
+// height per line of the field's size), so layouts stay sane; drawing into
+// a bitmap fails with an error.
+class NullRenderService : public RenderService {
+public:
+    TextMetrics measureText(const TextField& field) override;
+    void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& matrix, bool smoothing) override;
 };
 
 } // namespace platform

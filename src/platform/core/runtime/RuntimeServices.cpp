@@ -1,0 +1,40 @@
+#include "platform/core/runtime/RuntimeServices.h"
+
+#include "platform/core/runtime/Trace.h"
+
+namespace platform {
+
+namespace {
+template <class Service, class Null>
+void install(std::shared_ptr<Service>& slot, std::shared_ptr<Service> s) {
+    slot = s ? std::move(s) : std::make_shared<Null>();
+}
+} // namespace
+
+RuntimeServices::RuntimeServices() { release(); }
+
+RuntimeServices::~RuntimeServices() = default;
+
+void RuntimeServices::setRenderer(std::shared_ptr<RenderService> s) { install<RenderService, NullRenderService>(_renderer, std::move(s)); }
+void RuntimeServices::setFonts(std::shared_ptr<FontService> s) { install<FontService, NullFontService>(_fonts, std::move(s)); }
+void RuntimeServices::setMovieFonts(std::shared_ptr<MovieFontService> s) {
+    install<MovieFontService, NullMovieFontService>(_movieFonts, std::move(s));
+}
+void RuntimeServices::setAudio(std::shared_ptr<AudioService> s) { install<AudioService, NullAudioService>(_audio, std::move(s)); }
+void RuntimeServices::setDevice(std::shared_ptr<DeviceServices> s) { install<DeviceServices, HeadlessDevice>(_device, std::move(s)); }
+void RuntimeServices::setPrintJobs(std::shared_ptr<PrintJobService> s) {
+    install<PrintJobService, NullPrintService>(_printJobs, std::move(s));
+}
+void RuntimeServices::setTrace(std::shared_ptr<TraceSink> s) { install<TraceSink, ProcessTraceSink>(_trace, std::move(s)); }
+
+void RuntimeServices::release() {
+    setAudio(nullptr);
+    setPrintJobs(nullptr);
+    setRenderer(nullptr);
+    setFonts(nullptr);
+    setMovieFonts(nullptr);
+    setDevice(nullptr);
+    setTrace(nullptr);
+}
+
+} // namespace platform
