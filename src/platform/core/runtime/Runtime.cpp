@@ -96,8 +96,8 @@ struct Borrowed {
 } // namespace
 
 struct Runtime::Impl {
-    Impl(Runtime& self, RuntimeOptions& options)
-        : self(self), _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot) {}
+    Impl(Runtime& owner, RuntimeOptions& options)
+        : self(owner), _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot) {}
 
     // Dispatchers a phase names by plain pointer. When named they are all on
     // display under the held stage, so they stay alive until an object leaves
