@@ -67,7 +67,7 @@ public:
         info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
         _wav = sf_open(_out.c_str(), SFM_WRITE, &info);
         if (!_wav) throw std::runtime_error("cannot write " + _out + ": " + sf_strerror(nullptr));
-        AudioEngine::of(rt)->setCaptureHook([this](const float* samples, std::size_t frames) {
+        AudioEngine::in(rt).setCaptureHook([this](const float* samples, std::size_t frames) {
             sf_writef_float(_wav, samples, static_cast<sf_count_t>(frames));
             _frames += frames;
             for (std::size_t i = 0; i < frames * kMixChannels; ++i) {

@@ -2,6 +2,7 @@
 // movies are preloaded. Measures the parse and registration of the data file,
 // and the whole start-up to the ready callback with preload budgets of 0 and
 // 10 ms (counter "frames": how many frames it took).
+#include "support/TestRuntime.h"
 #include "EngineBenchSupport.h"
 
 #include "engine/config/Config.h"
@@ -58,7 +59,7 @@ const fs::path& contentRoot() {
 
 void BM_ParseAndRegisterDataFile(benchmark::State& state) {
     QuietTrace quiet;
-    platform::Runtime rt({contentRoot(), 800, 600, 24});
+    TestRuntime rt({contentRoot(), 800, 600, 24});
     const std::string text = dataFile(0);
     auto app = std::make_shared<enginetest::TestApp>();
     app->host = true;
@@ -81,7 +82,7 @@ void BM_StartUpToReady(benchmark::State& state) {
     const int budget = static_cast<int>(state.range(0));
     double frames = 0;
     for (auto _ : state) {
-        platform::Runtime rt({contentRoot(), 800, 600, 24});
+        TestRuntime rt({contentRoot(), 800, 600, 24});
         auto started = startHostEngine("config_" + std::to_string(budget) + ".xml", 10000);
         if (started->readyCalls == 0) {
             state.SkipWithError("the engine did not become ready");

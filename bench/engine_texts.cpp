@@ -2,6 +2,7 @@
 // (parse, style groups, texts with their styles resolved), and showing then
 // hiding 100 captions on a started engine (style chain, layout with pango,
 // display-tree search by pattern).
+#include "support/TestRuntime.h"
 #include "EngineBenchSupport.h"
 
 #include "engine/config/DataFiles.h"
@@ -75,8 +76,8 @@ BENCHMARK(BM_LoadStylesAndTextes)->Unit(benchmark::kMillisecond);
 
 void BM_ShowAndHide100TextBlocs(benchmark::State& state) {
     QuietTrace quiet;
-    platform::Runtime rt({contentRoot(), 800, 600, 24});
-    auto renderer = platform::installRenderer(rt);
+    TestRuntime rt({contentRoot(), 800, 600, 24});
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
     auto started = startHostEngine("config.xml", 1000);
     const auto& engine = started->engine;
     if (started->readyCalls == 0) {

@@ -1,6 +1,7 @@
 // The story sequencer's cost per step: a jump to a label of a main clip with
 // 1,000 clips under it (the tree walked for the snapshot and again after the
 // jump), and the frame at which the stop watcher acts.
+#include "support/TestRuntime.h"
 #include "EngineBenchSupport.h"
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/TimelineLinear.h"
@@ -22,7 +23,7 @@ platform::TimelineDefPtr defOf(int frames, std::vector<platform::FrameLabel> lab
 
 void BM_StoryStepOver1000Clips(benchmark::State& state) {
     enginebench::QuietTrace quiet;
-    platform::Runtime rt{{".", 800, 600, 24}};
+    TestRuntime rt{{".", 800, 600, 24}};
     auto main = platform::MovieClip::create(defOf(2, {{"ATTENTE_A", 1}, {"ATTENTE_B", 2}}));
     main->setName("main");
     auto childDef = defOf(10);

@@ -1,6 +1,7 @@
 // Video: decoding and drawing one second of the test video (12 pictures,
 // 24 frames drawn), with the display at the video's own size (160 by 120)
 // and scaled to the 800 by 600 story area.
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/render/StageCanvas.h"
 #include "platform/video/Video.h"
@@ -15,7 +16,7 @@ namespace {
 void BM_DecodeAndDrawOneSecondOfVideo(benchmark::State& state) {
     const bool scaled = state.range(0) == 1;
     const int width = scaled ? 800 : 160, height = scaled ? 600 : 120;
-    platform::Runtime rt{{std::string(FIXTURES_DIR), width, height, 24}};
+    TestRuntime rt{{std::string(FIXTURES_DIR), width, height, 24}};
     platform::VideoDecoder decoder(rt.files(), "video/cues.mkv");
     auto picture = std::make_shared<platform::BitmapData>(decoder.info().width, decoder.info().height, false);
     auto video = platform::Video::create(width, height);

@@ -1,6 +1,7 @@
 // Module hosting: a module change between two fixture modules of 40 preloaded
 // media each, from the request to the new module's start; and the whole
 // verbel-host process, from its start to its first module's start.
+#include "support/TestRuntime.h"
 #include "BenchSupport.h"
 #include "hosting/FixtureCapsule.h"
 #include "hostforapp/HostForApp.h"
@@ -27,7 +28,7 @@ constexpr int kMaxFrames = 2000;
 
 void BM_ModuleChangeOf40Media(benchmark::State& state) {
     benchsupport::QuietTrace quiet;
-    platform::Runtime rt({kContent, 800, 600, 24});
+    TestRuntime rt({kContent, 800, 600, 24});
     auto journal = std::make_shared<hostingtest::CapsuleJournal>();
     hostingtest::registerFixtureCapsule(rt.classes(), journal);
     auto host = hostforapp::HostForApp::create(rt.stage());

@@ -1,5 +1,6 @@
 // Loading a movie of 500 symbols: read, parse and check, register the
 // exported classes and build the root on frame 1.
+#include "support/TestRuntime.h"
 #include "platform/core/display/MovieClip.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/movie/MovieLoader.h"
@@ -59,8 +60,8 @@ BENCHMARK_DEFINE_F(MovieLoad, FiveHundredSymbols)(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // A fresh registry each time, so every class is really defined.
-        auto rt = std::make_unique<Runtime>(RuntimeOptions{dir, 800, 600, 24});
-        auto loader = std::make_shared<MovieLoader>();
+        auto rt = std::make_unique<TestRuntime>(RuntimeOptions{dir, 800, 600, 24});
+        auto loader = std::make_shared<MovieLoader>(*rt);
         bool complete = false;
         loader->on(Event::COMPLETE, [&](Event&) { complete = true; });
         state.ResumeTiming();

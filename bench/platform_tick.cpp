@@ -2,6 +2,7 @@
 // deep, each with a 10-frame timeline, two placed shapes (one tweened over the
 // whole timeline, one that comes and goes) and an enter-frame and a
 // frame-constructed listener.
+#include "support/TestRuntime.h"
 #include "platform/core/display/MovieClip.h"
 #include "platform/core/runtime/Runtime.h"
 
@@ -49,7 +50,7 @@ struct Tree {
 };
 
 void BM_TickOf1000PlayingClips(benchmark::State& state) {
-    Runtime rt({".", 800, 600, 24});
+    TestRuntime rt({".", 800, 600, 24});
     auto def = clipTimeline();
     Tree tree;
     for (int top = 0; top < 10; ++top) {

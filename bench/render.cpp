@@ -1,5 +1,6 @@
 // One full 800x600 frame of a typical scene: 50 vector shapes, 5 text
 // fields, 5 bitmaps, one mask and alpha on a few objects.
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/display/TextField.h"
 #include "platform/render/StageCanvas.h"
@@ -79,7 +80,7 @@ void buildScene(Stage& stage) {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-    Runtime rt({FIXTURES_DIR, 800, 600, 24});
+    TestRuntime rt({FIXTURES_DIR, 800, 600, 24});
     buildScene(*rt.stage());
     StageCanvas canvas(rt, 800, 600);
     canvas.render(*rt.stage()); // fonts and layouts warm

@@ -1,6 +1,7 @@
 // Hostile text and images, measured after their bounds: badly nested HTML
 // shown in a text field, and an image whose header asks for 16384 x 16384
 // pixels. docs/robustness.md has the figures.
+#include "support/TestRuntime.h"
 #include "BenchSupport.h"
 #include "platform/core/runtime/ContentFiles.h"
 #include "platform/core/runtime/Runtime.h"
@@ -23,7 +24,7 @@ std::string repeat(const std::string& s, int n) {
 
 // Setting the text and drawing the field: conversion, pango's parse and layout.
 void BM_HostileHtmlInATextField(benchmark::State& state, const std::string& html) {
-    Runtime rt({FIXTURES_DIR, 800, 600, 24});
+    TestRuntime rt({FIXTURES_DIR, 800, 600, 24});
     StageCanvas canvas(rt, 800, 600);
     auto field = std::make_shared<TextField>();
     rt.stage()->addChild(field);

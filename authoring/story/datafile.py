@@ -8,6 +8,11 @@ from .text import CHAPTER_TITLES, COMMENTS, TITLE
 
 TITLE_MOVIES = ["A_REC00", "A_REC122_title"]
 
+# Comments that leave the page pressable while they play (no click catcher,
+# so no click skips them): the title page's welcome asks for a touch on the
+# book, which opens it at once.
+NON_BLOCKING_COMMENTS = {"S_FR_REC122_00_00"}
+
 CREDITS = [
     ("Titre", None), ("Scénario", "L'équipe Verbel"), ("Texte", "L'équipe Verbel"), ("Traduction", ""),
     ("Expertise", ""), ("Illustrations", "L'équipe Verbel"), ("Animations", "L'équipe Verbel"),
@@ -45,6 +50,10 @@ def resources(module):
     out += [(f"S_FR_{module}_{code}", sounds.comment_file(module, code), "mp3") for code, _, _ in COMMENTS[module]]
     out += [(f"B_{module}_{code}", sounds.noise_file(module, code), "mp3") for code in sounds.NOISES[module]]
     return out
+
+
+def _zap_block(media_id):
+    return ' zapBlock="NOZAP_NOBLOCK"' if media_id in NON_BLOCKING_COMMENTS else ""
 
 
 def _styles():
@@ -95,7 +104,7 @@ def data_file(module):
              "  <Resources>",
              "    <FichePedas/>", "    <Goodies/>", "    <Textes/>",
              "    <ResourcesZip>"]
-    lines += [f"      <Resource id={quoteattr(i)} src={quoteattr(s)} type=\"{t}\" preload=\"true\"/>"
+    lines += [f"      <Resource id={quoteattr(i)} src={quoteattr(s)} type=\"{t}\" preload=\"true\"{_zap_block(i)}/>"
               for i, s, t in resources(module)]
     lines += ["    </ResourcesZip>", "  </Resources>", "  <Module>",
               '    <Config><gNbREC>6</gNbREC></Config>']

@@ -66,7 +66,7 @@ COMMENTS = {
         ("JEU_03", "kazou", "Ce sac est plein de carottes. Caramel adore ça !"),
         ("JEU_04", "kazou", "Dans ce sac, il y a de la laine toute douce."),
         ("JEU_05", "kazou", "Bravo ! Voilà la farine, toute blanche !"),
-        ("JEU_NO", "kazou", "Ce n'est pas un sac. Touche un des sacs !"),
+        ("JEU_NO", "kazou", "Pas de farine ici. Cherche dans les sacs !"),
         ("JEU_R_BI", "wempo", "Touche les sacs, un par un. Lequel est plein de farine ?"),
         ("19", "lila", "Merci, Kazou ! Je pose le sac sur le dos de Caramel."),
         ("20", "kazou", "Attends, Lila. J'ai aussi une surprise pour Mamie."),

@@ -29,6 +29,9 @@ public:
     void destroy() override = 0;
     virtual void sleep() = 0;
     virtual void wake() = 0;
+    // A module change this module asked for could not be made and the
+    // module runs on: it takes input again (nothing by default).
+    virtual void moduleChangeFailed() {}
 };
 
 } // namespace capsule

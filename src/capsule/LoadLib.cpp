@@ -35,7 +35,7 @@ void LoadLib::libInitialised() {
 }
 
 void LoadLib::loadLib(const std::string& path) {
-    _loader = std::make_shared<platform::MovieLoader>();
+    _loader = std::make_shared<platform::MovieLoader>(platform::Runtime::instance());
     loaderAddListeners();
     _loader->load(path);
 }

@@ -108,15 +108,52 @@ void HostForApp::changeModule(const platform::Record& params) {
 void HostForApp::moduleReady(const ModulePtr& slot) {
     if (_changing == slot) _changing.reset();
     activeModule = slot;
-    isPaused = false;
     slot->start();
+    if (const auto& failure = slot->startFailure()) {
+        // Half built: it goes, and nothing runs any more.
+        activeModule.reset();
+        slot->destroy();
+        changeFailed(slot, "could not start: " + *failure);
+        return;
+    }
+    _goingBack = false;
+    // Ready while the app is in the background: it starts asleep.
+    if (isPaused) pauseActive(true);
 }
 
 void HostForApp::moduleFailed(const ModulePtr& slot, const std::string& message) {
     if (_changing == slot) _changing.reset();
     // Once the previous module is gone, nothing runs any more.
     if (slot->replacedPrevious() && activeModule != slot) activeModule.reset();
+    changeFailed(slot, message);
+}
+
+void HostForApp::changeFailed(const ModulePtr& slot, const std::string& message) {
     reportToOwner("module " + slot->id() + ": " + message);
+    if (activeModule) {
+        if (auto capsule = activeModule->swf()) {
+            try {
+                capsule->moduleChangeFailed();
+            } catch (const std::exception& e) {
+                platform::trace("moduleChangeFailed of", activeModule->id(), "failed:", e.what());
+            }
+        }
+        return;
+    }
+    const auto& from = slot->change()->fromId;
+    const bool goBack = !_goingBack && from && *from != slot->id();
+    _goingBack = false;
+    if (!goBack) return;
+    platform::trace("changeModule: back to", *from, "after the failure of", slot->id());
+    _goingBack = true;
+    try {
+        changeModule(*from);
+    } catch (const std::exception& e) {
+        _goingBack = false;
+        reportToOwner("module " + *from + ": " + e.what());
+    }
+    // A change the owner cancelled goes nowhere.
+    if (!changing()) _goingBack = false;
 }
 
 void HostForApp::reportToOwner(const std::string& message) {
@@ -128,13 +165,17 @@ void HostForApp::pause(std::optional<bool> paused) {
     const bool value = paused ? *paused : !isPaused;
     if (value == isPaused) return;
     isPaused = value;
+    pauseActive(value);
+}
+
+void HostForApp::pauseActive(bool paused) {
     auto capsule = activeModule ? activeModule->swf() : nullptr;
     if (!capsule) return;
     try {
-        if (value) capsule->sleep();
+        if (paused) capsule->sleep();
         else capsule->wake();
     } catch (const std::exception& e) {
-        platform::trace(value ? "sleep" : "wake", "of", activeModule->id(), "failed:", e.what());
+        platform::trace(paused ? "sleep" : "wake", "of", activeModule->id(), "failed:", e.what());
     }
 }
 

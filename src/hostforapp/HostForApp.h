@@ -21,9 +21,12 @@ namespace hostforapp {
 // module. It is the host object behind every HostContainer of its engines.
 //
 // One change at a time: a request made while a change is under way is
-// refused (traced). A module that cannot start leaves the previous one
-// running and is announced to the host's owner by an ErrorEvent "error" on
-// the host, whose text names the module and the file.
+// refused (traced). A module that cannot start is announced to the host's
+// owner by an ErrorEvent "error" on the host, whose text names the module
+// and the file. The previous module, when it still runs, is told so
+// (`moduleChangeFailed`) and takes input again; when it is gone already,
+// the host goes back to it, once. A module that becomes ready while the
+// host is paused starts asleep, for the host's wake.
 class HostForApp : public engine::ApplicationObject {
     struct Passkey {};
 
@@ -78,6 +81,11 @@ private:
     void engineInitialised();
     void moduleReady(const ModulePtr& slot);
     void moduleFailed(const ModulePtr& slot, const std::string& message);
+    // The failure of `slot`'s change, told to the owner and to the module
+    // that runs on, or followed by the change back to the module it left.
+    void changeFailed(const ModulePtr& slot, const std::string& message);
+    // The active capsule's sleep or wake; its errors are traced and dropped.
+    void pauseActive(bool paused);
     void reportToOwner(const std::string& message);
 
     std::string _configXMLPath = CONFIG_XML;
@@ -86,6 +94,8 @@ private:
     engine::ContextPtr capsuleContext;
     ModulePtr _changing;
     bool _announcing = false;
+    // While the host goes back to the module a failed change left.
+    bool _goingBack = false;
 };
 
 using HostForAppPtr = std::shared_ptr<HostForApp>;

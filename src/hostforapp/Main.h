@@ -1,4 +1,5 @@
 #pragma once
+#include "hostforapp/ErrorLine.h"
 #include "hostforapp/HostForApp.h"
 #include "platform/core/display/Sprite.h"
 
@@ -8,7 +9,9 @@ namespace hostforapp {
 
 // The smallest document that runs the story under the in-app host: once on
 // the stage it creates the host, opens the title page and pauses the active
-// module while the application is in the background.
+// module while the application is in the background. What the host reports
+// as failed (a module that could not open) shows on one line over the
+// story, until the next change a module asks for.
 class Main : public platform::Sprite {
     struct Passkey {};
 
@@ -20,6 +23,7 @@ public:
     explicit Main(Passkey) {}
 
     HostForAppPtr verbelHost;
+    std::shared_ptr<ErrorLine> errorLine;
 
     const char* className() const override { return "Main"; }
 
@@ -27,6 +31,7 @@ private:
     void init();
     void desactivateHandler();
     void activateHandler();
+    void hostError(const std::string& text);
 
     platform::EventHandler _addedToStage;
 };

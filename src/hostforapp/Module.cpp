@@ -206,6 +206,7 @@ void Module::start(Completion callback) {
         if (_capsule) _capsule->start();
     } catch (const std::exception& e) {
         platform::reportError("start of module " + _id, e.what());
+        _startFailure = e.what();
     }
     animDestroy();
     if (_callback_start) _callback_start();

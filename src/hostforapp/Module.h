@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace hostforapp {
@@ -56,6 +57,10 @@ public:
     void init(Completion completion, Failure failure = nullptr);
     // The capsule's start, then the loading animation and load bar go.
     void start(Completion callback = nullptr);
+    // What the capsule's start raised, when it did.
+    const std::optional<std::string>& startFailure() const { return _startFailure; }
+    // The change this slot carries out.
+    const engine::ModuleCallerParameterPtr& change() const { return _initParams; }
     // Hands `callback` the slot's id and the capsule's section and number.
     void getConfig(const std::function<void(const platform::Record&)>& callback) const;
     // The capsule engine's Config from its start on; null before.
@@ -117,6 +122,7 @@ private:
     engine::MediaSwfPtr _loadBar;
     platform::EventHandler _enterFrame;
     bool _previousDestroyed = false;
+    std::optional<std::string> _startFailure;
     bool _failed = false;
 };
 

@@ -2,6 +2,7 @@
 // there, every movie parses, every comment has its subtitle, and every
 // clip, frame label and medium that the modules' logic looks for exists.
 // A failure names the file and what is missing.
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
@@ -172,7 +173,7 @@ struct Module {
 
 class ContentCheck : public ::testing::Test {
 protected:
-    Runtime rt{{CONTENT_DIR, 800, 600, 12}};
+    TestRuntime rt{{CONTENT_DIR, 800, 600, 12}};
 
     std::vector<Module> modules() {
         std::vector<Module> out;

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 
 #include "engine/managers/MediasManager.h"
@@ -27,7 +28,7 @@ bool inOrder(const std::vector<std::string>& lines, const std::vector<std::strin
 
 class EngineStartup : public ::testing::Test {
 protected:
-    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    TestRuntime rt{{kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/config/HostConfig.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ inline std::shared_ptr<Started> startEngine(const engine::ContextPtr& context, i
 // A module's engine started on the startup fixture's "DATA/REC122/REC122_04/", ready.
 class ReadyModuleEngine : public ::testing::Test {
 protected:
-    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    TestRuntime rt{{kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
     void SetUp() override {
         app = makeLoneCapsule();

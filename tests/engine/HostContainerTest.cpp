@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 
 #include "engine/config/Config.h"
@@ -14,7 +15,7 @@ namespace {
 
 class Facade : public ::testing::Test {
 protected:
-    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    TestRuntime rt{{kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
 
     // An object with a config of its own and a facade around `host`.

@@ -1,6 +1,7 @@
 #pragma once
 // A module "REC122_01" written at test time, whose data file preloads sine
 // sounds (WAV), started on a lone capsule that counts the mascot's talk.
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/config/Config.h"
 #include "engine/managers/MediasManager.h"
@@ -32,6 +33,7 @@ struct SoundFile {
 struct SoundResource {
     std::string id;
     std::string file; // a SoundFile name
+    std::string attributes = ""; // more of the resource element's attributes, as written
 };
 
 // Comments of 3 s at 1000 Hz, a music of 500 ms at 440 Hz (a whole number of
@@ -63,7 +65,7 @@ class SoundModule : public ::testing::Test {
 protected:
     audiotest::ScratchDir dir;
     std::vector<float> mixed; // interleaved stereo from clock time 0
-    platform::Runtime rt{{dir.path(), 800, 600, 24}};
+    TestRuntime rt{{dir.path(), 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<TalkingApp> app;
     std::shared_ptr<enginetest::Started> started;
@@ -84,7 +86,8 @@ protected:
 <VerbelWeb><BackOffice><ModuleInfo id="REC122_01" src="REC122_01.movie" type="swfResExterne"/></BackOffice>
 <Resources><ResourcesZip>)";
         for (const auto& r : resources)
-            xml += "<Resource id=\"" + r.id + "\" src=\"sons/" + r.file + "\" type=\"mp3\" preload=\"true\"/>";
+            xml += "<Resource id=\"" + r.id + "\" src=\"sons/" + r.file + "\" type=\"mp3\" preload=\"true\" " +
+                   r.attributes + "/>";
         xml += "</ResourcesZip></Resources><Module><FR><Sous-Titres>"
                "<st id=\"REC122_01_00\">Il était une fois§un petit cheval.</st>"
                "</Sous-Titres></FR><Config/></Module></VerbelWeb>";

@@ -1,5 +1,6 @@
 #pragma once
 // A test fixture on the ready engine of the texts fixture's title page.
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ inline const std::string kTextsModule = "DATA/REC122/REC122_00/";
 // A test on the ready engine of the texts fixture's title page, alone on the stage.
 class TextsEngineTest : public ::testing::Test {
 protected:
-    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
+    TestRuntime rt{{kTextsRoot, 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<TestApp> app = makeLoneCapsule();
     std::shared_ptr<Started> started;

@@ -1,10 +1,11 @@
 // A built movie on the stage, played and drawn for a few frames.
 #include "FuzzSupport.h"
+#include "support/TestRuntime.h"
 
 #include "platform/render/StageCanvas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::Runtime rt{{FIXTURES_DIR "/movies", 800, 600, 24}};
+    TestRuntime rt{{FIXTURES_DIR "/movies", 800, 600, 24}};
     auto root = fuzz::buildMovie(rt, fuzz::text(data, size));
     if (!root) return 0;
     rt.stage()->addChild(root);

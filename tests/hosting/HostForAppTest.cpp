@@ -193,16 +193,18 @@ TEST_F(HostTest, PauseSleepsAndWakesTheActiveModuleOnce) {
     startHost();
     host->pause(true); // no module yet: only the state
     EXPECT_TRUE(host->isPaused);
-    open("FIX001_00");
-    EXPECT_FALSE(host->isPaused); // a completed change runs unpaused
+    open("FIX001_00"); // ready while the host is paused: it starts asleep
+    EXPECT_TRUE(host->isPaused);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"start FIX001_00", "sleep FIX001_00"}));
     host->pause(false);
     host->pause(true);
     host->pause(true);
     host->pause(false);
     host->pause();
     host->pause();
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"start FIX001_00", "sleep FIX001_00", "wake FIX001_00",
-                                                         "sleep FIX001_00", "wake FIX001_00"}));
+    EXPECT_EQ(journal->lines,
+              (std::vector<std::string>{"start FIX001_00", "sleep FIX001_00", "wake FIX001_00", "sleep FIX001_00",
+                                        "wake FIX001_00", "sleep FIX001_00", "wake FIX001_00"}));
 }
 
 TEST_F(HostTest, AModuleThatCannotStartLeavesThePreviousOneRunningAndSaysWhy) {
@@ -235,7 +237,38 @@ TEST_F(HostTest, AModuleThatCannotStartLeavesThePreviousOneRunningAndSaysWhy) {
         EXPECT_EQ(host->config()->mediasManager->getMedias(std::string(c.id) + "_LOAD_ANIM"), nullptr);
     }
     EXPECT_EQ(journal->count("destroy FIX001_00"), 0);
+    // The module that runs on is told each time, so that it takes input again.
+    EXPECT_EQ(journal->count("changeFailed FIX001_00"), 3);
     open("FIX001_01"); // the host goes on
+}
+
+// A module that fails once the previous one is gone (its start raises): it
+// goes, the owner hears why, and the host goes back to the module it left,
+// once; a way back that fails too ends there.
+TEST_F(HostTest, AModuleThatFailsAfterThePreviousOneIsGoneLeadsBackToItOnce) {
+    startHost();
+    open("FIX001_00");
+    std::vector<std::string> errors;
+    host->on(platform::ErrorEvent::ERROR, [&](Event& e) { errors.push_back(dynamic_cast<platform::ErrorEvent&>(e).text()); });
+    journal->failingStarts = {"FIX001_01"};
+    host->changeModule("FIX001_01");
+    ASSERT_TRUE(playUntil([&] { return started("FIX001_00") && journal->count("start FIX001_00") == 2; }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "module FIX001_01: could not start: the fixture FIX001_01 refuses to start");
+    EXPECT_EQ(journal->count("destroy FIX001_01"), 1);
+    EXPECT_EQ(layer("content")->numChildren(), 1);
+    EXPECT_TRUE(traces.contains("changeModule: back to FIX001_00 after the failure of FIX001_01"));
+
+    journal->failingStarts = {"FIX001_01", "FIX001_00"};
+    errors.clear();
+    host->changeModule("FIX001_01");
+    ASSERT_TRUE(playUntil([&] { return errors.size() == 2 && !host->changing(); }));
+    rt.runFrames(50);
+    EXPECT_EQ(errors.size(), 2u) << "no second way back";
+    EXPECT_EQ(host->activeModule, nullptr);
+    EXPECT_EQ(layer("content")->numChildren(), 0);
+    journal->failingStarts.clear();
+    open("FIX001_02"); // the host goes on
 }
 
 TEST_F(HostTest, AnUnknownIdOrClassRaisesAfterTheEventAndChangesNothing) {
@@ -325,11 +358,36 @@ TEST_F(BundledHost, MainOpensTheTitlePageAndPausesItWhileInactive) {
     rt.stage()->activate(false); // before the first module is ready: the state only
     EXPECT_TRUE(host->isPaused);
     ASSERT_TRUE(playUntil([&] { return started("REC122_00"); }));
-    EXPECT_FALSE(host->isPaused);
-    rt.stage()->activate(false);
+    EXPECT_TRUE(host->isPaused) << "ready while inactive, it starts asleep";
     rt.stage()->activate(false);
     rt.stage()->activate(true);
-    EXPECT_EQ(journal->lines, (std::vector<std::string>{"start REC122_00", "sleep REC122_00", "wake REC122_00"}));
+    rt.stage()->activate(false);
+    rt.stage()->activate(true);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"start REC122_00", "sleep REC122_00", "wake REC122_00",
+                                                         "sleep REC122_00", "wake REC122_00"}));
+    EXPECT_FALSE(main->errorLine->visible());
+}
+
+// What the host reports as failed shows on one line over the story, and
+// stays through the host's way back until a module asks for a change.
+TEST_F(BundledHost, MainShowsAFailedChangeOnOneLineUntilAModuleAsksForTheNext) {
+    registerFixtureCapsule(rt.classes(), journal, "REC_01");
+    registerFixtureCapsule(rt.classes(), journal, "REC_02");
+    auto main = hostforapp::Main::create();
+    rt.stage()->addChild(main);
+    host = main->verbelHost;
+    ASSERT_TRUE(playUntil([&] { return started("REC122_00"); }));
+    journal->failingStarts = {"REC122_01"};
+    host->changeModule("REC122_01");
+    ASSERT_TRUE(playUntil([&] { return started("REC122_00") && journal->count("start REC122_00") == 2; }));
+    const auto& line = *main->errorLine;
+    EXPECT_TRUE(line.visible());
+    EXPECT_EQ(line.text(), "module REC122_01: could not start: the fixture REC122_01 refuses to start");
+    EXPECT_EQ(main->getChildIndex(main->errorLine), main->numChildren() - 1) << "over the story";
+    EXPECT_FALSE(line.mouseEnabled());
+    EXPECT_TRUE(traces.contains("Main: shown to the user: module REC122_01"));
+    host->changeModule("REC122_02");
+    EXPECT_FALSE(line.visible());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A runtime on the host fixtures' content, the fixture capsule registered by
 // name, and a host on the stage.
+#include "support/TestRuntime.h"
 #include "hosting/FixtureCapsule.h"
 #include "hostforapp/HostForApp.h"
 #include "engine/config/Config.h"
@@ -51,7 +52,7 @@ protected:
 
     platform::ContainerPtr layer(const std::string& name) const { return host->config()->layers.at(name); }
 
-    platform::Runtime rt;
+    TestRuntime rt;
     platform::TraceCapture traces;
     std::shared_ptr<CapsuleJournal> journal = std::make_shared<CapsuleJournal>();
     hostforapp::HostForAppPtr host;

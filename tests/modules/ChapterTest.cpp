@@ -60,6 +60,17 @@ TEST_F(Chapter, TheMenuButtonsAskForOneModuleChangeWhateverComesNext) {
     EXPECT_FALSE(playing("B_REC122_02_B_BT_RW"));
 }
 
+TEST_F(Chapter, AFailedChangeLetsTheMenuAskAgain) {
+    frames(2);
+    clickAt(kBT_D, kY);
+    ms(1000);
+    ASSERT_EQ(requestedModules(), std::vector<int>{3});
+    capsule->moduleChangeFailed();
+    clickAt(kBT_G, kY);
+    ms(1000);
+    EXPECT_EQ(requestedModules(), (std::vector<int>{3, 1}));
+}
+
 TEST_F(Chapter, PreviousAndNextFollowTheModuleNumber) {
     struct Case {
         std::uint32_t moduleNum;

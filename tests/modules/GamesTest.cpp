@@ -161,6 +161,27 @@ TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
     EXPECT_EQ(label(), "ATTENTE");
 }
 
+// A touch on a sack already opened reaches the background: its answer must
+// fit what the child sees (an open sack), not deny that it is a sack.
+TEST_F(Chapter3, ATouchOnAnOpenedSackAnswersWithACommentThatFitsIt) {
+    tools::seedDefaultRandom(3);
+    startBundledModule("REC122_03");
+    capsule->start();
+    ASSERT_TRUE(playUntilLabel("ATTENTE"));
+    frames(2);
+    auto sack = platform::as<platform::MovieClip>(main()->getChildByName("SAC_01"));
+    const auto at = sack->localToGlobal({0, -45});
+    clickAt(at.x, at.y);
+    ASSERT_TRUE(playing("S_FR_REC122_03_JEU_01"));
+    ms(6000);
+    ASSERT_FALSE(playing("S_FR_REC122_03_JEU_01"));
+    clickAt(at.x, at.y);
+    ASSERT_TRUE(playing("S_FR_REC122_03_JEU_NO")) << "the opened sack takes no press: the background answers";
+    const std::string said = capsule->config()->subtitlesBloc->textField()->text();
+    EXPECT_EQ(said.find("pas un sac"), std::string::npos) << said;
+    EXPECT_NE(said.find("sacs"), std::string::npos) << said;
+}
+
 // ----- Chapter 5's noises -----
 
 TEST_F(Chapter5, ThePausesStopTheFlaggedNoisesAndTheWakesStartThemAgainFromTheirStart) {

@@ -2,6 +2,7 @@
 // The fixture modules of tests/fixtures/modules copied into a scratch folder
 // with their sounds, run by their real entry classes under a host that
 // records its module requests, on the virtual clock at 12 frames a second.
+#include "support/TestRuntime.h"
 #include "capsule/CapsuleInitOptions.h"
 #include "capsule/LoadLib.h"
 #include "engine/EngineTestSupport.h"
@@ -28,7 +29,7 @@ template <class Capsule>
 class ModuleTest : public ::testing::Test {
 protected:
     audiotest::ScratchDir dir;
-    platform::Runtime rt{{dir.path(), 800, 600, 12}};
+    TestRuntime rt{{dir.path(), 800, 600, 12}};
     platform::TraceCapture traces;
     std::shared_ptr<enginetest::TestApp> host;
     std::shared_ptr<Capsule> capsule;

@@ -66,3 +66,66 @@ TEST_F(TitlePage, IntroWelcomeOnceWaitMascotAndBookThenRestartWithoutWelcome) {
 }
 
 } // namespace
+
+namespace {
+
+// A host pause that lands between the intro's end and the step of "_00"
+// (the jump is made, the step begins on the next frame) holds that step:
+// nothing of "_00" (the welcome) runs until the wake.
+TEST_F(TitlePage, ASleepBetweenTheIntrosEndAndTheNextStepHoldsThatStepUntilTheWake) {
+    for (int i = 0; i < 200 && main()->currentLabel() != "_00"; ++i) frames(1);
+    ASSERT_EQ(main()->currentLabel(), "_00");
+    ASSERT_FALSE(traced("function activée au label _00"));
+    capsule->sleep();
+    ms(3000);
+    EXPECT_FALSE(traced("function activée au label _00"));
+    capsule->wake();
+    EXPECT_TRUE(traced("function activée au label _00"));
+}
+
+// A module change that fails leaves the page usable: back at its wait, the
+// book armed again.
+TEST_F(TitlePage, AFailedChangeBringsThePageBackToItsWaitWithTheBookArmed) {
+    ms(15000);
+    ASSERT_EQ(main()->currentLabel(), "ATTENTE");
+    clickAt(350, 300);
+    ms(1000);
+    ASSERT_EQ(requestedModules(), std::vector<int>{1});
+    clickAt(350, 300);
+    ms(1000);
+    ASSERT_EQ(requestedModules(), std::vector<int>{1}) << "the book is dead once pressed";
+    capsule->moduleChangeFailed();
+    frames(2);
+    EXPECT_EQ(main()->currentLabel(), "ATTENTE");
+    clickAt(350, 300);
+    ms(1000);
+    EXPECT_EQ(requestedModules(), (std::vector<int>{1, 1}));
+}
+
+class BundledTitlePage : public moduletest::ModuleTest<REC_00> {
+protected:
+    void SetUp() override {
+        startBundledModule("REC122_00");
+        capsule->start();
+    }
+    const platform::MovieClipPtr& main() const { return capsule->algo->mainTimeline; }
+    const std::string welcome = "S_FR_REC122_00_00";
+};
+
+// The welcome says "Touche le grand livre": a touch on the book while it
+// plays opens the book (the data file leaves the page free during it).
+TEST_F(BundledTitlePage, ATouchOnTheBookWhileTheWelcomeAsksForItOpensTheBook) {
+    for (int i = 0; i < 200 && !playing(welcome) && main()->currentLabel() != "ATTENTE"; ++i) frames(1);
+    if (!playing(welcome)) clickAt(640, 210); // said once per run: the mascot says it again
+    ASSERT_TRUE(playing(welcome));
+    ms(500);
+    traces.clear();
+    clickAt(515, 325);
+    EXPECT_FALSE(playing(welcome));
+    EXPECT_TRUE(playing("B_REC122_00_B_BT_LIVRE"));
+    ms(3000);
+    EXPECT_EQ(requestedModules(), std::vector<int>{1});
+    EXPECT_NE(main()->currentLabel(), "ATTENTE") << "the stopped welcome moved nothing on";
+}
+
+} // namespace

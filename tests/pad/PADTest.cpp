@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/HostContainer.h"
 #include "engine/config/Config.h"
 #include "engine/managers/MediasManager.h"
@@ -11,7 +12,7 @@
 namespace {
 
 TEST(PadStub, IsMadeByNameAndStaysIdleUnderAHost) {
-    platform::Runtime rt;
+    TestRuntime rt;
     platform::TraceCapture quiet;
     pad::registerClasses(rt.classes());
     auto made = rt.classes().createAs<pad::PAD>("PAD");

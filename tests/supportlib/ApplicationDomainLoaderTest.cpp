@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "supportlib/utils/ApplicationDomainLoader.h"
 
@@ -9,7 +10,7 @@ using namespace platform;
 namespace {
 
 struct LoaderTest : ::testing::Test {
-    Runtime rt{{std::string(FIXTURES_DIR) + "/movies", 800, 600, 24}};
+    TestRuntime rt{{std::string(FIXTURES_DIR) + "/movies", 800, 600, 24}};
     // Loads and runs the frame loop until the load has answered.
     std::vector<std::string> load(const std::string& path, ApplicationDomainLoaderPtr loader = nullptr) {
         if (!loader) loader = std::make_shared<ApplicationDomainLoader>();

@@ -1,6 +1,7 @@
 #pragma once
 // A runtime over the app's content with a chosen device profile, and the
 // support library's process-wide state cleared around each test.
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/appdata/DeviceProfileFile.h"
 #include "supportlib/configuration/CorvaneLibProjectConfig.h"
@@ -41,7 +42,7 @@ protected:
         supportlib::CorvaneLibProjectConfig::forgetHeldValues();
     }
 
-    platform::Runtime rt;
+    TestRuntime rt;
 
 private:
     platform::DeviceProfile _profile;

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "tools/GlobalesFunctions.h"
 
 #include "platform/core/display/MovieClip.h"
@@ -147,7 +148,7 @@ TEST(GlobalesFunctions, LooseCount) {
 
 class DisplayTreeSearch : public ::testing::Test {
 protected:
-    platform::Runtime rt{{FIXTURES_DIR, 800, 600, 24}};
+    TestRuntime rt{{FIXTURES_DIR, 800, 600, 24}};
     // root
     //   MENU (clip)      -> BT (clip), texte_TE00 (sprite)
     //   texte_LM00 (sprite) -> deep (sprite) -> texte_IB00 (sprite)

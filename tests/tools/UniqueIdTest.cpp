@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "tools/UniqueId.h"
 #include "platform/core/runtime/Runtime.h"
 
@@ -34,7 +35,7 @@ TEST(UniqueId, SourceAtOneStaysInTheTable) {
 }
 
 TEST(UniqueId, TheClockDigitsComeFromTheRuntimesClock) {
-    platform::Runtime rt;
+    TestRuntime rt;
     rt.advanceTo(0x1234);
     EXPECT_EQ(UniqueId::createUID([] { return 0.0; }).substr(24, 8), "00001234");
 }

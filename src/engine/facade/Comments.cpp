@@ -56,7 +56,7 @@ void Comments::startComment(const std::shared_ptr<MediaSon>& sound, const Record
     _commentPausePosition = std::nan("");
     showSubtitle(sound->id);
     if (testSpecialComment()) mascot(true);
-    if (request.get("zapBlock") != Value(CommentObject::NOZAP_NOBLOCK)) showCatcher(sound->id);
+    if (zapBlockOf(*sound, request) != CommentObject::NOZAP_NOBLOCK) showCatcher(sound->id);
     if (_music.isOn()) {
         if (_music.silenced()) platform::trace("playComment: the music stays at 0 until it is turned on again");
         _music.set(_music.level(true));
@@ -65,6 +65,12 @@ void Comments::startComment(const std::shared_ptr<MediaSon>& sound, const Record
     const Value callback = request.get("callback");
     _actionFinComment = callback.isFunction() ? std::function<void()>([callback] { callback.call(); }) : nullptr;
     sound->play(0, toInt32Member(request.get("loops")));
+}
+
+std::string Comments::zapBlockOf(const MediaSon& sound, const Record& request) {
+    const Value asked = request.get("zapBlock");
+    if (asked.isText()) return asked.asText();
+    return sound.nodexml().attribute("zapBlock").as_string();
 }
 
 void Comments::showCatcher(const std::string& soundId) {

@@ -55,6 +55,9 @@ private:
     // Ends the current comment (there must be one), traced with `traceWord`,
     // and hands back its end action, which the caller runs or drops.
     std::function<void()> endComment(const char* traceWord);
+    // The request's `zapBlock`, else the one the comment's resource element
+    // in the data file gives ("" when neither does).
+    static std::string zapBlockOf(const MediaSon& sound, const platform::Record& request);
     void showCatcher(const std::string& soundId);
     void onCatcherClick();
     void removeCatcher();

@@ -70,7 +70,11 @@ void MediasManager::addMedias(const platform::Value& entries) {
     }
 }
 
-void MediasManager::addMedias(const platform::Record& entry) { _medias.push_back(createMedia(entry)); }
+void MediasManager::addMedias(const platform::Record& entry) {
+    MediaPtr media = createMedia(entry);
+    if (auto son = std::dynamic_pointer_cast<MediaSon>(media)) son->soundFiles = _soundFiles;
+    _medias.push_back(std::move(media));
+}
 
 void MediasManager::addAndInitMedias(const platform::Value& entries, MediaCallback callback) {
     addMedias(entries);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/medias/Media.h"
+#include "engine/medias/SoundFiles.h"
 #include "platform/core/values/Value.h"
 
 #include <memory>
@@ -46,8 +47,12 @@ public:
     // Destroys every medium and empties the store.
     void destroy();
 
+    // The sound files the store's sound media share, each decoded once.
+    const SoundFilesPtr& soundFiles() const { return _soundFiles; }
+
 private:
     MediaList _medias;
+    SoundFilesPtr _soundFiles = std::make_shared<SoundFiles>();
 };
 
 using MediasManagerPtr = std::shared_ptr<MediasManager>;

@@ -5,6 +5,6 @@
 namespace engine {
 
 // The audio engine of the running runtime: the one place the engine reaches it.
-inline platform::AudioEngine& audioEngine() { return *platform::AudioEngine::of(platform::Runtime::instance()); }
+inline platform::AudioEngine& audioEngine() { return platform::AudioEngine::in(platform::Runtime::instance()); }
 
 } // namespace engine

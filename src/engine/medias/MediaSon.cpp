@@ -23,8 +23,8 @@ void MediaSon::init(MediaCallback callback) {
     if (callback) _callbacks.push_back(std::move(callback));
     if (_soundPlayer && !_soundPlayer->soundUrl().empty()) return; // the running load calls every waiting callback
     // A play before any load left a player without a file: it loads now.
-    if (_soundPlayer) _soundPlayer->loadFile(path);
-    else _soundPlayer = SoundPlayer::load(path);
+    if (_soundPlayer) _soundPlayer->loadFile(path, soundFiles);
+    else _soundPlayer = SoundPlayer::load(path, soundFiles);
     std::weak_ptr<MediaSon> weak = self<MediaSon>();
     _soundPlayer->on(Event::COMPLETE, [weak](Event&) {
         if (auto media = weak.lock()) media->onLoaded();
@@ -37,6 +37,14 @@ void MediaSon::init(MediaCallback callback) {
         media->_loadError = error ? error->text() : media->path;
         media->reportLoadError(*media->_loadError);
     });
+    // Another medium of the store had loaded the same file already, or failed to.
+    if (_soundPlayer->loaded()) {
+        onLoaded();
+    } else if (const auto& failure = _soundPlayer->loadFailure()) {
+        _callbacks.clear();
+        _loadError = *failure;
+        postLoadError(*failure);
+    }
 }
 
 void MediaSon::onLoaded() {
@@ -55,6 +63,7 @@ std::shared_ptr<MediaSon> MediaSon::clone() const {
     copy->data = data;
     copy->sizeEstimated = sizeEstimated;
     copy->path = path;
+    copy->soundFiles = soundFiles;
     // A player still loading would never tell the clone of its end; the
     // clone then loads the file itself when it is asked to.
     if (_soundPlayer && _soundPlayer->loaded()) copy->_soundPlayer = _soundPlayer->clone();

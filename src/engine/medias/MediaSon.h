@@ -15,10 +15,13 @@ namespace engine {
 //
 // Each play may have an end callback; at the end of a play the medium sends
 // Event::SOUND_COMPLETE to its listeners first, then calls the callback.
-// Clones share the loaded sound and play on channels of their own.
+// Clones share the loaded sound and play on channels of their own; so do the
+// media of one store that name the same file (decoded once, SoundFiles).
 class MediaSon : public Media {
 public:
     std::string path;
+    // The sound files of the store the medium is in (null: a sound of its own).
+    SoundFilesPtr soundFiles;
 
     // Loads the file, then calls back. A medium loaded already calls back at
     // once; a call while the file loads waits for that same load.

@@ -34,7 +34,7 @@ void MediaSwf::init(MediaCallback callback) {
     if (callback) _callbacks.push_back(std::move(callback));
     if (_loader) return; // the running load calls every waiting callback
 
-    _loader = std::make_shared<platform::MovieLoader>();
+    _loader = std::make_shared<platform::MovieLoader>(platform::Runtime::instance());
     std::weak_ptr<MediaSwf> weak = self<MediaSwf>();
     _initHandler = _loader->on(platform::Event::INIT, [weak](platform::Event&) {
         if (auto media = weak.lock()) media->onContentInit();

@@ -1,4 +1,5 @@
 #include "engine/medias/SoundPlayer.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include "platform/core/runtime/Trace.h"
 
@@ -6,35 +7,50 @@ namespace engine {
 
 using platform::Event;
 
-SoundPlayer::SoundPlayer() : _snd(std::make_shared<platform::Sound>()) {}
+SoundPlayer::SoundPlayer() : _snd(std::make_shared<platform::Sound>(platform::Runtime::instance())) {}
 
-std::shared_ptr<SoundPlayer> SoundPlayer::load(const std::string& file) {
+std::shared_ptr<SoundPlayer> SoundPlayer::load(const std::string& file, const SoundFilesPtr& files) {
     auto player = std::make_shared<SoundPlayer>();
-    player->loadFile(file);
+    player->loadFile(file, files);
     return player;
 }
 
-void SoundPlayer::loadFile(const std::string& file) {
+void SoundPlayer::loadFile(const std::string& file, const SoundFilesPtr& files) {
+    unwatchLoad();
     _soundUrl = file;
+    _failure.reset();
+    if (files) {
+        _snd = files->sound(file);
+        _failure = files->failure(file);
+        watchLoad();
+        return;
+    }
     // A sound of its own: the player may have been cloned, sharing its sound.
-    _snd = std::make_shared<platform::Sound>();
+    _snd = std::make_shared<platform::Sound>(platform::Runtime::instance());
     watchLoad();
     _snd->load(file);
 }
 
+void SoundPlayer::unwatchLoad() {
+    if (_snd && _loadedHandler) _snd->removeEventListener(Event::COMPLETE, _loadedHandler);
+    if (_snd && _failedHandler) _snd->removeEventListener(platform::ErrorEvent::IO_ERROR, _failedHandler);
+    _loadedHandler = _failedHandler = nullptr;
+}
+
 void SoundPlayer::watchLoad() {
     std::weak_ptr<SoundPlayer> weak = self<SoundPlayer>();
-    _snd->on(Event::COMPLETE, [weak](Event&) {
+    _loadedHandler = _snd->on(Event::COMPLETE, [weak](Event&) {
         if (auto player = weak.lock()) {
             Event loaded(Event::COMPLETE);
             player->dispatchEvent(loaded);
         }
     });
-    _snd->on(platform::ErrorEvent::IO_ERROR, [weak](Event& e) {
+    _failedHandler = _snd->on(platform::ErrorEvent::IO_ERROR, [weak](Event& e) {
         auto player = weak.lock();
         if (!player) return;
         auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
         const std::string message = error ? error->text() : e.type();
+        player->_failure = message;
         platform::trace("The sound could not be loaded: " + message, player->_soundUrl);
         // Passed on so that whoever waits for the load is not left hanging.
         platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, message);
@@ -83,6 +99,7 @@ double SoundPlayer::positionTime() const { return _channel ? _channel->position(
 
 void SoundPlayer::destroy() {
     stop();
+    unwatchLoad();
     _channel.reset();
     _snd.reset();
 }

@@ -2,8 +2,10 @@
 #include "platform/core/events/EventDispatcher.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SoundChannel.h"
+#include "engine/medias/SoundFiles.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,13 +20,19 @@ namespace engine {
 // at the play's start position and stays where a stopped play stopped.
 class SoundPlayer : public platform::EventDispatcher {
 public:
-    // A player that keeps `file` and starts loading it at once.
-    static std::shared_ptr<SoundPlayer> load(const std::string& file);
+    // A player that keeps `file` and starts loading it at once (or shares
+    // the sound of `files`, which loads it once for all its players).
+    static std::shared_ptr<SoundPlayer> load(const std::string& file, const SoundFilesPtr& files = nullptr);
     // A player without a file (as a clone is made): its plays end at once.
     SoundPlayer();
     // Starts loading `file` into a player made without a file. A play that
     // runs goes on to its end, so whoever waits for that end still hears it.
-    void loadFile(const std::string& file);
+    // A sound of `files` that has loaded already is loaded() at once; one
+    // that failed gives its loadFailure() at once (no event is sent for
+    // either).
+    void loadFile(const std::string& file, const SoundFilesPtr& files = nullptr);
+    // The text of the load that failed, once it has.
+    const std::optional<std::string>& loadFailure() const { return _failure; }
 
     // A new player without a file of its own that shares this one's loaded sound.
     std::shared_ptr<SoundPlayer> clone() const;
@@ -51,12 +59,16 @@ public:
 
 private:
     void watchLoad();
+    void unwatchLoad();
     void onChannelEnd();
 
     std::string _soundUrl;
     platform::SoundChannelPtr _channel;
     double _volume = 1;
     platform::SoundPtr _snd;
+    // On the sound, which other players may share.
+    platform::EventHandler _loadedHandler, _failedHandler;
+    std::optional<std::string> _failure;
     platform::EventHandler _endHandler;
 };
 

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-platform::FontRegistry& fontRegistry() { return *platform::FontRegistry::of(platform::Runtime::instance()); }
+platform::FontService& fontRegistry() { return platform::Runtime::instance().services().fonts(); }
 
 } // namespace engine

@@ -1,12 +1,12 @@
 #pragma once
 // Where the engine's text code reaches the font registry and the render
 // service. The one place to change when they move into the runtime.
-#include "platform/render/FontRegistry.h"
+#include "platform/core/services/FontService.h"
 
 #include <memory>
 
 namespace engine {
 
-platform::FontRegistry& fontRegistry();
+platform::FontService& fontRegistry();
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/viewers/VideoViewer.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include "platform/core/runtime/Trace.h"
 
@@ -16,7 +17,7 @@ void VideoViewer::connect() {
     // Files play without a server: the connection succeeds at once and the
     // stream is there before the display is attached.
     platform::trace("netStatusHandler", "NetConnection.Connect.Success");
-    _stream = std::make_shared<platform::VideoStream>();
+    _stream = std::make_shared<platform::VideoStream>(platform::Runtime::instance());
     std::weak_ptr<VideoViewer> weak = self<VideoViewer>();
     _stream->on(NetStatusEvent::NET_STATUS, [weak](platform::Event& e) {
         auto viewer = weak.lock();

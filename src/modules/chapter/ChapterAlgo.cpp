@@ -61,6 +61,10 @@ void ChapterAlgo::beforeHostWake() {
     if (!_pauseManager_) replayFlaggedNoises();
 }
 
+void ChapterAlgo::moduleChangeFailed() {
+    if (_commonMenu) _commonMenu->moduleRequestFailed();
+}
+
 void ChapterAlgo::destroy() {
     StoryFrame::destroy();
     if (_commonMenu) _commonMenu->destroy();

@@ -26,6 +26,8 @@ public:
     void wakeMENU();
     // The frame's destroy, then the menu's.
     void destroy() override;
+    // The menu may ask for a module again.
+    void moduleChangeFailed() override;
 
     static std::string G2D(int n);
 

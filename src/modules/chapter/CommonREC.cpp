@@ -172,6 +172,12 @@ void CommonREC::requestModule(std::uint32_t numMod) {
                                         {"numMod", static_cast<double>(numMod)}});
 }
 
+void CommonREC::moduleRequestFailed() {
+    _moduleRequested = false;
+    if (BT_G) BT_G->setEnabled(true);
+    if (BT_D) BT_D->setEnabled(true);
+}
+
 void CommonREC::goNextModule() {
     if (auto engine = _engine.lock()) requestModule(engine->config()->moduleNum + 1);
 }

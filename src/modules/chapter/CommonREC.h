@@ -78,6 +78,9 @@ public:
 
     // Whether a module change was asked for already (the menu asks once).
     bool moduleRequested() const { return _moduleRequested; }
+    // The change asked for could not be made: the menu may ask again, and
+    // the previous and next buttons take presses again.
+    void moduleRequestFailed();
 
     std::string toString() const override { return "[object CommonREC]"; }
 

@@ -28,6 +28,9 @@ public:
     void wake() override {
         if (algo) algo->wake();
     }
+    void moduleChangeFailed() override {
+        if (algo) algo->moduleChangeFailed();
+    }
 
     std::shared_ptr<Algo> algo;
 };

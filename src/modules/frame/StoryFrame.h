@@ -61,6 +61,10 @@ public:
     // All the engine's sounds stop (a comment without its end action) and
     // the sequencer's frame listeners go.
     virtual void destroy();
+    // The module change this module asked for failed: the module is made
+    // usable again (the title page back at its wait, a chapter's menu
+    // buttons pressable again).
+    virtual void moduleChangeFailed() {}
 
     // Whether a pause holds the story.
     virtual bool storyPaused() const { return hostAsleep(); }

@@ -80,6 +80,11 @@ void CapsuleAlgo::nextLabelLogged() {
 
 void CapsuleAlgo::label_00() {
     afficheSwf();
+    // The welcome asks for a touch on the book: the book takes it as soon as
+    // it shows (a movie may show it only at the wait), unless the welcome's
+    // click catcher covers the page (the data file says which comments
+    // leave the page free).
+    if (auto book = childClip(mainTimeline, "FOND")) armButton(book, handler(&CapsuleAlgo::pressBook));
     if (!_commentPlayed) {
         _commentPlayed = true;
         playWelcome();
@@ -107,10 +112,14 @@ void CapsuleAlgo::pressMascot(const platform::Record&) {
 }
 
 void CapsuleAlgo::pressBook(const platform::Record& e) {
+    // A welcome that plays stops without moving the page on to its wait.
+    _engine->stopComment();
     playNoise("B_BT_LIVRE", 0, call(&CapsuleAlgo::go1));
     if (auto clip = clipOf(e))
         if (auto a = engine::ClipAttachments::find(*clip); a && a->kill) a->kill();
 }
+
+void CapsuleAlgo::moduleChangeFailed() { goToLabel("ATTENTE"); }
 
 void CapsuleAlgo::go1() {
     if (auto host = _engine->host()) host->changeModule(platform::Record{{"numMod", 1}});

@@ -20,6 +20,8 @@ public:
     void afficheSwf();
     void labelATTENTE();
     void go1();
+    // Back at the wait: the book and the mascot armed again.
+    void moduleChangeFailed() override;
 
     // Whether a title page of this run has started the welcome comment.
     static bool commentPlayed() { return _commentPlayed; }

@@ -4,6 +4,7 @@
 #include "platform/audio/SoundChannel.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -11,8 +12,13 @@ namespace {
 constexpr std::size_t kSinkBlock = 1024;
 } // namespace
 
-std::shared_ptr<AudioEngine> AudioEngine::of(Runtime& rt) {
-    if (auto existing = std::dynamic_pointer_cast<AudioEngine>(rt.services().sharedAudio())) return existing;
+AudioEngine& AudioEngine::in(Runtime& rt) {
+    auto* engine = dynamic_cast<AudioEngine*>(&rt.services().audio());
+    if (!engine) throw std::logic_error("the runtime has no sound engine: its services were not wired");
+    return *engine;
+}
+
+std::shared_ptr<AudioEngine> AudioEngine::create(Runtime& rt) {
     auto engine = std::make_shared<AudioEngine>(Key{}, rt);
     std::weak_ptr<AudioEngine> weak = engine;
     engine->_mixer = std::make_shared<Mixer>([rt = &rt, weak](Mixer::VoiceId id) {
@@ -25,7 +31,6 @@ std::shared_ptr<AudioEngine> AudioEngine::of(Runtime& rt) {
     rt.addClockListener([weak](double nowMs) {
         if (auto e = weak.lock()) e->onClock(nowMs);
     });
-    rt.services().setAudio(engine);
     return engine;
 }
 

@@ -18,9 +18,10 @@ class SoundChannel;
 // The sound state of one runtime: the mixer, the channels that play, the
 // global transform (SoundMixer) and the output that pulls the mixer.
 //
-// Where it lives: the runtime owns it (RuntimeServices::audio). It is made
-// on first use and ends with that runtime, after the display tree; a new
-// runtime starts with a silent engine of its own.
+// Where it lives: the runtime owns it (RuntimeServices::audio), wired by the
+// driver (wireHeadlessServices) or a test's runtime, and it ends with that
+// runtime, after the display tree; a new runtime starts with an engine of
+// its own.
 //
 // Output selection: an engine starts on the headless sink, which mixes up to
 // the runtime's clock each time the clock moves, virtual or real, so
@@ -33,8 +34,12 @@ class SoundChannel;
 // from there, on the frame loop thread.
 class AudioEngine : public AudioService, public std::enable_shared_from_this<AudioEngine> {
 public:
-    // The engine of a runtime, made on first use.
-    static std::shared_ptr<AudioEngine> of(Runtime& runtime);
+    // A new engine for `runtime`, on the headless sink; the caller wires it
+    // into the runtime's services.
+    static std::shared_ptr<AudioEngine> create(Runtime& runtime);
+    // The engine wired into a runtime; throws std::logic_error when the
+    // runtime has none (nobody wired its sound).
+    static AudioEngine& in(Runtime& runtime);
 
     ~AudioEngine();
     AudioEngine(const AudioEngine&) = delete;
@@ -61,7 +66,7 @@ public:
     // Where this runtime's sound files are decoded, off the frame loop.
     SoundDecodeQueue& decodeQueue() { return _decodeQueue; }
 
-    // Made only by of(); the key keeps the constructor usable by make_shared.
+    // Made only by create(); the key keeps the constructor usable by make_shared.
     class Key {
         friend class AudioEngine;
         Key() = default;

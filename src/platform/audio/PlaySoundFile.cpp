@@ -4,8 +4,8 @@
 
 namespace platform {
 
-SoundPtr playSoundFile(const std::string& contentPath, int loops) {
-    auto sound = std::make_shared<Sound>();
+SoundPtr playSoundFile(Runtime& runtime, const std::string& contentPath, int loops) {
+    auto sound = std::make_shared<Sound>(runtime);
     // Weak: the handlers live on the sound. The queued load keeps the sound
     // alive until one of them runs, and the playing channel keeps its data.
     std::weak_ptr<Sound> weak = sound;

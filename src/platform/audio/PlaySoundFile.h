@@ -9,6 +9,6 @@ namespace platform {
 // loaded (`loops` as in Sound::play). Fire and forget: the result need not
 // be kept, and a failure is traced with its message. Returns the sound for
 // callers that want to play it again.
-SoundPtr playSoundFile(const std::string& contentPath, int loops = 0);
+SoundPtr playSoundFile(Runtime& runtime, const std::string& contentPath, int loops = 0);
 
 } // namespace platform

@@ -16,11 +16,12 @@ void Sound::load(const std::string& contentPath) {
     if (_loadStarted) throw std::logic_error("Sound.load: this sound already loads \"" + _url + "\"");
     _loadStarted = true;
     _url = contentPath;
-    Runtime& rt = Runtime::instance();
+    if (!_runtime) throw std::logic_error("Sound.load: the sound of \"" + _url + "\" belongs to no runtime");
+    Runtime& rt = *_runtime;
     // The file is read and decoded on a worker; the completion takes the
     // result on the frame loop, in load order. The queued completion holds
     // the sound, so a sound that nobody else keeps still loads and reports.
-    auto decoded = AudioEngine::of(rt)->decodeQueue().decodeFile(rt.files(), _url, "\"" + _url + "\"");
+    auto decoded = AudioEngine::in(rt).decodeQueue().decodeFile(rt.files(), _url, "\"" + _url + "\"");
     rt.post([sound = self<Sound>(), decoded] { sound->finishLoad(decoded); });
 }
 
@@ -52,8 +53,13 @@ void Sound::fail(const std::string& message) {
 }
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, SoundTransform transform) {
+    if (!_runtime) throw std::logic_error("Sound.play: \"" + _url + "\" belongs to no runtime");
+    return play(AudioEngine::in(*_runtime), startMs, loops, transform);
+}
+
+std::shared_ptr<SoundChannel> Sound::play(AudioEngine& engine, double startMs, int loops, SoundTransform transform) {
     if (!_data) trace("Sound.play: \"" + _url + "\" has no sound data; the play ends at once");
-    return AudioEngine::of(Runtime::instance())->play(_data, startMs, loops, transform);
+    return engine.play(_data, startMs, loops, transform);
 }
 
 } // namespace platform

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+class AudioEngine;
+class Runtime;
+
 // A sound file of the content, decoded whole into memory, that can be played
 // any number of times at once. Made with std::make_shared.
 //
@@ -23,9 +26,11 @@ namespace platform {
 // naming the file.
 class Sound : public EventDispatcher {
 public:
-    Sound() = default;
+    // A sound of `runtime`, to load.
+    explicit Sound(Runtime& runtime) : _runtime(&runtime) {}
     // A sound over data decoded elsewhere (a movie decodes its frame sounds
-    // as it loads): loaded already, from `url`.
+    // as it loads): loaded already, from `url`. It belongs to no runtime:
+    // it plays on the engine it is given.
     Sound(SoundDataPtr data, std::string url);
 
     // Starts loading; a sound loads once (a second call throws std::logic_error).
@@ -37,6 +42,9 @@ public:
     // and gives a channel that ends at once, so whoever waits for the end is
     // not left hanging.
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0, SoundTransform transform = {});
+    // The same on `engine` (a sound of no runtime plays this way only).
+    std::shared_ptr<SoundChannel> play(AudioEngine& engine, double startMs = 0, int loops = 0,
+                                       SoundTransform transform = {});
 
     // Milliseconds of decoded sound (0 until loaded).
     double length() const { return _data ? _data->lengthMs() : 0; }
@@ -53,6 +61,7 @@ private:
     void finishLoad(const std::shared_future<DecodedSound>& pending);
     void fail(const std::string& message);
 
+    Runtime* _runtime = nullptr;
     std::string _url;
     bool _loadStarted = false;
     SoundDataPtr _data;

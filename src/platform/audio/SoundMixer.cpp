@@ -1,16 +1,16 @@
 #include "platform/audio/SoundMixer.h"
 
-#include "platform/core/runtime/Runtime.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/core/runtime/Runtime.h"
 
 namespace platform {
 
-SoundTransform SoundMixer::soundTransform() { return AudioEngine::of(Runtime::instance())->mixer().globalTransform(); }
+SoundTransform SoundMixer::soundTransform(Runtime& rt) { return AudioEngine::in(rt).mixer().globalTransform(); }
 
-void SoundMixer::setSoundTransform(SoundTransform transform) {
-    AudioEngine::of(Runtime::instance())->mixer().setGlobalTransform(transform);
+void SoundMixer::setSoundTransform(Runtime& rt, SoundTransform transform) {
+    AudioEngine::in(rt).mixer().setGlobalTransform(transform);
 }
 
-void SoundMixer::stopAll() { AudioEngine::of(Runtime::instance())->stopAll(); }
+void SoundMixer::stopAll(Runtime& rt) { AudioEngine::in(rt).stopAll(); }
 
 } // namespace platform

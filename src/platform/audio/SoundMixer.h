@@ -3,14 +3,16 @@
 
 namespace platform {
 
-// The process-wide sound controls, over the running runtime's audio engine.
+class Runtime;
+
+// The sound controls of a runtime, over its audio engine.
 class SoundMixer {
 public:
     // Volume and pan applied to everything that plays.
-    static SoundTransform soundTransform();
-    static void setSoundTransform(SoundTransform transform);
+    static SoundTransform soundTransform(Runtime& runtime);
+    static void setSoundTransform(Runtime& runtime, SoundTransform transform);
     // Stops every channel; none sends its end.
-    static void stopAll();
+    static void stopAll(Runtime& runtime);
 };
 
 } // namespace platform

@@ -2,9 +2,7 @@
 
 #include "platform/appdata/DeviceProfileFile.h"
 #include "platform/driver/HeadlessBackend.h"
-#include "platform/movie/MovieFonts.h"
-#include "platform/render/CairoRenderService.h"
-#include "platform/render/FontRegistry.h"
+#include "platform/driver/HeadlessServices.h"
 #include "platform/render/StageCanvas.h"
 #include "platform/sdl/WindowBackend.h"
 
@@ -18,20 +16,20 @@ namespace {
 // movies describe, registered as they come.
 class ContentFonts {
 public:
-    explicit ContentFonts(Runtime& runtime) : _fonts(FontRegistry::of(runtime)), _movieFonts(MovieFonts::of(runtime)) {
-        FontRegistry& registry = *_fonts;
-        registry.loadDescriptions(runtime.files(), "fonts");
-        for (const auto& name : registry.describedFonts()) registry.registerFont(name);
+    explicit ContentFonts(Runtime& runtime)
+        : _fonts(runtime.services().fonts()), _movieFonts(runtime.services().movieFonts()) {
+        _fonts.loadDescriptions(runtime.files(), "fonts");
+        for (const auto& name : _fonts.describedFonts()) _fonts.registerFont(name);
     }
     void registerMovieFonts() {
-        if (_movieFonts->generation() == _seen) return;
-        _seen = _movieFonts->generation();
-        for (const auto& f : _movieFonts->all()) _fonts->registerFont({f.name, f.family, ""});
+        if (_movieFonts.generation() == _seen) return;
+        _seen = _movieFonts.generation();
+        for (const auto& f : _movieFonts.all()) _fonts.registerFont({f.name, f.family, ""});
     }
 
 private:
-    std::shared_ptr<FontRegistry> _fonts;
-    std::shared_ptr<MovieFonts> _movieFonts;
+    FontService& _fonts;
+    MovieFontService& _movieFonts;
     std::uint64_t _seen = 0;
 };
 
@@ -72,7 +70,7 @@ int runProgram(Program& program, int argc, char** argv) {
 
         Runtime runtime(runtimeOptions);
         runtime.setDeviceProfile(profile);
-        installRenderer(runtime);
+        wireHeadlessServices(runtime);
         ContentFonts fonts(runtime);
         program.load(runtime, options);
         fonts.registerMovieFonts();

@@ -1,5 +1,6 @@
 #include "platform/movie/ClipSound.h"
 
+#include "platform/audio/AudioEngine.h"
 #include "platform/core/runtime/Runtime.h"
 
 namespace platform {
@@ -7,14 +8,13 @@ namespace platform {
 ClipSound::ClipSound(std::weak_ptr<MovieClip> clip, bool stream, double volume)
     : _clip(std::move(clip)), _stream(stream), _volume(volume) {}
 
-std::shared_ptr<ClipSound> ClipSound::start(const SoundPtr& sound, const std::shared_ptr<MovieClip>& clip, bool stream,
-                                            double fromMs) {
+std::shared_ptr<ClipSound> ClipSound::start(Runtime& rt, const SoundPtr& sound,
+                                            const std::shared_ptr<MovieClip>& clip, bool stream, double fromMs) {
     if (fromMs >= sound->length()) return nullptr;
     auto playing = std::make_shared<ClipSound>(clip, stream, clip->effectiveVolume());
-    playing->_channel = sound->play(fromMs, 0, SoundTransform{playing->_volume, 0});
+    playing->_channel = sound->play(AudioEngine::in(rt), fromMs, 0, SoundTransform{playing->_volume, 0});
     // The listener holds the sound until it is over; it goes with the
     // runtime, so a sound never outlives the clock that drives it.
-    Runtime& rt = Runtime::instance();
     auto id = std::make_shared<int>(0);
     *id = rt.addClockListener([playing, id, rt = &rt](double) {
         if (!playing->follow()) rt->removeClockListener(*id);

@@ -13,8 +13,8 @@ namespace platform {
 // from a time at or past the sound's end.
 class ClipSound : public TimelineSound {
 public:
-    static std::shared_ptr<ClipSound> start(const SoundPtr& sound, const std::shared_ptr<MovieClip>& clip, bool stream,
-                                            double fromMs);
+    static std::shared_ptr<ClipSound> start(Runtime& runtime, const SoundPtr& sound,
+                                            const std::shared_ptr<MovieClip>& clip, bool stream, double fromMs);
 
     void stop() override;
     bool cutShort() const override { return _cut; }

@@ -1,17 +1,9 @@
 #include "platform/movie/MovieFonts.h"
 
-#include "platform/core/runtime/Runtime.h"
 
 #include <algorithm>
 
 namespace platform {
-
-std::shared_ptr<MovieFonts> MovieFonts::of(Runtime& runtime) {
-    if (auto fonts = std::dynamic_pointer_cast<MovieFonts>(runtime.services().sharedMovieFonts())) return fonts;
-    auto fonts = std::make_shared<MovieFonts>();
-    runtime.services().setMovieFonts(fonts);
-    return fonts;
-}
 
 int MovieFonts::add(const std::vector<MovieFont>& fonts) {
     int added = 0;

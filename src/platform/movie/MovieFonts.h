@@ -15,9 +15,6 @@ class Runtime;
 // runtime's frame loop only (the loader adds, the driver reads), so unlocked.
 class MovieFonts : public MovieFontService {
 public:
-    // The list of a runtime, made on first use.
-    static std::shared_ptr<MovieFonts> of(Runtime& runtime);
-
     // Adds what is new; returns how many were added.
     int add(const std::vector<MovieFont>& fonts) override;
     std::vector<MovieFont> all() const override;

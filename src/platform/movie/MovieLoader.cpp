@@ -2,7 +2,6 @@
 
 #include "platform/core/display/MovieClip.h"
 #include "platform/core/runtime/Runtime.h"
-#include "platform/movie/MovieFonts.h"
 #include "platform/movie/MovieParser.h"
 
 namespace platform {
@@ -18,14 +17,14 @@ void MovieLoader::load(const std::string& contentPath) {
     _url = contentPath;
     const std::uint64_t generation = ++_generation;
     std::weak_ptr<MovieLoader> weak = self<MovieLoader>();
-    Runtime::instance().post([weak, generation] {
+    _runtime.post([weak, generation] {
         if (auto loader = weak.lock()) loader->runLoad(generation);
     });
 }
 
 void MovieLoader::runLoad(std::uint64_t generation) {
     if (generation != _generation) return;
-    Runtime& rt = Runtime::instance();
+    Runtime& rt = _runtime;
     MovieDocumentPtr document;
     DisplayObjectPtr root;
     try {
@@ -43,7 +42,7 @@ void MovieLoader::runLoad(std::uint64_t generation) {
         MovieSymbolPtr s = symbol;
         rt.classes().define(s->className, [s]() -> ObjectPtr { return s->instantiate(); });
     }
-    MovieFonts::of(rt)->add(document->fonts);
+    rt.services().movieFonts().add(document->fonts);
     _document = document;
     _content = root;
     _bytesLoaded = _bytesTotal;

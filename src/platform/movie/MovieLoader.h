@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class Runtime;
+
 // Loads a movie file and holds its content as its only child, as a player's
 // loader does. A load runs on the frame loop (Runtime::post):
 //  - success: the movie's exported symbols join the class registry (a name
@@ -21,6 +23,9 @@ namespace platform {
 // delivers nothing.
 class MovieLoader : public DisplayObjectContainer {
 public:
+    // A loader of `runtime`, which outlives it.
+    explicit MovieLoader(Runtime& runtime) : _runtime(runtime) {}
+
     // `contentPath` goes through the content file layer, which refuses paths
     // that leave the content root.
     void load(const std::string& contentPath);
@@ -49,6 +54,7 @@ private:
     void finishLoad(std::uint64_t generation);
     void fail(const std::string& message);
 
+    Runtime& _runtime;
     std::string _url;
     DisplayObjectPtr _content;
     MovieDocumentPtr _document;

@@ -56,12 +56,11 @@ std::string folderOf(const std::string& contentPath) {
 // Makes an instance of a class of the registry (a symbol of another movie).
 // A failure is reported and leaves the place empty rather than breaking the
 // frame being built.
-Factory registryFactory(const std::string& className) {
-    return [className]() -> std::shared_ptr<DisplayObject> {
-        auto* rt = Runtime::current();
-        if (!rt) return nullptr;
+// The registry is the loading runtime's, which outlives its movies' symbols.
+Factory registryFactory(const ClassRegistry& classes, const std::string& className) {
+    return [classes = &classes, className]() -> std::shared_ptr<DisplayObject> {
         try {
-            auto object = rt->classes().createAs<DisplayObject>(className);
+            auto object = classes->createAs<DisplayObject>(className);
             if (!object) reportError("movie symbol", "class \"" + className + "\" is not a display object");
             return object;
         } catch (const std::exception& e) {
@@ -286,7 +285,7 @@ Resolved Parser::resolve(const std::string& symbol, const Element& at) {
     }
     // A class of an earlier movie was checked when that movie loaded; one
     // of code builds what its code builds.
-    if (_classes.has(symbol)) return {registryFactory(symbol), BuildCost{1, 0}};
+    if (_classes.has(symbol)) return {registryFactory(_classes, symbol), BuildCost{1, 0}};
     at.fail("unknown symbol \"" + symbol + "\": not in the library and not a defined class");
 }
 

@@ -33,9 +33,9 @@ SoundPtr MovieSounds::get(const std::string& contentPath) {
 
 decltype(FrameSound::start) MovieSounds::starter(SoundPtr sound, FrameSound::Sync sync) {
     const bool stream = sync == FrameSound::Sync::Stream;
-    return [sound = std::move(sound), stream](const std::shared_ptr<MovieClip>& clip,
+    return [sound = std::move(sound), stream](Runtime& rt, const std::shared_ptr<MovieClip>& clip,
                                               double fromMs) -> std::shared_ptr<TimelineSound> {
-        return ClipSound::start(sound, clip, stream, fromMs);
+        return ClipSound::start(rt, sound, clip, stream, fromMs);
     };
 }
 

@@ -24,7 +24,7 @@ Matrix printPageMatrix(const DisplayObject& object, const std::optional<Rect>& a
 } // namespace
 
 CairoPrintSession::CairoPrintSession(Runtime& runtime, PrintPageFormat format)
-    : _format(format), _service(installRenderer(runtime)) {}
+    : _format(format), _service(CairoRenderService::in(runtime)) {}
 
 void CairoPrintSession::addPage(const DisplayObject& object, const std::optional<Rect>& area) {
     cairo_t* cr = beginPage();
@@ -35,7 +35,7 @@ void CairoPrintSession::addPage(const DisplayObject& object, const std::optional
         cairo_clip(cr);
         RenderOptions options;
         options.quality = RenderQuality::Best;
-        _service->renderer().draw(cr, object, printPageMatrix(object, area, _format), options);
+        _service.renderer().draw(cr, object, printPageMatrix(object, area, _format), options);
     }
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(std::string("print: cannot draw the page: ") + cairo_status_to_string(cairo_status(cr)));

@@ -28,7 +28,7 @@ protected:
 
 private:
     PrintPageFormat _format;
-    std::shared_ptr<CairoRenderService> _service;
+    CairoRenderService& _service;
 };
 
 } // namespace platform

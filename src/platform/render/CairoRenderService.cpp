@@ -22,20 +22,17 @@ void CairoRenderService::drawInto(BitmapData& target, const DisplayObject& sourc
         throw std::runtime_error("BitmapData.draw: cannot draw on the bitmap");
     ContextPtr cr(cairo_create(surface.get()));
     RenderOptions options;
-    if (auto* rt = Runtime::current()) {
-        options.quality = renderQualityOf(rt->stage()->quality());
-        options.focus = rt->stage()->focus().get();
-    }
+    options.quality = renderQualityOf(_runtime.stage()->quality());
+    options.focus = _runtime.stage()->focus().get();
     options.smoothAllBitmaps = smoothing;
     _renderer.draw(cr.get(), source, matrix, options);
     cairo_surface_flush(surface.get());
 }
 
-std::shared_ptr<CairoRenderService> installRenderer(Runtime& runtime) {
-    if (auto existing = std::dynamic_pointer_cast<CairoRenderService>(runtime.services().sharedRenderer())) return existing;
-    auto service = std::make_shared<CairoRenderService>(FontRegistry::of(runtime));
-    runtime.services().setRenderer(service);
-    return service;
+CairoRenderService& CairoRenderService::in(Runtime& runtime) {
+    auto* service = dynamic_cast<CairoRenderService*>(&runtime.services().renderer());
+    if (!service) throw std::logic_error("the runtime has no cairo renderer: its services were not wired");
+    return *service;
 }
 
 } // namespace platform

@@ -8,10 +8,17 @@ namespace platform {
 
 class Runtime;
 
-// The render service of the display tree on cairo and pango.
+// The render service of the display tree on cairo and pango, over the
+// runtime's font registry. Wired by the driver (wireHeadlessServices) or a
+// test's runtime.
 class CairoRenderService : public RenderService {
 public:
-    explicit CairoRenderService(std::shared_ptr<FontRegistry> fonts) : _renderer(std::move(fonts)) {}
+    CairoRenderService(Runtime& runtime, std::shared_ptr<FontRegistry> fonts)
+        : _runtime(runtime), _renderer(std::move(fonts)) {}
+
+    // The service wired into a runtime; throws std::logic_error when the
+    // runtime draws with another (the null renderer: nobody wired it).
+    static CairoRenderService& in(Runtime& runtime);
 
     TextMetrics measureText(const TextField& field) override;
     // Draws `source` (as itself: its own position, alpha and visibility left
@@ -21,11 +28,8 @@ public:
     Renderer& renderer() { return _renderer; }
 
 private:
+    Runtime& _runtime;
     Renderer _renderer;
 };
-
-// Installs the cairo render service as the runtime's renderer (on the
-// runtime's font registry) unless it is installed already, and returns it.
-std::shared_ptr<CairoRenderService> installRenderer(Runtime& runtime);
 
 } // namespace platform

@@ -15,13 +15,6 @@
 
 namespace platform {
 
-std::shared_ptr<FontRegistry> FontRegistry::of(Runtime& runtime) {
-    if (auto fonts = std::dynamic_pointer_cast<FontRegistry>(runtime.services().sharedFonts())) return fonts;
-    auto fonts = std::make_shared<FontRegistry>();
-    runtime.services().setFonts(fonts);
-    return fonts;
-}
-
 FontRegistry::FontRegistry() {
     _config = FcInitLoadConfigAndFonts();
     if (!_config) throw std::runtime_error("fontconfig: cannot load its configuration");

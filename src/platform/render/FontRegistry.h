@@ -23,9 +23,6 @@ class Runtime;
 // aliases are not seen by another.
 class FontRegistry : public FontService {
 public:
-    // The registry of a runtime (RuntimeServices::fonts), made on first use.
-    static std::shared_ptr<FontRegistry> of(Runtime& runtime);
-
     FontRegistry();
     ~FontRegistry();
     FontRegistry(const FontRegistry&) = delete;

@@ -10,13 +10,13 @@ void ImageLoader::load(const std::string& contentPath) {
     _path = contentPath;
     unsigned sequence = _loadSequence;
     std::weak_ptr<ImageLoader> weak = self<ImageLoader>();
-    Runtime::instance().post([weak, sequence, contentPath] {
+    _runtime.post([weak, sequence, contentPath] {
         auto loader = weak.lock();
         // Gone, or replaced by a later load or an unload.
         if (!loader || loader->_loadSequence != sequence) return;
         BitmapDataPtr data;
         try {
-            data = decodeImageFile(Runtime::instance().files(), contentPath);
+            data = decodeImageFile(loader->_runtime.files(), contentPath);
         } catch (const std::exception& e) {
             ErrorEvent error(ErrorEvent::IO_ERROR, std::string("cannot load the image \"") + contentPath + "\": " +
                                                        e.what());

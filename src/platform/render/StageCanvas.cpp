@@ -9,7 +9,7 @@
 namespace platform {
 
 StageCanvas::StageCanvas(Runtime& runtime, int width, int height, std::uint32_t backgroundRGB)
-    : _width(width), _height(height), _background(backgroundRGB), _service(installRenderer(runtime)) {
+    : _width(width), _height(height), _background(backgroundRGB), _service(CairoRenderService::in(runtime)) {
     if (width <= 0 || height <= 0 || width > kMaxPixelSide || height > kMaxPixelSide)
         throw std::invalid_argument("StageCanvas: invalid size " + std::to_string(width) + "x" +
                                     std::to_string(height));
@@ -28,7 +28,7 @@ void StageCanvas::render(const Stage& stage) {
     RenderOptions options;
     options.quality = renderQualityOf(stage.quality());
     options.focus = stage.focus().get();
-    _service->renderer().draw(cr.get(), stage, Matrix{}, options);
+    _service.renderer().draw(cr.get(), stage, Matrix{}, options);
     cairo_surface_flush(_surface.get());
 }
 

@@ -33,7 +33,7 @@ private:
     int _width, _height;
     std::uint32_t _background;
     SurfacePtr _surface;
-    std::shared_ptr<CairoRenderService> _service;
+    CairoRenderService& _service;
 };
 
 // Renders the runtime's stage at its own size and writes it as a PNG.

@@ -16,6 +16,16 @@ namespace {
 // Text fields keep a gutter of two pixels around their text.
 constexpr double GUTTER = 2;
 
+// Pango takes lengths as ints of 1024ths of a pixel, so it holds about two
+// million pixels at most. A format value from data (a letter spacing, an
+// indent, a leading, a wrap width) is clamped to a million first, far past
+// any canvas: converting a larger float to int is undefined. Not-a-number is 0.
+double clampedPixels(double pixels) {
+    constexpr double kMaxPixels = 1e6;
+    return std::isnan(pixels) ? 0 : std::clamp(pixels, -kMaxPixels, kMaxPixels);
+}
+int pangoUnits(double pixels) { return static_cast<int>(clampedPixels(pixels) * PANGO_SCALE); }
+
 std::string validUtf8(const std::string& s) {
     if (g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr)) return s;
     gchar* fixed = g_utf8_make_valid(s.data(), static_cast<gssize>(s.size()));
@@ -49,7 +59,7 @@ void applyFormat(PangoAttrList* attrs, const TextFormat& f, bool override) {
     };
     if (override) {
         if (f.font) put(pango_attr_family_new(FontRegistry::deviceFamily(*f.font).c_str()));
-        if (f.size) put(pango_attr_size_new(static_cast<int>(*f.size * PANGO_SCALE)));
+        if (f.size) put(pango_attr_size_new(pangoUnits(*f.size)));
         if (f.bold) put(pango_attr_weight_new(*f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL));
         if (f.italic) put(pango_attr_style_new(*f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL));
         if (f.color) {
@@ -61,7 +71,7 @@ void applyFormat(PangoAttrList* attrs, const TextFormat& f, bool override) {
     if (f.underline && (*f.underline || override))
         put(pango_attr_underline_new(*f.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE));
     if (f.letterSpacing && (*f.letterSpacing != 0 || override))
-        put(pango_attr_letter_spacing_new(static_cast<int>(*f.letterSpacing * PANGO_SCALE)));
+        put(pango_attr_letter_spacing_new(pangoUnits(*f.letterSpacing)));
 }
 
 } // namespace
@@ -97,7 +107,7 @@ void TextRenderer::buildLayout(const TextField& field, Laid& out) {
 
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, FontRegistry::deviceFamily(f.font.value_or("_serif")).c_str());
-    pango_font_description_set_size(font, static_cast<int>(std::max(1.0, f.size.value_or(12)) * PANGO_SCALE));
+    pango_font_description_set_size(font, pangoUnits(std::max(1.0, f.size.value_or(12))));
     pango_font_description_set_weight(font, f.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(font, f.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_layout_set_font_description(layout, font);
@@ -126,17 +136,18 @@ void TextRenderer::buildLayout(const TextField& field, Laid& out) {
     pango_attr_list_unref(attrs);
 
     std::string align = applied.align ? *applied.align : htmlAlign ? *htmlAlign : f.align.value_or("left");
-    double leftMargin = f.leftMargin.value_or(0), rightMargin = f.rightMargin.value_or(0);
+    const double leftMargin = clampedPixels(f.leftMargin.value_or(0)),
+                 rightMargin = clampedPixels(f.rightMargin.value_or(0)), indent = clampedPixels(f.indent.value_or(0));
     out.wraps = field.wordWrap();
     if (out.wraps) {
         double width = std::max(1.0, field.boxWidth() - 2 * GUTTER - leftMargin - rightMargin);
-        pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
+        pango_layout_set_width(layout, pangoUnits(width));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_alignment(layout, alignmentOf(align));
     }
     pango_layout_set_justify(layout, align == "justify");
-    pango_layout_set_indent(layout, static_cast<int>(f.indent.value_or(0) * PANGO_SCALE));
-    pango_layout_set_spacing(layout, static_cast<int>(f.leading.value_or(0) * PANGO_SCALE));
+    pango_layout_set_indent(layout, pangoUnits(indent));
+    pango_layout_set_spacing(layout, pangoUnits(f.leading.value_or(0)));
     if (field.type() == TextField::Type::Input && !field.multiline())
         pango_layout_set_single_paragraph_mode(layout, TRUE);
 
@@ -150,7 +161,7 @@ void TextRenderer::buildLayout(const TextField& field, Laid& out) {
     if (text.empty()) {
         out.metrics = {0, 0, 1};
     } else {
-        out.metrics.textWidth = out.textOnlyWidth + leftMargin + rightMargin + std::max(0.0, f.indent.value_or(0));
+        out.metrics.textWidth = out.textOnlyWidth + leftMargin + rightMargin + std::max(0.0, indent);
         out.metrics.textHeight = double(logical.height) / PANGO_SCALE;
         out.metrics.numLines = pango_layout_get_line_count(layout);
     }
@@ -197,7 +208,7 @@ void TextRenderer::draw(cairo_t* cr, const TextField& field, double alpha, bool 
         CairoSave clip(cr);
         cairo_rectangle(cr, box.x, box.y, box.width, box.height);
         cairo_clip(cr);
-        double leftMargin = f.leftMargin.value_or(0), rightMargin = f.rightMargin.value_or(0);
+        const double leftMargin = clampedPixels(f.leftMargin.value_or(0)), rightMargin = clampedPixels(f.rightMargin.value_or(0));
         double x = box.x + GUTTER + leftMargin, y = box.y + GUTTER;
         if (!l.wraps) {
             // Lines that do not wrap are aligned within the box here.

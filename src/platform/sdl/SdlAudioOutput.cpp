@@ -56,9 +56,9 @@ void SdlAudioOutput::callback(void* self, Uint8* stream, int length) {
 }
 
 bool useSdlAudioOutput(Runtime& runtime, std::string* why) {
-    auto engine = AudioEngine::of(runtime);
+    AudioEngine& engine = AudioEngine::in(runtime);
     try {
-        engine->setOutput(std::make_unique<SdlAudioOutput>(engine->sharedMixer()));
+        engine.setOutput(std::make_unique<SdlAudioOutput>(engine.sharedMixer()));
         return true;
     } catch (const std::runtime_error& e) {
         if (why)

@@ -83,14 +83,13 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
 }
 
 SdlWindow::~SdlWindow() {
-    if (Runtime::current() == &_runtime) {
-        const StagePtr& stage = _runtime.stage();
-        stage->setDisplayStateHandler(nullptr);
-        stage->setBackKeyDefault(nullptr);
-        _runtime.setRenderHook(nullptr);
-        _runtime.setClockSource(nullptr);
-        _runtime.setDevice(std::make_shared<HeadlessDevice>());
-    }
+    // The runtime outlives its window (the backend goes first).
+    const StagePtr& stage = _runtime.stage();
+    stage->setDisplayStateHandler(nullptr);
+    stage->setBackKeyDefault(nullptr);
+    _runtime.setRenderHook(nullptr);
+    _runtime.setClockSource(nullptr);
+    _runtime.setDevice(std::make_shared<HeadlessDevice>());
     _device->detach();
     SDL_StopTextInput();
     if (_texture) SDL_DestroyTexture(_texture);

@@ -17,7 +17,7 @@ public:
     }
     // The sound goes back to the null sink with the window.
     ~SdlWindowBackend() override {
-        AudioEngine::of(_runtime)->setOutput(nullptr);
+        AudioEngine::in(_runtime).setOutput(nullptr);
         _runtime.services().setPrintJobs(nullptr);
     }
     std::string name() const override { return "window"; }

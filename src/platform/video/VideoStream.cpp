@@ -11,7 +11,7 @@
 
 namespace platform {
 
-VideoStream::VideoStream() = default;
+VideoStream::VideoStream(Runtime& runtime) : _runtime(runtime) {}
 VideoStream::~VideoStream() { stopSound(); }
 
 void VideoStream::attachVideo(const VideoPtr& video) {
@@ -29,7 +29,7 @@ void VideoStream::play(const std::string& contentPath) {
     _opening = true;
     const unsigned sequence = _sequence;
     std::weak_ptr<VideoStream> weak = self<VideoStream>();
-    Runtime::instance().post([weak, contentPath, sequence] {
+    _runtime.post([weak, contentPath, sequence] {
         if (auto stream = weak.lock()) stream->open(contentPath, sequence);
     });
 }
@@ -38,7 +38,7 @@ void VideoStream::open(const std::string& contentPath, unsigned sequence) {
     // Closed or played again meanwhile.
     if (sequence != _sequence) return;
     _opening = false;
-    auto& files = Runtime::instance().files();
+    auto& files = _runtime.files();
     std::filesystem::path file;
     try {
         file = files.resolve(contentPath);
@@ -80,7 +80,7 @@ void VideoStream::open(const std::string& contentPath, unsigned sequence) {
     _pendingSeek = -1;
     if (start > 0) seek(start);
     else {
-        _clockAtStart = Runtime::instance().now();
+        _clockAtStart = _runtime.now();
         _timeAtStart = 0;
         if (_playing) startSound();
     }
@@ -105,11 +105,11 @@ void VideoStream::listenToFrames(bool on) {
 }
 
 void VideoStream::loadSound(const std::string& contentPath, const std::filesystem::path& file, unsigned sequence) {
-    Runtime& rt = Runtime::instance();
+    Runtime& rt = _runtime;
     // Decoded beside the sound files, on the runtime's decode queue; the
     // completion takes it on the frame loop, waiting for it if need be, so
     // the track starts at the same stream time however fast the worker is.
-    auto pending = AudioEngine::of(rt)->decodeQueue().run(
+    auto pending = AudioEngine::in(rt).decodeQueue().run(
         [files = rt.files(), contentPath] { return decodeVideoSound(files, contentPath); });
     std::weak_ptr<VideoStream> weak = self<VideoStream>();
     rt.post([weak, pending, file, sequence] {
@@ -136,7 +136,7 @@ void VideoStream::takeSound(const std::shared_future<DecodedSound>& pending, con
 }
 
 double VideoStream::streamTime() const {
-    return _timeAtStart + (Runtime::instance().now() - _clockAtStart) / 1000.0;
+    return _timeAtStart + (_runtime.now() - _clockAtStart) / 1000.0;
 }
 
 void VideoStream::frame() {
@@ -169,7 +169,7 @@ void VideoStream::seek(double seconds) {
     _decoder->seek(_time);
     _decoder->pictureAt(_time, *_picture);
     _ended = false;
-    _clockAtStart = Runtime::instance().now();
+    _clockAtStart = _runtime.now();
     _timeAtStart = _time;
     if (_playing) startSound();
     status("NetStream.Seek.Notify");
@@ -189,7 +189,7 @@ void VideoStream::pause() {
 void VideoStream::resume() {
     if (_playing || !_decoder || _ended) return;
     _playing = true;
-    _clockAtStart = Runtime::instance().now();
+    _clockAtStart = _runtime.now();
     _timeAtStart = _time;
     startSound();
     listenToFrames(true);
@@ -216,7 +216,7 @@ void VideoStream::close() {
 void VideoStream::startSound() {
     stopSound();
     if (!_sound) return;
-    if (auto* rt = Runtime::current()) _channel = AudioEngine::of(*rt)->play(_sound, _time * 1000, 0, {});
+    _channel = AudioEngine::in(_runtime).play(_sound, _time * 1000, 0, {});
 }
 
 void VideoStream::forgetSound() {

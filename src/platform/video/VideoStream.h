@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class Runtime;
 class SoundChannel;
 class VideoDecoder;
 
@@ -45,7 +46,8 @@ private:
 // without it. Time runs on the runtime's clock.
 class VideoStream : public EventDispatcher {
 public:
-    VideoStream();
+    // A stream of `runtime`, which outlives it.
+    explicit VideoStream(Runtime& runtime);
     ~VideoStream() override;
 
     // Where the pictures go (held weakly).
@@ -79,6 +81,7 @@ public:
     std::string toString() const override { return "[object NetStream]"; }
 
 private:
+    Runtime& _runtime;
     void open(const std::string& contentPath, unsigned sequence);
     void frame();
     void loadSound(const std::string& contentPath, const std::filesystem::path& file, unsigned sequence);

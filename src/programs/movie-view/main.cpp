@@ -29,7 +29,7 @@ namespace {
 // Loads the movie and runs the completion queue until it has loaded or
 // failed; throws with the loader's message on failure.
 MovieLoaderPtr loadMovie(Runtime& rt, const std::string& contentPath) {
-    auto loader = std::make_shared<MovieLoader>();
+    auto loader = std::make_shared<MovieLoader>(rt);
     bool complete = false;
     std::optional<std::string> error;
     loader->on(Event::COMPLETE, [&](Event&) { complete = true; });
@@ -90,8 +90,8 @@ public:
         _clip = mainTimeline(_loader->content());
     }
 
-    void started(Runtime&, const Backend&) override {
-        if (_sound) _playing = playSoundFile(*_sound);
+    void started(Runtime& rt, const Backend&) override {
+        if (_sound) _playing = playSoundFile(rt, *_sound);
         report();
     }
 

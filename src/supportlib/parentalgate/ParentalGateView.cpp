@@ -68,8 +68,8 @@ void ParentalGateView::construct() {
 
 void ParentalGateView::setupTextField() {
     // The view carries its font: a free family stands in for the original.
-    auto fonts = FontRegistry::of(Runtime::instance());
-    if (!fonts->isRegistered(FONT_NAME)) fonts->registerFont(FontDescription{FONT_NAME, "DejaVu Sans", "fonts-dejavu-core"});
+    FontService& fonts = Runtime::instance().services().fonts();
+    if (!fonts.isRegistered(FONT_NAME)) fonts.registerFont(FontDescription{FONT_NAME, "DejaVu Sans", "fonts-dejavu-core"});
     _message = std::make_shared<TextField>();
     _message->setBoxSize(nearest(0.5 * internalStageWidth()), 100);
     _message->setWordWrap(true);

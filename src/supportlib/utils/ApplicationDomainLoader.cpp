@@ -36,12 +36,12 @@ void ApplicationDomainLoader::load(const std::string& path) {
     if (hasScheme(path)) return refuse("refused address \"" + path + "\": only the app's own files are loaded");
     std::string ext = lowerExtension(path);
     if (ext == ".movie") {
-        _movie = std::make_shared<MovieLoader>();
+        _movie = std::make_shared<MovieLoader>(Runtime::instance());
         forward(*_movie);
         addChild(_movie);
         _movie->load(path);
     } else if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
-        _image = std::make_shared<ImageLoader>();
+        _image = std::make_shared<ImageLoader>(Runtime::instance());
         forward(*_image);
         addChild(_image);
         _image->load(path);

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/TextsEngineTest.h"
 #include "engine/cursor/CursorTestSupport.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 class NativeCursors : public ::testing::Test {
 protected:
-    platform::Runtime rt{{".", 800, 600, 24}};
+    TestRuntime rt{{".", 800, 600, 24}};
     platform::TraceCapture traces;
 };
 

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/TextsEngineTest.h"
 
 #include "engine/debug/TestBox.h"
@@ -22,8 +23,8 @@ public:
 
 class StatsOverlay : public ::testing::Test {
 protected:
-    platform::Runtime rt{{".", 800, 600, 24}};
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
+    TestRuntime rt{{".", 800, 600, 24}};
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
 
     void SetUp() override { rt.setDevice(std::make_shared<FixedMemoryDevice>()); }
     void TearDown() override {
@@ -137,7 +138,7 @@ TEST_F(StatsOverlay, Screenshot) {
 
 class Panel : public TextsEngineTest {
 protected:
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
     std::vector<std::string> clicks;
 
     std::unique_ptr<engine::TestBox> box() {

@@ -169,6 +169,24 @@ TEST_F(Comments, NOZAP_NOBLOCK_HasNoCatcherAndClicksReachTheClipsBeneath) {
     EXPECT_EQ(buttonClicks, 1);
 }
 
+// The data file says which comments leave the page free (the resource's
+// `zapBlock`); a request that gives its own decides.
+TEST_F(Comments, TheDataFileSaysWhichCommentsLeaveThePageFreeUnlessTheRequestSays) {
+    auto resources = soundtest::defaultResources();
+    for (auto& r : resources)
+        if (r.id == "S_FR_REC122_01_01") r.attributes = R"(zapBlock="NOZAP_NOBLOCK")";
+    rt.stage()->removeChild(app);
+    start(resources);
+    play("01");
+    EXPECT_FALSE(catcherShown());
+    play("00");
+    EXPECT_TRUE(catcherShown());
+    auto request = comment("01");
+    request.zapBlock = "";
+    engine().playComment(request);
+    EXPECT_TRUE(catcherShown());
+}
+
 TEST_F(Comments, TheCatcherGoesToLevelCZAndStaysWhereItWasWhenLevelCZChanges) {
     auto content = config().layers.at("content");
     engine().setLevelCZ(content);

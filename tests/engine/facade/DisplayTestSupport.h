@@ -24,7 +24,7 @@ inline std::shared_ptr<platform::Sprite> box(const std::string& name, double x, 
 
 class DisplayOperations : public TextsEngineTest {
 protected:
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
 };
 
 } // namespace enginetest

@@ -1,4 +1,5 @@
 // The engine's media lookups: by id, declared on the fly, loaded on demand, by short code.
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 
 #include "engine/managers/MediasManager.h"
@@ -17,7 +18,7 @@ namespace {
 
 class MediaLookupOf : public ::testing::Test {
 protected:
-    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    TestRuntime rt{{kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
 };
 

@@ -27,7 +27,6 @@ protected:
 
     void SetUp() override {
         TextsEngineTest::SetUp();
-        platform::installRenderer(rt);
         sink->accept(folder);
     }
 };

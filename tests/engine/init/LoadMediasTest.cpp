@@ -1,7 +1,9 @@
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 
 #include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
+#include "engine/errors/GameEngineError.h"
 #include "engine/init/commands/LoadMedias.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaImage.h"
@@ -22,7 +24,7 @@ namespace {
 
 // A media step on a data file given as text, in module "REC122_02".
 struct MediaRun {
-    platform::Runtime rt{{kStartupRoot, 800, 600, 24}};
+    TestRuntime rt{{kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<TestApp> app = makeLoneCapsule();
     std::shared_ptr<Config> config = std::make_shared<Config>();
@@ -85,8 +87,7 @@ TEST_F(MediaStep, RegistersTheDirectResourcesInDocumentOrder) {
         {"M0", "swf", "DATA/REC122/REC122_02/a.movie", 2},   {"M1", "swf", "DATA/REC122/REC122_02/b.movie", 2},
         {"M2", "swf", "DATA/REC122/_COMMUN/c.movie", 3},     {"M3", "swf", "DATA/_COMMUN/d.movie", 3},
         {"M4", "swf", "DATA/REC122/REC122_02/e.movie", 2},   {"S0", "mp3", "DATA/REC122/REC122_02/s.mp3", 0},
-        {"M0", "swf", "DATA/REC122/REC122_02/second.movie", 2}, {"I0", "png", "DATA/REC122/REC122_02/i.png", 0},
-        {"V0", "flv", "DATA/REC122/REC122_02/v.flv", 0}};
+        {"I0", "png", "DATA/REC122/REC122_02/i.png", 0},     {"V0", "flv", "DATA/REC122/REC122_02/v.flv", 0}};
     ASSERT_EQ(config->mediasManager->medias().size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].id);
@@ -100,12 +101,13 @@ TEST_F(MediaStep, RegistersTheDirectResourcesInDocumentOrder) {
         }
     }
     EXPECT_EQ(std::dynamic_pointer_cast<engine::MediaSon>(media(5))->path, expected[5].path);
-    EXPECT_NE(std::dynamic_pointer_cast<engine::MediaImage>(media(7)), nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<engine::MediaVideo>(media(8)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<engine::MediaImage>(media(6)), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<engine::MediaVideo>(media(7)), nullptr);
 
-    // Lookups keep the first of two media with one id; both are traced.
+    // A second resource with a taken id is refused, and traced naming it.
     EXPECT_EQ(config->mediasManager->getMedias("M0"), media(0));
-    EXPECT_TRUE(traces.contains("media id M0 is taken already in REC122_02"));
+    EXPECT_TRUE(traces.contains("LoadMedias: media id \"M0\" is given twice in the data file of module REC122_02; "
+                                "the second one (second.movie) is refused"));
     EXPECT_TRUE(traces.contains("unknown media type \"gif\" for media \"X\""));
     EXPECT_TRUE(command->mediaToInit().empty());
 
@@ -256,15 +258,45 @@ TEST_F(MediaStep, APreloadedVideoCountsAsLoadedWithoutWaitingForItsFile) {
     EXPECT_FALSE(traces.contains("media V_FILM could not be loaded")) << testing::PrintToString(traces.lines());
 }
 
-TEST_F(MediaStep, TwoPreloadedResourcesWithOneIdStillComplete) {
+TEST_F(MediaStep, ASecondPreloadedResourceWithATakenIdIsRefusedAndStartUpCompletes) {
     run("<ResourcesZip>"
         "<Resource id=\"S\" src=\"one.mp3\" type=\"mp3\" preload=\"true\"/>"
         "<Resource id=\"S\" src=\"two.mp3\" type=\"mp3\" preload=\"true\"/>"
         "</ResourcesZip>");
+    EXPECT_EQ(command->mediaToInit(), std::vector<std::string>{"S"});
+    EXPECT_EQ(config->mediasManager->medias().size(), 1u);
     for (int i = 0; i < 3 && !completed; ++i) frame();
     EXPECT_TRUE(completed);
     EXPECT_EQ(config->loadedBytes, 100);
-    EXPECT_TRUE(traces.contains("two.mp3"));
+    EXPECT_TRUE(traces.contains("media id \"S\" is given twice in the data file of module REC122_02; the second one "
+                                "(two.mp3) is refused"));
+}
+
+// A data file repeating one preloaded sound 20,000 times took 7.2 GB: the
+// count of resources is bounded before any is registered.
+TEST_F(MediaStep, ADataFileOfTooManyResourcesIsRefusedBeforeAnyIsRegistered) {
+    try {
+        run(sounds(int(LoadMedias::kMaxResources) + 1));
+        FAIL() << "accepted";
+    } catch (const engine::GameEngineError& e) {
+        EXPECT_STREQ(e.what(), "media of module REC122_02: the data file holds 1001 resources, more than 1000");
+    }
+    EXPECT_TRUE(config->mediasManager->medias().empty());
+}
+
+// Resources naming one sound file share its one decoding: the file is read
+// once for all of them.
+TEST_F(MediaStep, ResourcesNamingOneSoundFileDecodeItOnce) {
+    std::string resources = "<ResourcesZip>";
+    for (int i = 0; i < 50; ++i)
+        resources += "<Resource id=\"S" + std::to_string(i) + "\" src=\"B_REC122_02_TICK.wav\" type=\"mp3\" preload=\"true\"/>";
+    run(resources + "</ResourcesZip>");
+    for (int i = 0; i < 5 && !completed; ++i) frame();
+    ASSERT_TRUE(completed);
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(media(i)->isReady) << i;
+    auto shared = config->mediasManager->soundFiles()->sound("DATA/REC122/REC122_02/B_REC122_02_TICK.wav");
+    EXPECT_TRUE(shared->loaded()) << "the one sound the media hold";
+    EXPECT_EQ(shared.use_count(), 50 + 1);
 }
 
 TEST_F(MediaStep, ACommandDroppedBeforeItEndsStopsQuietly) {

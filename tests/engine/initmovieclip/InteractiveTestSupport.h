@@ -1,6 +1,7 @@
 #pragma once
 // Clips with state labels and a timeline, handlers that log their calls, and
 // pointer input through the stage, on the virtual clock at 12 frames a second.
+#include "support/TestRuntime.h"
 #include "engine/timelines/ClipAttachments.h"
 #include "engine/timelines/Timeline.h"
 #include "engine/timelines/TimelineManager.h"
@@ -18,7 +19,7 @@ using coretest::CountingDevice;
 
 class InteractiveTest : public ::testing::Test {
 protected:
-    platform::Runtime rt{{FIXTURES_DIR, 800, 600, 12}};
+    TestRuntime rt{{FIXTURES_DIR, 800, 600, 12}};
     std::shared_ptr<CountingDevice> device = std::make_shared<CountingDevice>();
     platform::TraceCapture traces;
     engine::TimelineManagerPtr registry = std::make_shared<engine::TimelineManager>();

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/managers/KeyManager.h"
 #include "platform/core/runtime/Runtime.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 class Keys : public ::testing::Test {
 protected:
-    platform::Runtime rt{{".", 800, 600, 24}};
+    TestRuntime rt{{".", 800, 600, 24}};
     platform::MovieClipPtr clip = std::make_shared<platform::MovieClip>();
     std::vector<std::string> calls;
 

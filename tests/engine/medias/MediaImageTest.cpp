@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaImage.h"
 #include "platform/core/runtime/Runtime.h"
@@ -12,7 +13,7 @@ namespace {
 
 class ImageMedia : public ::testing::Test {
 protected:
-    platform::Runtime rt{{std::string(FIXTURES_DIR) + "/movies", 800, 600, 24}};
+    TestRuntime rt{{std::string(FIXTURES_DIR) + "/movies", 800, 600, 24}};
     platform::TraceCapture traces;
 
     std::shared_ptr<MediaImage> medium(const std::string& path) {

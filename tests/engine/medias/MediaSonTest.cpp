@@ -162,6 +162,42 @@ TEST_F(SoundMedia, ClonesShareTheSoundAndPlayOnTheirOwn) {
     EXPECT_EQ(events.back(), "b callback");
 }
 
+// The media of one store share the sound of a file, loading, loaded or failed.
+TEST_F(SoundMedia, MediaSharingSoundFilesReadEachFileOnceAndShareItsFailure) {
+    auto files = std::make_shared<engine::SoundFiles>();
+    auto shared = [&](const std::string& path, const std::string& name) {
+        auto m = medium(path, false);
+        m->soundFiles = files;
+        m->on(platform::ErrorEvent::IO_ERROR, [this, name](platform::Event& e) {
+            events.push_back(name + " failed: " + dynamic_cast<platform::ErrorEvent&>(e).text());
+        });
+        m->init([this, name] { events.push_back(name + " ready"); });
+        return m;
+    };
+    auto a = shared("one.wav", "a");
+    auto b = shared("one.wav", "b"); // while the file loads
+    rt.drainCompletions();
+    EXPECT_EQ(events, (std::vector<std::string>{"a ready", "b ready"}));
+    // Gone from the disk: a third medium takes the sound already decoded, at once.
+    std::filesystem::remove(dir.path() / "one.wav");
+    auto c = shared("one.wav", "c");
+    EXPECT_EQ(events.back(), "c ready");
+    c->play(0, 0, recordEnds(c, "c"));
+    rt.advanceBy(1010);
+    EXPECT_EQ(events.back(), "c callback") << "it plays the whole second";
+
+    events.clear();
+    auto d = shared("missing.wav", "d");
+    auto e = shared("missing.wav", "e");
+    rt.drainCompletions();
+    auto f = shared("missing.wav", "f"); // after the failure: told on the next turn
+    EXPECT_EQ(events.size(), 2u);
+    rt.drainCompletions();
+    ASSERT_EQ(events.size(), 3u) << testing::PrintToString(events);
+    for (const auto& line : events) EXPECT_NE(line.find("failed: cannot read \"missing.wav\": no such file"), std::string::npos) << line;
+    EXPECT_FALSE(f->isReady);
+}
+
 TEST_F(SoundMedia, ACloneMadeWhileItsFileLoadsCallsItsOwnInitBack) {
     auto m = medium("one.wav", false);
     m->init();

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 
 #include "engine/medias/Destroyable.h"
@@ -15,7 +16,7 @@ namespace {
 
 class MovieMedia : public ::testing::Test {
 protected:
-    platform::Runtime rt{{enginetest::kStartupRoot, 800, 600, 24}};
+    TestRuntime rt{{enginetest::kStartupRoot, 800, 600, 24}};
     platform::TraceCapture traces;
 
     std::shared_ptr<MediaSwf> medium(const std::string& path, const std::string& id = "A_TEST") {

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/medias/AudioAccess.h"
 #include "engine/medias/MediaVideo.h"
 #include "engine/viewers/VideoViewer.h"
@@ -18,7 +19,7 @@ namespace {
 // "jeu" at 4 s and "intro" at 12.5 s.
 class VideoMedia : public ::testing::Test {
 protected:
-    platform::Runtime rt{{std::string(FIXTURES_DIR), 800, 600, 24}};
+    TestRuntime rt{{std::string(FIXTURES_DIR), 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<MediaVideo> media = medium("video/cues.mkv");
     int shown = 0;

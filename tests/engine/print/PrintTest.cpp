@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/TextsEngineTest.h"
 #include "engine/errors/GameEngineError.h"
 #include "engine/medias/MediaImageBatch.h"
@@ -47,7 +48,7 @@ platform::MovieClipPtr clipOf(double w, double h) {
 
 class Printing : public ::testing::Test {
 protected:
-    platform::Runtime rt{{".", 800, 600, 24}};
+    TestRuntime rt{{".", 800, 600, 24}};
     platform::TraceCapture traces;
     std::shared_ptr<platform::PrintSink> sink = platform::PrintSink::install(rt);
     // A folder of the test's own: test runs of other checkouts may run at once.

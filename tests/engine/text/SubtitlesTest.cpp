@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/TextsEngineTest.h"
 
 #include "engine/text/Subtitles.h"
@@ -12,10 +13,10 @@ namespace {
 
 class SubtitleBand : public ::testing::Test {
 protected:
-    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
+    TestRuntime rt{{kTextsRoot, 800, 600, 24}};
     platform::TraceCapture traces;
     // Text is measured by the renderer, as where the band is drawn.
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
     std::shared_ptr<Started> started;
     engine::SubtitlesPtr band;
 

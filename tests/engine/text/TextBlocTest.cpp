@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/styles/TextFormatModels.h"
 #include "engine/text/SimpleTextBloc.h"
 #include "engine/text/StyleFormat.h"
@@ -15,8 +16,8 @@ namespace {
 
 class TextBlocs : public ::testing::Test {
 protected:
-    platform::Runtime rt{{FIXTURES_DIR, 800, 600, 24}};
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
+    TestRuntime rt{{FIXTURES_DIR, 800, 600, 24}};
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
 
     static StyleRecord style(std::initializer_list<std::pair<std::string, Value>> over) {
         StyleRecord s = engine::TextFormatModels::getDefaultTextStyle();

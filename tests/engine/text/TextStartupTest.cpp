@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/TextsEngineTest.h"
 
 #include "engine/managers/StyleManager.h"
@@ -21,7 +22,7 @@ size_t indexOf(const std::vector<std::string>& lines, const std::string& fragmen
 
 class TextStartup : public ::testing::Test {
 protected:
-    platform::Runtime rt{{kTextsRoot, 800, 600, 24}};
+    TestRuntime rt{{kTextsRoot, 800, 600, 24}};
     platform::TraceCapture traces;
 };
 

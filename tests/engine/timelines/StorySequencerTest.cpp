@@ -66,7 +66,7 @@ TEST_F(StoryModule, TheFixtureStoryWalksEveryLabelKindToEndModule) {
         }
         if (frameCount == 2) {
             // The first comment, and the streams of both noise clips.
-            EXPECT_EQ(platform::AudioEngine::of(rt)->mixer().voiceCount(), 3u);
+            EXPECT_EQ(platform::AudioEngine::in(rt).mixer().voiceCount(), 3u);
         }
         if (frameCount == 30) {
             // The first step ended: noise clips 01 stopped, 03 (after the gap) plays on.
@@ -75,7 +75,7 @@ TEST_F(StoryModule, TheFixtureStoryWalksEveryLabelKindToEndModule) {
             EXPECT_FALSE(manager->isStoppedMovie(bruit1));
             EXPECT_EQ(engine::ClipAttachments::of(*bruit1)->timeline, nullptr);
             // Stopped, bruit_01 fell silent: only bruit_03's stream sounds.
-            EXPECT_EQ(platform::AudioEngine::of(rt)->mixer().voiceCount(), 1u);
+            EXPECT_EQ(platform::AudioEngine::in(rt).mixer().voiceCount(), 1u);
         }
     }
     frames(24);

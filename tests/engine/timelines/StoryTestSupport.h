@@ -2,6 +2,7 @@
 // The story module of tests/fixtures/engine/story copied into a scratch
 // folder with its comment sounds, started on a capsule; a logic with hooks;
 // a trace log whose lines carry the frame count and the main clip's frame.
+#include "support/TestRuntime.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/text/TextBloc.h"
@@ -59,7 +60,7 @@ public:
 class StoryModule : public ::testing::Test {
 protected:
     audiotest::ScratchDir dir;
-    platform::Runtime rt{{dir.path(), 800, 600, 24}};
+    TestRuntime rt{{dir.path(), 800, 600, 24}};
     std::shared_ptr<enginetest::TestApp> app;
     std::shared_ptr<enginetest::Started> started;
     platform::MovieClipPtr main;

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "TimelineTestSupport.h"
 #include "engine/timelines/StoryLogic.h"
 #include "engine/timelines/TimelineLinear.h"
@@ -28,7 +29,7 @@ public:
 // 15, with the child KID (10 frames) over every frame.
 class SequencerFixture : public ::testing::Test {
 protected:
-    platform::Runtime rt{{FIXTURES_DIR, 800, 600, 24}};
+    TestRuntime rt{{FIXTURES_DIR, 800, 600, 24}};
     platform::TraceCapture traces;
     engine::TimelineManagerPtr manager = std::make_shared<engine::TimelineManager>();
     platform::MovieClipPtr main;

@@ -1,5 +1,6 @@
 #pragma once
 // A runtime with one labelled clip on the stage, for the timeline tests.
+#include "support/TestRuntime.h"
 #include "engine/timelines/Timeline.h"
 #include "engine/timelines/TimelineManager.h"
 #include "platform/core/display/MovieClip.h"
@@ -26,7 +27,7 @@ inline platform::TimelineDefPtr clipDef(int frames, std::vector<platform::FrameL
 // on the stage, with a registry.
 class TimelineFixture : public ::testing::Test {
 protected:
-    platform::Runtime rt{{FIXTURES_DIR, 800, 600, 24}};
+    TestRuntime rt{{FIXTURES_DIR, 800, 600, 24}};
     platform::TraceCapture traces;
     engine::TimelineManagerPtr manager = std::make_shared<engine::TimelineManager>();
     platform::MovieClipPtr clip = makeClip();

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "engine/timers/ExtendedTimer.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
@@ -8,7 +9,7 @@ namespace {
 
 class Extended : public ::testing::Test {
 protected:
-    platform::Runtime rt{{".", 800, 600, 24}};
+    TestRuntime rt{{".", 800, 600, 24}};
     std::vector<double> ticks;
 
     std::shared_ptr<engine::ExtendedTimer> timer(double delay, int repeat = 0) {

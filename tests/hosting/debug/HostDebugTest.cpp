@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "hostforapp/debug/Button1.h"
 #include "hostforapp/debug/MarkerPoint.h"
 #include "hostforapp/debug/TestBox.h"
@@ -16,8 +17,8 @@ namespace {
 
 class HostPanel : public ::testing::Test {
 protected:
-    platform::Runtime rt{{".", 800, 600, 24}};
-    std::shared_ptr<platform::CairoRenderService> renderer = platform::installRenderer(rt);
+    TestRuntime rt{{".", 800, 600, 24}};
+    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
     std::vector<std::string> heard;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Sound files made at test time in a scratch content folder, and a runtime
 // whose headless sink output is captured.
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 #include "platform/audio/AudioEngine.h"
@@ -58,16 +59,16 @@ class SoundTest : public ::testing::Test {
 protected:
     ScratchDir dir;
     std::vector<float> mixed; // interleaved stereo, from clock time 0; outlives the runtime's engine
-    Runtime rt{{dir.path(), 800, 600, 24}};
+    TestRuntime rt{{dir.path(), 800, 600, 24}};
 
     void SetUp() override {
-        AudioEngine::of(rt)->setCaptureHook(
+        AudioEngine::in(rt).setCaptureHook(
             [this](const float* s, std::size_t frames) { mixed.insert(mixed.end(), s, s + frames * 2); });
     }
 
     // Loads a content file and delivers the load at the current clock time.
     SoundPtr loaded(const std::string& path) {
-        auto sound = std::make_shared<Sound>();
+        auto sound = std::make_shared<Sound>(rt);
         sound->load(path);
         rt.drainCompletions();
         return sound;

@@ -1,5 +1,6 @@
 // Playing loaded sounds on the virtual clock: positions, repetitions, ends,
 // stops, transforms and the global controls, heard through the headless sink.
+#include "support/TestRuntime.h"
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/PlaySoundFile.h"
 #include "platform/audio/SoundMixer.h"
@@ -47,7 +48,7 @@ TEST_F(SoundChannelTest, LengthAndPositionFollowTheVirtualClockToTheSample) {
 }
 
 TEST_F(SoundChannelTest, QuietStretchesWithoutCaptureKeepTheClock) {
-    AudioEngine::of(rt)->setCaptureHook({});
+    AudioEngine::in(rt).setCaptureHook({});
     rt.advanceTo(3600000); // an hour of silence, skipped
     auto channel = sound->play();
     auto ends = countEnds(channel);
@@ -55,7 +56,7 @@ TEST_F(SoundChannelTest, QuietStretchesWithoutCaptureKeepTheClock) {
     EXPECT_DOUBLE_EQ(channel->position(), 250);
     rt.advanceBy(250);
     EXPECT_EQ(*ends, 1);
-    EXPECT_EQ(AudioEngine::of(rt)->mixer().framesMixed(), framesForMs(rt.now()));
+    EXPECT_EQ(AudioEngine::in(rt).mixer().framesMixed(), framesForMs(rt.now()));
 }
 
 TEST_F(SoundChannelTest, ThreeLoopsFromAnOffsetPlayFourTimesThenEnd) {
@@ -119,8 +120,8 @@ TEST_F(SoundChannelTest, ChannelAndGlobalTransformsScaleWhatIsHeard) {
     EXPECT_DOUBLE_EQ(channel->soundTransform().volume, 0.5);
     rt.advanceTo(100);
     channel->setSoundTransform({0.25, 1}); // quieter, and only on the right
-    SoundMixer::setSoundTransform({0.5, 0});
-    EXPECT_DOUBLE_EQ(SoundMixer::soundTransform().volume, 0.5);
+    SoundMixer::setSoundTransform(rt, {0.5, 0});
+    EXPECT_DOUBLE_EQ(SoundMixer::soundTransform(rt).volume, 0.5);
     rt.advanceTo(200);
     const std::size_t before = framesForMs(50), after = framesForMs(150);
     EXPECT_FLOAT_EQ(left(before), 0.5f * rampValue(static_cast<long>(before)));
@@ -132,7 +133,7 @@ TEST_F(SoundChannelTest, StopAllSilencesEveryChannelWithoutEnds) {
     auto a = sound->play(), b = sound->play(0, 99999);
     auto aEnds = countEnds(a), bEnds = countEnds(b);
     rt.advanceTo(50);
-    SoundMixer::stopAll();
+    SoundMixer::stopAll(rt);
     const std::size_t stopped = mixed.size() / 2;
     rt.advanceTo(1000);
     EXPECT_EQ(*aEnds + *bEnds, 0);
@@ -150,7 +151,7 @@ TEST_F(SoundChannelTest, DroppedChannelPlaysOutAndEndsOnTheFrameLoopThread) {
 
 TEST_F(SoundChannelTest, PlayingASoundWithoutDataEndsAtOnce) {
     TraceCapture traces;
-    auto unloaded = std::make_shared<Sound>();
+    auto unloaded = std::make_shared<Sound>(rt);
     auto channel = unloaded->play();
     auto ends = countEnds(channel);
     rt.drainCompletions();
@@ -160,8 +161,8 @@ TEST_F(SoundChannelTest, PlayingASoundWithoutDataEndsAtOnce) {
 
 TEST_F(SoundChannelTest, PlaySoundFileNeedsNoKeeperAndTracesFailures) {
     TraceCapture traces;
-    playSoundFile("ramp.wav");
-    playSoundFile("missing.wav");
+    playSoundFile(rt, "ramp.wav");
+    playSoundFile(rt, "missing.wav");
     rt.advanceTo(10);
     EXPECT_EQ(left(5), rampValue(5));
     EXPECT_TRUE(traces.contains("The sound could not be loaded:")) << testing::PrintToString(traces.lines());
@@ -179,20 +180,20 @@ TEST(SoundEngineLifetime, EachRuntimeHasItsOwnSoundStateAndChannelsOutliveIt) {
     writeSound(dir.path() / "a.wav", kWav16, kMixRate, 2, kMixRate, tone(440, kMixRate));
     SoundChannelPtr channel;
     {
-        Runtime rt({dir.path(), 800, 600, 24});
-        auto sound = std::make_shared<Sound>();
+        TestRuntime rt({dir.path(), 800, 600, 24});
+        auto sound = std::make_shared<Sound>(rt);
         sound->load("a.wav");
         rt.drainCompletions();
         channel = sound->play(0, 99999);
-        SoundMixer::setSoundTransform({0.3, 0});
+        SoundMixer::setSoundTransform(rt, {0.3, 0});
         rt.advanceTo(120);
     }
     EXPECT_DOUBLE_EQ(channel->position(), 120);
     channel->stop(); // nothing left to stop: harmless
 
-    Runtime rt({dir.path(), 800, 600, 24});
-    EXPECT_DOUBLE_EQ(SoundMixer::soundTransform().volume, 1);
-    EXPECT_EQ(AudioEngine::of(rt)->mixer().voiceCount(), 0u);
+    TestRuntime rt({dir.path(), 800, 600, 24});
+    EXPECT_DOUBLE_EQ(SoundMixer::soundTransform(rt).volume, 1);
+    EXPECT_EQ(AudioEngine::in(rt).mixer().voiceCount(), 0u);
 }
 
 } // namespace

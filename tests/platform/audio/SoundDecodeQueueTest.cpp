@@ -31,7 +31,7 @@ TEST_F(SoundTest, SoundsLoadingTogetherFinishInTheirOrderWithWhatADecodeOnTheLoo
     std::vector<std::string> order;
     std::vector<SoundPtr> sounds;
     for (const auto& file : files) {
-        auto sound = std::make_shared<Sound>();
+        auto sound = std::make_shared<Sound>(rt);
         sound->on(Event::COMPLETE, [&order, file](Event&) { order.push_back(file); });
         sound->on(ErrorEvent::IO_ERROR, [&order, file](Event&) { order.push_back(file + ": ioError"); });
         sound->load(file);

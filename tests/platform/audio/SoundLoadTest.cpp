@@ -31,7 +31,7 @@ protected:
     std::string errorText;
 
     SoundPtr load(const std::string& path) {
-        auto sound = std::make_shared<Sound>();
+        auto sound = std::make_shared<Sound>(rt);
         sound->on(ProgressEvent::PROGRESS, [this](Event&) { events.push_back("progress"); });
         sound->on(Event::COMPLETE, [this](Event&) { events.push_back("complete"); });
         sound->on(ErrorEvent::IO_ERROR, [this](Event& e) {
@@ -113,7 +113,7 @@ TEST_F(SoundLoadTest, CutMp3LoadsWhatDecodesAndSaysSo) {
 
 TEST_F(SoundLoadTest, UnheardIoErrorIsTracedAndASoundLoadsOnce) {
     TraceCapture traces;
-    auto sound = std::make_shared<Sound>();
+    auto sound = std::make_shared<Sound>(rt);
     sound->load("missing.wav");
     EXPECT_THROW(sound->load("other.wav"), std::logic_error);
     rt.drainCompletions();

@@ -340,7 +340,7 @@ struct SoundLog : Log {
         }
     };
     decltype(FrameSound::start) starter(const std::string& name) {
-        return [this, name](const MovieClipPtr& clip, double fromMs) -> std::shared_ptr<TimelineSound> {
+        return [this, name](Runtime&, const MovieClipPtr& clip, double fromMs) -> std::shared_ptr<TimelineSound> {
             add("start " + name + " @" + std::to_string(clip->currentFrame()) + " from " +
                 std::to_string(std::lround(fromMs)));
             auto p = std::make_shared<Playing>();

@@ -1,5 +1,6 @@
 // The shared driver: its command line, input scripts and the headless play
 // loop that every program runs on.
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/display/Sprite.h"
 #include "platform/driver/Driver.h"
@@ -109,7 +110,7 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndLine) {
 }
 
 struct Play : ::testing::Test {
-    Runtime rt{{FIXTURES_DIR, 800, 600, 25}}; // 40 ms a frame
+    TestRuntime rt{{FIXTURES_DIR, 800, 600, 25}}; // 40 ms a frame
     HeadlessBackend backend{rt};
 };
 

@@ -1,5 +1,6 @@
 // A runtime's services are its own: what one runtime registered, installed
 // or set is not seen by the next one in the same process.
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/display/TextField.h"
 #include "platform/core/runtime/Trace.h"
@@ -32,17 +33,16 @@ double widthIn(const std::string& font) {
 
 TEST(RuntimeServices, TwoRuntimesInOneProcessDoNotSeeEachOthersState) {
     std::vector<std::string> firstTrace;
-    std::shared_ptr<FontRegistry> firstFonts;
+    std::shared_ptr<FontService> firstFonts;
     double aliasedWidth = 0, monoWidth = 0;
     {
-        Runtime first({FIXTURES_DIR, 800, 600, 24});
-        installRenderer(first);
-        firstFonts = FontRegistry::of(first);
+        TestRuntime first({FIXTURES_DIR, 800, 600, 24});
+        firstFonts = first.services().sharedFonts();
         ASSERT_TRUE(firstFonts->registerFont({"Isolated Face", "Liberation Mono", ""}));
         aliasedWidth = widthIn("Isolated Face");
         monoWidth = widthIn("Liberation Mono");
-        MovieFonts::of(first)->add({{"Movie Face", "DejaVu Sans"}});
-        SoundMixer::setSoundTransform({0.25, 0});
+        first.services().movieFonts().add({{"Movie Face", "DejaVu Sans"}});
+        SoundMixer::setSoundTransform(first, {0.25, 0});
         first.device().setCursor(CursorKind::Hand);
         first.services().setTrace(std::make_shared<FunctionTraceSink>([&](const std::string& line) { firstTrace.push_back(line); }));
         trace("said in the first");
@@ -50,15 +50,13 @@ TEST(RuntimeServices, TwoRuntimesInOneProcessDoNotSeeEachOthersState) {
     ASSERT_NEAR(aliasedWidth, monoWidth, 0.01) << "the alias works in the runtime that made it";
     EXPECT_EQ(firstTrace, std::vector<std::string>{"said in the first"});
 
-    Runtime second({FIXTURES_DIR, 800, 600, 24});
-    EXPECT_NE(dynamic_cast<NullRenderService*>(&second.services().renderer()), nullptr) << "the null renderer until one is installed";
-    installRenderer(second);
-    auto fonts = FontRegistry::of(second);
+    TestRuntime second({FIXTURES_DIR, 800, 600, 24});
+    std::shared_ptr<FontService> fonts = second.services().sharedFonts();
     EXPECT_NE(fonts, firstFonts);
     EXPECT_FALSE(fonts->isRegistered("Isolated Face"));
     EXPECT_GT(std::abs(widthIn("Isolated Face") - monoWidth), 1) << "the first runtime's alias is not seen";
-    EXPECT_TRUE(MovieFonts::of(second)->all().empty());
-    EXPECT_DOUBLE_EQ(SoundMixer::soundTransform().volume, 1);
+    EXPECT_TRUE(second.services().movieFonts().all().empty());
+    EXPECT_DOUBLE_EQ(SoundMixer::soundTransform(second).volume, 1);
     EXPECT_NE(dynamic_cast<HeadlessDevice&>(second.device()).cursor, CursorKind::Hand);
     TraceCapture captured;
     trace("said in the second");
@@ -67,7 +65,7 @@ TEST(RuntimeServices, TwoRuntimesInOneProcessDoNotSeeEachOthersState) {
 }
 
 TEST(RuntimeServices, ATraceFromAnotherThreadGoesToTheProcessSinkNotTheRuntimes) {
-    Runtime rt({FIXTURES_DIR, 800, 600, 24});
+    TestRuntime rt({FIXTURES_DIR, 800, 600, 24});
     std::vector<std::string> own; // only the frame loop's thread may write here
     rt.services().setTrace(std::make_shared<FunctionTraceSink>([&](const std::string& line) { own.push_back(line); }));
     TraceCapture process;

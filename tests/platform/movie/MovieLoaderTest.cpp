@@ -13,7 +13,7 @@ namespace {
 
 class MovieLoaderTest : public MovieTest {
 protected:
-    MovieLoaderPtr loader = std::make_shared<MovieLoader>();
+    MovieLoaderPtr loader = std::make_shared<MovieLoader>(rt);
 
     MovieClipPtr mainOf(const MovieLoader& l) {
         auto root = as<MovieClip>(l.content());
@@ -123,7 +123,7 @@ TEST_F(MovieLoaderTest, BitmapsTextFieldsAndFontsComeFromTheMovie) {
 
     const MovieFont font{"Fixture Sans", "DejaVu Sans"};
     EXPECT_EQ(loader->fonts(), std::vector<MovieFont>{font});
-    auto all = MovieFonts::of(rt)->all();
+    auto all = rt.services().movieFonts().all();
     EXPECT_NE(std::find(all.begin(), all.end(), font), all.end());
 }
 
@@ -141,7 +141,7 @@ TEST_F(MovieLoaderTest, FailuresSendIoErrorNamingTheFileAndRegisterNothing) {
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.path);
-        auto l = std::make_shared<MovieLoader>();
+        auto l = std::make_shared<MovieLoader>(rt);
         LoadLog log(*l);
         l->load(tc.path);
         rt.drainCompletions();
@@ -156,14 +156,14 @@ TEST_F(MovieLoaderTest, FailuresSendIoErrorNamingTheFileAndRegisterNothing) {
 
 TEST_F(MovieLoaderTest, TheFirstDefinitionOfAClassWinsAndOtherMoviesMayPlaceIt) {
     // Placing a class that no movie has defined yet is bad data.
-    auto early = std::make_shared<MovieLoader>();
+    auto early = std::make_shared<MovieLoader>(rt);
     LoadLog earlyLog(*early);
     early->load("second.movie");
     rt.drainCompletions();
     EXPECT_NE(earlyLog.error().find("second.movie:9: unknown symbol \"Lent\""), std::string::npos) << earlyLog.error();
     EXPECT_FALSE(rt.classes().has("Shared"));
 
-    auto first = std::make_shared<MovieLoader>(), second = std::make_shared<MovieLoader>();
+    auto first = std::make_shared<MovieLoader>(rt), second = std::make_shared<MovieLoader>(rt);
     first->load("first.movie");
     rt.drainCompletions();
     second->load("second.movie");
@@ -218,7 +218,7 @@ TEST_F(MovieLoaderTest, ACancelledLoadDeliversNothing) {
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
-        auto l = std::make_shared<MovieLoader>();
+        auto l = std::make_shared<MovieLoader>(rt);
         std::vector<std::string> events;
         for (const char* type : {Event::INIT, Event::COMPLETE, ErrorEvent::IO_ERROR, Event::UNLOAD})
             l->on(type, [&events](Event& e) { events.push_back(e.type()); });
@@ -259,7 +259,7 @@ TEST_F(MovieLoaderTest, ANewLoadReplacesTheContent) {
 // after the root element are refused.
 TEST(MovieLoaderBounds, AnOversizedOrNulPaddedMovieIsRefusedNamingIt) {
     testsupport::ScratchDir root;
-    Runtime rt{{root.path().string(), 800, 600, 24}};
+    TestRuntime rt{{root.path().string(), 800, 600, 24}};
     const std::string movie = "<movie><root frames=\"1\"/></movie>\n";
     struct Case {
         std::uintmax_t size;
@@ -271,7 +271,7 @@ TEST(MovieLoaderBounds, AnOversizedOrNulPaddedMovieIsRefusedNamingIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         testsupport::writeNulPadded(root.path() / "padded.movie", movie, c.size);
-        auto l = std::make_shared<MovieLoader>();
+        auto l = std::make_shared<MovieLoader>(rt);
         LoadLog log(*l);
         l->load("padded.movie");
         rt.drainCompletions();

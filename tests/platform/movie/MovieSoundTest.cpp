@@ -19,7 +19,7 @@ constexpr float kEventLevel = 0.125f; // ding.wav, 300 ms
 
 class MovieSoundTest : public SoundTest {
 protected:
-    MovieLoaderPtr loader = std::make_shared<MovieLoader>();
+    MovieLoaderPtr loader = std::make_shared<MovieLoader>(rt);
 
     void SetUp() override {
         SoundTest::SetUp();

@@ -1,5 +1,6 @@
 #pragma once
 // A runtime over the movie fixtures and a recorder of a loader's events.
+#include "support/TestRuntime.h"
 #include "platform/core/display/MovieClip.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/movie/MovieLoader.h"
@@ -17,7 +18,7 @@ inline const char* kMovies = FIXTURES_DIR "/movies";
 
 class MovieTest : public ::testing::Test {
 protected:
-    Runtime rt{{kMovies, 800, 600, 24}};
+    TestRuntime rt{{kMovies, 800, 600, 24}};
 };
 
 // The events a loader sends, in order: "init", "progress 120/120",

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/services/PrintJobService.h"
 #include "platform/print/PrintDialog.h"
@@ -22,7 +23,7 @@ TEST(PrintDialog, SettingUpGtkLeavesTheProcessInTheCLocale) {
     setenv("LC_ALL", "fr_FR.UTF-8", 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    platform::Runtime rt{{FIXTURES_DIR, 100, 100, 24}};
+    TestRuntime rt{{FIXTURES_DIR, 100, 100, 24}};
     platform::usePrintDialog(rt);
     EXPECT_EQ(rt.services().printJobs().start("test"), nullptr) << "no display: the job is refused";
     EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");

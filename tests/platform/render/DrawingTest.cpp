@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "RenderTestSupport.h"
 
 #include "platform/core/runtime/Runtime.h"
@@ -20,8 +21,8 @@ ShapePtr disc(double cx, double cy, double r, std::uint32_t rgb) {
 }
 
 struct Drawing : ::testing::Test {
-    Runtime rt{{FIXTURES_DIR, 100, 100, 24}};
-    std::shared_ptr<CairoRenderService> service = installRenderer(rt);
+    TestRuntime rt{{FIXTURES_DIR, 100, 100, 24}};
+    CairoRenderService& service = CairoRenderService::in(rt);
 };
 
 } // namespace
@@ -91,7 +92,7 @@ TEST_F(Drawing, ScreenshotIsAPngOfTheStage) {
 }
 
 TEST_F(Drawing, ImageLoaderCompletesOnTheFrameLoop) {
-    auto loader = std::make_shared<ImageLoader>();
+    auto loader = std::make_shared<ImageLoader>(rt);
     int completes = 0;
     loader->on(Event::COMPLETE, [&](Event&) { ++completes; });
     loader->load("render/small.png");
@@ -115,7 +116,7 @@ TEST_F(Drawing, ImageLoaderCompletesOnTheFrameLoop) {
 
 TEST_F(Drawing, ImageLoaderErrorsNameTheFile) {
     for (const char* path : {"render/broken.png", "render/missing.png", "../outside.png"}) {
-        auto loader = std::make_shared<ImageLoader>();
+        auto loader = std::make_shared<ImageLoader>(rt);
         std::string error;
         loader->on(ErrorEvent::IO_ERROR, [&](Event& e) { error = static_cast<ErrorEvent&>(e).text(); });
         loader->load(path);

@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "RenderTestSupport.h"
 
 #include "platform/core/runtime/Runtime.h"
@@ -22,7 +23,7 @@ ShapePtr rect(double x, double y, double w, double h, std::uint32_t rgb, double 
 }
 
 struct Scene : ::testing::Test {
-    Runtime rt{{FIXTURES_DIR, 200, 150, 24}};
+    TestRuntime rt{{FIXTURES_DIR, 200, 150, 24}};
     StageCanvas canvas{rt, 200, 150};
     void render() { canvas.render(*rt.stage()); }
 };

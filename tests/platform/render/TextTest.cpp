@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "RenderTestSupport.h"
 
 #include "platform/core/runtime/Runtime.h"
@@ -6,6 +7,7 @@
 #include "platform/render/FontRegistry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -32,8 +34,8 @@ int inkedPixels(const StageCanvas& c) {
 }
 
 struct Text : ::testing::Test {
-    Runtime rt{{FIXTURES_DIR, 200, 100, 24}};
-    std::shared_ptr<CairoRenderService> service = installRenderer(rt);
+    TestRuntime rt{{FIXTURES_DIR, 200, 100, 24}};
+    CairoRenderService& service = CairoRenderService::in(rt);
 };
 
 } // namespace
@@ -96,6 +98,36 @@ TEST_F(Text, FormatsChangeTheMeasure) {
     EXPECT_NEAR(spread->textHeight(), plain->textHeight() + 10, 1);
 }
 
+// Huge format values were converted from float to int for pango (undefined
+// over about two million pixels: a leading of 3e6 came out as a large
+// negative spacing). They are clamped to a million pixels first.
+TEST_F(Text, HugeFormatValuesAreClampedBeforeTheLayout) {
+    struct Case {
+        const char* what;
+        double value;
+    };
+    for (const Case c : {Case{"3e6", 3e6}, Case{"1e300", 1e300}, Case{"-1e300", -1e300}, Case{"NaN", NAN}}) {
+        SCOPED_TRACE(c.what);
+        TextFormat f;
+        f.letterSpacing = c.value;
+        f.indent = c.value;
+        f.leading = c.value;
+        f.leftMargin = c.value;
+        auto tf = field("a\nb", 12);
+        tf->setTextFormat(f);
+        tf->setWordWrap(true);
+        tf->setBoxSize(std::isnan(c.value) ? 100 : std::fabs(c.value), 20);
+        rt.stage()->addChild(tf);
+        const double height = tf->textHeight(), width = tf->textWidth();
+        EXPECT_TRUE(std::isfinite(height) && std::isfinite(width)) << height << " " << width;
+        if (c.value > 0) {
+            EXPECT_GE(height, 1e6) << "the leading, clamped to a million pixels";
+        }
+        StageCanvas(rt, 200, 100).render(*rt.stage());
+        rt.stage()->removeChild(tf);
+    }
+}
+
 TEST_F(Text, FormatAppliedToTheWholeTextOverridesTheHtml) {
     rt.stage()->addChild(field("", 12));
     auto tf = std::static_pointer_cast<TextField>(rt.stage()->getChildAt(0));
@@ -125,7 +157,7 @@ TEST_F(Text, FormatAppliedToTheWholeTextOverridesTheHtml) {
 }
 
 TEST_F(Text, EmbeddedFontsDrawOnlyWhenRegistered) {
-    FontRegistry& fonts = *FontRegistry::of(rt);
+    FontRegistry& fonts = dynamic_cast<FontRegistry&>(rt.services().fonts());
     fonts.addDescription({"Test Embedded Face", "Liberation Mono", "fonts-liberation2"});
     auto tf = field("Embedded", 16, "Test Embedded Face");
     tf->setEmbedFonts(true);
@@ -151,14 +183,14 @@ TEST_F(Text, EmbeddedFontsDrawOnlyWhenRegistered) {
 
 TEST_F(Text, UnknownFamiliesAreNotRegistered) {
     TraceCapture traces;
-    EXPECT_FALSE(FontRegistry::of(rt)->registerFont("No Such Family Anywhere"));
-    FontRegistry::of(rt)->addDescription({"Described Missing", "Missing Family 42", ""});
-    EXPECT_FALSE(FontRegistry::of(rt)->registerFont("Described Missing"));
+    EXPECT_FALSE(rt.services().fonts().registerFont("No Such Family Anywhere"));
+    rt.services().fonts().addDescription({"Described Missing", "Missing Family 42", ""});
+    EXPECT_FALSE(rt.services().fonts().registerFont("Described Missing"));
     EXPECT_TRUE(traces.contains("Missing Family 42"));
-    auto names = FontRegistry::of(rt)->registeredFonts();
+    auto names = rt.services().fonts().registeredFonts();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Described Missing"), 0);
     // A name that is itself an installed family registers as it stands.
-    EXPECT_TRUE(FontRegistry::of(rt)->registerFont("Liberation Sans"));
+    EXPECT_TRUE(rt.services().fonts().registerFont("Liberation Sans"));
 }
 
 TEST_F(Text, FocusedInputFieldShowsItsCaret) {

@@ -1,5 +1,6 @@
 // The SDL audio device (the dummy driver under CTest): it opens, pulls the
 // mixer from its own thread, and the end still reaches the frame loop thread.
+#include "support/TestRuntime.h"
 #include "platform/audio/AudioTestSupport.h"
 #include "platform/sdl/SdlAudioOutput.h"
 
@@ -13,16 +14,16 @@ using namespace audiotest;
 TEST(SdlAudioOutput, PlaysASoundOnTheDeviceAndEndsOnTheFrameLoopThread) {
     ScratchDir dir;
     writeSound(dir.path() / "beep.wav", kWav16, 22050, 1, 2205, tone(880, 22050)); // 100 ms
-    Runtime rt({dir.path(), 800, 600, 24});
-    auto sound = std::make_shared<Sound>();
+    TestRuntime rt({dir.path(), 800, 600, 24});
+    auto sound = std::make_shared<Sound>(rt);
     sound->load("beep.wav");
     rt.drainCompletions();
     ASSERT_TRUE(sound->loaded());
 
     ASSERT_TRUE(useSdlAudioOutput(rt));
-    auto engine = AudioEngine::of(rt);
-    ASSERT_NE(engine->output(), nullptr);
-    EXPECT_NE(engine->output()->name().find("SDL audio"), std::string::npos);
+    AudioEngine& engine = AudioEngine::in(rt);
+    ASSERT_NE(engine.output(), nullptr);
+    EXPECT_NE(engine.output()->name().find("SDL audio"), std::string::npos);
 
     const auto mainThread = std::this_thread::get_id();
     bool ended = false;
@@ -40,13 +41,13 @@ TEST(SdlAudioOutput, PlaysASoundOnTheDeviceAndEndsOnTheFrameLoopThread) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(endThread, mainThread);
     EXPECT_DOUBLE_EQ(channel->position(), 100);
-    EXPECT_GE(engine->mixer().framesMixed(), framesForMs(100));
+    EXPECT_GE(engine.mixer().framesMixed(), framesForMs(100));
 
     // Back to the headless sink: it goes on from the current clock time.
-    engine->setOutput(nullptr);
-    const auto before = engine->mixer().framesMixed();
+    engine.setOutput(nullptr);
+    const auto before = engine.mixer().framesMixed();
     rt.advanceBy(10);
-    EXPECT_EQ(engine->mixer().framesMixed(), before + framesForMs(10));
+    EXPECT_EQ(engine.mixer().framesMixed(), before + framesForMs(10));
 }
 
 } // namespace

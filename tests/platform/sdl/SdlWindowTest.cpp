@@ -1,3 +1,4 @@
+#include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/display/TextField.h"
 #include "platform/sdl/SdlWindow.h"
@@ -51,7 +52,7 @@ void pushWindowEvent(SDL_Window* w, Uint8 event) {
 }
 
 struct Window : ::testing::Test {
-    Runtime rt{{FIXTURES_DIR, 800, 600, 60}};
+    TestRuntime rt{{FIXTURES_DIR, 800, 600, 60}};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // A video's sound track reaches the mixer the way a sound file does: the
 // same bounds, the same conversion, on the runtime's one decode queue.
+#include "support/TestRuntime.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundDecoder.h"
 #include "platform/core/runtime/ContentFiles.h"
@@ -54,11 +55,11 @@ TEST(VideoSoundTrack, ARateOutsideTheBoundsIsRefusedBeforeAnythingIsDecoded) {
 }
 
 TEST(VideoSoundTrack, DecodesOnTheQueueAndJoinsThePlayAtTheStreamTime) {
-    Runtime rt{{FIXTURES_DIR, 320, 240, 24}};
+    TestRuntime rt{{FIXTURES_DIR, 320, 240, 24}};
     TraceCapture traces;
-    auto stream = std::make_shared<VideoStream>();
+    auto stream = std::make_shared<VideoStream>(rt);
     float loudest = 0;
-    AudioEngine::of(rt)->setCaptureHook([&](const float* s, std::size_t frames) {
+    AudioEngine::in(rt).setCaptureHook([&](const float* s, std::size_t frames) {
         for (std::size_t i = 0; i < frames * 2; ++i) loudest = std::max(loudest, std::abs(s[i]));
     });
     stream->play("video/cues.mkv");
@@ -76,7 +77,7 @@ TEST(VideoSoundTrack, DecodesOnTheQueueAndJoinsThePlayAtTheStreamTime) {
     EXPECT_TRUE(traces.contains("The video plays without its sound: \"video/rate-1hz.mkv\": the sound track declares a "
                                 "sample rate of 1 Hz (1000 to 384000 Hz are played)"))
         << testing::PrintToString(traces.lines());
-    AudioEngine::of(rt)->setCaptureHook(nullptr);
+    AudioEngine::in(rt).setCaptureHook(nullptr);
 }
 
 } // namespace

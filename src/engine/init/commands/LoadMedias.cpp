@@ -32,6 +32,11 @@ void LoadMedias::execute(Callback callback, const std::shared_ptr<Config>& confi
     auto app = _config->APP.lock();
     const bool isHost = app && app->isHost();
     if (_config->XmlConfig) _xmllist = mediaResources(*_config->XmlConfig);
+    // Counted before anything is registered, so a hostile file is refused at once.
+    if (_xmllist.size() > kMaxResources)
+        throw GameEngineError("media of module " + _config->moduleName + ": the data file holds " +
+                              std::to_string(_xmllist.size()) + " resources, more than " +
+                              std::to_string(kMaxResources));
     for (const auto& node : _xmllist) registerResource(node, isHost);
 
     _config->totalBytes = _sizeEstimatedTotal;
@@ -65,16 +70,18 @@ void LoadMedias::registerResource(const pugi::xml_node& node, bool isHost) {
                            {"asVersion", asVersion}, {"data", data}};
 
     auto& store = *_config->mediasManager;
-    const bool taken = store.getMedias(id) != nullptr;
+    // Lookups would find only the first; a second one would still load.
+    if (store.getMedias(id)) {
+        platform::trace("LoadMedias: media id \"" + id + "\" is given twice in the data file of module " +
+                        _config->moduleName + "; the second one (" + src + ") is refused");
+        return;
+    }
     try {
         store.addMedias(entry);
     } catch (const GameEngineError& e) {
         platform::trace("LoadMedias: resource skipped in", _config->moduleName, "-", e.what());
         return;
     }
-    if (taken)
-        platform::trace("LoadMedias: media id", id, "is taken already in", _config->moduleName,
-                        "- lookups keep the first one");
     const MediaPtr media = store.medias().back();
 
     if (std::string_view(node.attribute("preload").as_string()) == "true") {

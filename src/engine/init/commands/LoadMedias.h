@@ -19,9 +19,14 @@ namespace engine {
 //
 // A preloaded medium whose load fails is traced with its error (which names
 // the file) and counted as done, so start-up goes on without it. A resource
-// whose type names no kind is traced and skipped.
+// whose type names no kind, or whose id an earlier resource has taken, is
+// traced and skipped. A data file of more than kMaxResources resources is
+// refused (GameEngineError) before any is registered. Sound files named by
+// several resources are decoded once (the store's SoundFiles).
 class LoadMedias : public AbstractCommand {
 public:
+    static constexpr std::size_t kMaxResources = 1000;
+
     // Milliseconds for the per-frame budget.
     using Clock = std::function<double()>;
 
@@ -61,8 +66,7 @@ private:
     int _nbMediasLoaded = 0;
     std::vector<std::string> _mediaToInit;
 
-    // The medium each queue entry registered (a second resource with an id
-    // already taken still preloads its own medium), and whether it is done.
+    // The medium each queue entry registered, and whether it is done.
     struct Queued {
         std::weak_ptr<Media> media;
         platform::EventHandler errorHandler;

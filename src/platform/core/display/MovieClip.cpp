@@ -144,13 +144,16 @@ bool MovieClip::hasActionsOnCurrentFrame() const {
 
 void MovieClip::startFrameSounds() {
     if (_def->sounds.empty()) return;
+    // Sounds play in a runtime only (a clip built outside one stays silent).
+    Runtime* rt = Runtime::current();
+    if (!rt) return;
     std::shared_ptr<MovieClip> me;
     auto [first, last] = soundsOn(*_def, _currentFrame);
     for (auto it = first; it != last; ++it) {
         if (it->sync != FrameSound::Sync::Event || !it->start) continue;
         if (!me) me = self<MovieClip>();
         std::erase_if(_eventSounds, [](const auto& w) { return w.expired(); });
-        if (auto playing = it->start(me, 0)) _eventSounds.push_back(playing);
+        if (auto playing = it->start(*rt, me, 0)) _eventSounds.push_back(playing);
     }
     if (!_playing) return;
     // Streams over this frame: from the start on their first frame (over
@@ -168,7 +171,7 @@ void MovieClip::startFrameSounds() {
             _streams.erase(playing);
         }
         if (!me) me = self<MovieClip>();
-        if (auto started = sound.start(me, (_currentFrame - sound.frame) * frameMs))
+        if (auto started = sound.start(*rt, me, (_currentFrame - sound.frame) * frameMs))
             _streams.emplace_back(index, std::move(started));
     }
 }

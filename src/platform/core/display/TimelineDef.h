@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Runtime;
+
 class DisplayObject;
 class MovieClip;
 
@@ -65,8 +67,9 @@ struct FrameSound {
     int frame = 1;
     int lastFrame = 1; // a stream's frames are frame..lastFrame
     Sync sync = Sync::Event;
-    // Starts the sound for the clip, `fromMs` into it; null when nothing plays.
-    std::function<std::shared_ptr<TimelineSound>(const std::shared_ptr<MovieClip>&, double fromMs)> start;
+    // Starts the sound for the clip on the runtime it plays in, `fromMs`
+    // into it; null when nothing plays.
+    std::function<std::shared_ptr<TimelineSound>(Runtime&, const std::shared_ptr<MovieClip>&, double fromMs)> start;
 };
 
 // A script written on a frame.
