@@ -77,7 +77,7 @@ BENCHMARK(BM_LoadStylesAndTextes)->Unit(benchmark::kMillisecond);
 void BM_ShowAndHide100TextBlocs(benchmark::State& state) {
     QuietTrace quiet;
     TestRuntime rt({contentRoot(), 800, 600, 24});
-    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
+    platform::CairoRenderService::in(rt); // the blocs are laid out by the renderer, which the runtime has
     auto started = startHostEngine("config.xml", 1000);
     const auto& engine = started->engine;
     if (started->readyCalls == 0) {
