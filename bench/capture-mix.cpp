@@ -10,9 +10,7 @@
 #include "hostforapp/Main.h"
 #include "modules/Modules.h"
 #include "platform/audio/AudioEngine.h"
-#include "platform/core/runtime/Trace.h"
 #include "platform/driver/Driver.h"
-#include "tools/GlobalesFunctions.h"
 
 #include <sndfile.h>
 
@@ -76,7 +74,7 @@ public:
                 if (size >= 1.0f) ++_fullScale;
             }
         });
-        tools::seedDefaultRandom(_seed.value_or(1));
+        rt.session().seedRandom(_seed.value_or(1));
         modules::registerClasses(rt.classes());
         _main = hostforapp::Main::create();
         rt.stage()->addChild(_main);
@@ -102,11 +100,9 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    // The trace stays quiet: what the tool says is its last line.
-    auto previous = Trace::getInstance().setSink([](const std::string&) {});
+    // The trace stays quiet without --trace: what the tool says is its last line.
     CaptureMix program;
     const int status = runProgram(program, argc, argv);
-    Trace::getInstance().setSink(previous);
     program.report();
     return status;
 }

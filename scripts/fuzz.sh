@@ -44,6 +44,9 @@ for t in "${targets[@]}"; do
       # frames (a quarter of a second for large seeds under the sanitizers).
       runs=${FUZZ_RUNS:-2000}
       if [ "$t" = movie_render ]; then runs=${FUZZ_RUNS:-300}; fi
+      # A video run opens its input twice (pictures, sound track) and decodes
+      # the whole track: up to a tenth of a second for the larger seeds.
+      if [ "$t" = video ]; then runs=${FUZZ_RUNS:-600}; fi
       "$bin/fuzz_$t" "${limits[@]}" -seed=1 -runs="$runs" \
         -artifact_prefix="$build/artifacts/$t-" "$scratch" "$seeds/$t" >"$build/fuzz-$t.log" 2>&1 && status=0 || status=$?
       rm -rf "$scratch"

@@ -174,7 +174,7 @@ void Module::moduleAS3Loaded() {
         if (auto module = weak.lock()) module->dataFileRead();
     };
     options.failed = [weak](const engine::GameEngineError& error) {
-        if (auto module = weak.lock()) module->fail(error.what());
+        if (auto module = weak.lock()) module->fail(error.what(), /*shown=*/true);
     };
     _capsule->init(options);
 }
@@ -188,11 +188,14 @@ void Module::dataFileRead() {
     _mediaSwf->swf = _capsule;
 }
 
-void Module::fail(const std::string& message) {
+void Module::fail(const std::string& message, bool shown) {
     if (_failed) return;
     _failed = true;
     auto keep = self<Module>();
-    platform::trace("ERROR module", _id, "could not start:", message);
+    if (shown)
+        platform::trace("ERROR module", _id, "could not start:", message);
+    else
+        platform::Runtime::instance().diagnostics().report("module " + _id + " could not start", message);
     animDestroy();
     destroy();
     auto failure = std::move(_failure);
@@ -205,7 +208,7 @@ void Module::start(Completion callback) {
     try {
         if (_capsule) _capsule->start();
     } catch (const std::exception& e) {
-        platform::reportError("start of module " + _id, e.what());
+        platform::Runtime::instance().diagnostics().report("start of module " + _id, e.what());
         _startFailure = e.what();
     }
     animDestroy();

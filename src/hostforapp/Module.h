@@ -101,7 +101,9 @@ protected:
 
 private:
     void dataFileRead();
-    void fail(const std::string& message);
+    // `shown`: the error has reached the runtime's diagnostics already (the
+    // engine's start-up reports its own), so it is only traced here.
+    void fail(const std::string& message, bool shown = false);
     platform::MovieClipPtr loadBarClip() const;
     std::string attribute(const char* name) const;
     bool hasAttribute(const char* name) const;

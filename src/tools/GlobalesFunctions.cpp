@@ -8,7 +8,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 
 namespace tools {
@@ -16,22 +15,6 @@ namespace tools {
 using platform::DisplayObjectPtr;
 using platform::List;
 using platform::Value;
-
-namespace {
-std::mt19937_64& defaultGenerator() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return generator;
-}
-} // namespace
-
-const RandomSource& defaultRandom() {
-    static const RandomSource source = [] {
-        return std::uniform_real_distribution<double>(0.0, 1.0)(defaultGenerator());
-    };
-    return source;
-}
-
-void seedDefaultRandom(std::uint64_t seed) { defaultGenerator().seed(seed); }
 
 namespace {
 

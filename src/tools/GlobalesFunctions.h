@@ -16,14 +16,9 @@
 
 namespace tools {
 
-// A uniform random number from 0 inclusive to 1 exclusive. Tests pass their
-// own; everyone else uses defaultRandom().
+// A uniform random number from 0 inclusive to 1 exclusive: the runtime's
+// session's (Session::randomSource), or a test's own.
 using RandomSource = std::function<double()>;
-// The process-wide uniform source (the platform's random service).
-const RandomSource& defaultRandom();
-// Makes the process-wide source repeat the sequence of `seed` (a headless
-// run that draws at random then plays the same each time).
-void seedDefaultRandom(std::uint64_t seed);
 
 struct TimeParts {
     long long mn = 0;  // minutes, not limited to two digits
@@ -79,11 +74,11 @@ public:
     static std::string getDirectoryPathOfFile(std::string_view path);
 
     // min..max, both included.
-    static int randomInt(int min, int max, const RandomSource& random = defaultRandom());
+    static int randomInt(int min, int max, const RandomSource& random);
     // The elements in random order; `list` is emptied, as callers expect.
-    static platform::List randomArray(platform::List& list, const RandomSource& random = defaultRandom());
+    static platform::List randomArray(platform::List& list, const RandomSource& random);
     // x..y in random order (empty when x > y).
-    static std::vector<int> randomArrayFromXtoY(int x, int y, const RandomSource& random = defaultRandom());
+    static std::vector<int> randomArrayFromXtoY(int x, int y, const RandomSource& random);
     // Number of elements loosely equal to the value (the text "1" equals 1).
     static int indexOfCout(const platform::List& list, const platform::Value& value);
 

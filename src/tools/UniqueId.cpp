@@ -20,11 +20,10 @@ void appendRandom(std::string& out, int count, const RandomSource& random) {
 }
 } // namespace
 
-std::string UniqueId::createUID(const RandomSource& random) {
+std::string UniqueId::createUID(platform::Runtime& runtime) {
     // The runtime's clock, so that a headless run names its connections the
     // same way on any machine; the random digits keep two names apart.
-    const platform::Runtime* rt = platform::Runtime::current();
-    return createUID(rt ? static_cast<long long>(rt->now()) : 0, random);
+    return createUID(static_cast<long long>(runtime.now()), runtime.session().randomSource());
 }
 
 std::string UniqueId::createUID(long long epochMilliseconds, const RandomSource& random) {

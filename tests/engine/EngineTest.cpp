@@ -148,6 +148,9 @@ TEST_F(EngineStartup, StepsAreTracedInOrderAndTheBannerComesBeforeTheCallback) {
 struct BrokenCase {
     const char* path;
     std::vector<std::string> fragments;
+    // The data file, and what the user is shown after its path.
+    const char* file;
+    const char* shown;
     friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.path; }
 };
 
@@ -155,11 +158,11 @@ class BrokenConfiguration : public EngineStartup, public ::testing::WithParamInt
 
 TEST_P(BrokenConfiguration, StopsStartUpAndTellsTheOwner) {
     std::vector<std::string> reported;
-    auto previous = platform::setErrorHandler(
-        [&](const std::string& where, const std::string& what) { reported.push_back(where + ": " + what); });
+    rt.diagnostics().setHandler(
+        [&](const platform::Diagnostic& d) { reported.push_back(d.userLine()); });
     auto app = makeLoneCapsule();
     auto s = startEngine(rootContext(app, GetParam().path), 20);
-    platform::setErrorHandler(previous);
+    rt.diagnostics().setHandler(nullptr);
 
     EXPECT_EQ(s->readyCalls, 0);
     ASSERT_EQ(s->errors.size(), 1u);
@@ -168,14 +171,21 @@ TEST_P(BrokenConfiguration, StopsStartUpAndTellsTheOwner) {
         << message;
     for (const auto& f : GetParam().fragments) EXPECT_NE(message.find(f), std::string::npos) << message;
     ASSERT_EQ(reported.size(), 1u);
-    EXPECT_EQ(reported[0], "GameEngineError: " + message);
+    // The user reads the file on disk first, then what is wrong with it.
+    EXPECT_EQ(reported[0], rt.files().resolve(GetParam().file).string() + ": " + GetParam().shown);
     EXPECT_EQ(s->engine->config()->scene, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenConfiguration,
-    ::testing::Values(BrokenCase{"DATA/REC122/REC122_06/", {"DATA/REC122/REC122_06/XML_REC122_06.xml"}},
-                      BrokenCase{"DATA/REC122/REC122_05/", {"XML_REC122_05.xml", "line 5"}}));
+    ::testing::Values(BrokenCase{"DATA/REC122/REC122_06/",
+                                 {"DATA/REC122/REC122_06/XML_REC122_06.xml"},
+                                 "DATA/REC122/REC122_06/XML_REC122_06.xml",
+                                 "cannot read \"DATA/REC122/REC122_06/XML_REC122_06.xml\": no such file"},
+                      BrokenCase{"DATA/REC122/REC122_05/",
+                                 {"XML_REC122_05.xml", "line 5"},
+                                 "DATA/REC122/REC122_05/XML_REC122_05.xml",
+                                 "line 5, column 5: Start-end tags mismatch"}));
 
 TEST_F(EngineStartup, TheHostEngineReadsItsConfigurationDirectlyAndTakesItsSettings) {
     auto host = makeHostApp();

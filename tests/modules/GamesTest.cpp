@@ -47,9 +47,10 @@ using Chapter5 = Game<modules::REC_05>;
 
 TEST(FindTheSack, SixHundredSeededStartsShareTheWinAmongSacks5To10) {
     std::map<std::string, int> wins;
+    platform::Session session;
     for (std::uint64_t seed = 1; seed <= 600; ++seed) {
-        tools::seedDefaultRandom(seed);
-        ++wins[modules::rec_03::CapsuleAlgo::drawWinningSack()];
+        session.seedRandom(seed);
+        ++wins[modules::rec_03::CapsuleAlgo::drawWinningSack(session.randomSource())];
     }
     ASSERT_EQ(wins.size(), 6u);
     for (const char* sack : {"05", "06", "07", "08", "09", "10"}) {
@@ -57,10 +58,10 @@ TEST(FindTheSack, SixHundredSeededStartsShareTheWinAmongSacks5To10) {
         EXPECT_LE(wins[sack], 130) << sack;
     }
     // A seed repeats its draw.
-    tools::seedDefaultRandom(42);
-    const auto first = modules::rec_03::CapsuleAlgo::drawWinningSack();
-    tools::seedDefaultRandom(42);
-    EXPECT_EQ(modules::rec_03::CapsuleAlgo::drawWinningSack(), first);
+    session.seedRandom(42);
+    const auto first = modules::rec_03::CapsuleAlgo::drawWinningSack(session.randomSource());
+    session.seedRandom(42);
+    EXPECT_EQ(modules::rec_03::CapsuleAlgo::drawWinningSack(session.randomSource()), first);
 }
 
 // ----- A game clip missing from the main clip -----
@@ -133,7 +134,7 @@ TEST_F(Chapter5, WithoutTheAnimAt22TheErrorNamesItAndTheCommentsEndMovesOn) {
 // ----- The find-the-sack game -----
 
 TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
-    tools::seedDefaultRandom(3); // the winner is sack 08
+    rt.session().seedRandom(3); // the winner is sack 08
     startBundledModule("REC122_03");
     capsule->start();
     ASSERT_TRUE(playUntilLabel("ATTENTE"));
@@ -164,7 +165,7 @@ TEST_F(Chapter3, AWrongSackWobblesComesBackAtRestAndThenReactsOnClick) {
 // A touch on a sack already opened reaches the background: its answer must
 // fit what the child sees (an open sack), not deny that it is a sack.
 TEST_F(Chapter3, ATouchOnAnOpenedSackAnswersWithACommentThatFitsIt) {
-    tools::seedDefaultRandom(3);
+    rt.session().seedRandom(3);
     startBundledModule("REC122_03");
     capsule->start();
     ASSERT_TRUE(playUntilLabel("ATTENTE"));

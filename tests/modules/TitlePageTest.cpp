@@ -5,62 +5,92 @@
 namespace {
 
 using modules::REC_00;
+using modules::rec_00::CapsuleAlgo;
 
 const std::vector<std::pair<std::string, double>> kSounds = {{"MU", 20000}, {"S_00", 2000}, {"B_BT_LIVRE", 300}};
 
+// Each test has a runtime of its own, made after the one before it has gone
+// in the same process: each title page says its welcome, since the "said
+// once" flag lives in the runtime's session.
 class TitlePage : public moduletest::ModuleTest<REC_00> {
 protected:
     void SetUp() override {
+        ASSERT_FALSE(CapsuleAlgo::commentPlayed(rt)) << "a new runtime starts a new session";
         startModule("REC122_00", kSounds);
         capsule->start();
     }
     const platform::MovieClipPtr& main() const { return capsule->algo->mainTimeline; }
+    // Plays until `done`, at most `limitMs`; whether it came.
+    bool playUntil(const std::function<bool()>& done, double limitMs = 6000) {
+        for (double t = 0; t < limitMs && !done(); t += rt.frameInterval()) frames(1);
+        return done();
+    }
+    // Plays until the main clip reaches `label`.
+    void playTo(const std::string& label) {
+        ASSERT_TRUE(playUntil([&] { return main()->currentLabel() == label; })) << main()->currentLabel();
+    }
+    // The welcome said, the page at its wait.
+    void toWait() {
+        playTo("_00");
+        playTo("ATTENTE");
+    }
     const std::string welcome = "S_FR_REC122_00_00";
 };
 
-// One test: the welcome comment is said once per run of the program.
-TEST_F(TitlePage, IntroWelcomeOnceWaitMascotAndBookThenRestartWithoutWelcome) {
-    ASSERT_FALSE(modules::rec_00::CapsuleAlgo::commentPlayed());
-    // The subtitle band lies above the page's movie.
+TEST_F(TitlePage, SubtitleBandLiesAboveThePage) {
     EXPECT_GT(capsule->getChildIndex(capsule->config()->scene), capsule->getChildIndex(capsule->algo->mainClip->swf));
+}
+
+TEST_F(TitlePage, IntroHaltsDuringASleepAndGoesOnAfterTheWake) {
     frames(2);
     EXPECT_EQ(main()->currentLabel(), "ATTENTE_INTRO");
-    capsule->sleep(); // the intro halts where it is, and goes on after the wake
-    const int introFrame = platform::as<platform::MovieClip>(main()->getChildByName("INTRO"))->currentFrame();
+    capsule->sleep();
+    auto intro = platform::as<platform::MovieClip>(main()->getChildByName("INTRO"));
+    const int introFrame = intro->currentFrame();
     frames(5);
-    EXPECT_EQ(platform::as<platform::MovieClip>(main()->getChildByName("INTRO"))->currentFrame(), introFrame);
+    EXPECT_EQ(intro->currentFrame(), introFrame);
     capsule->wake();
-    ms(1500);
+    playTo("_00");
+}
+
+TEST_F(TitlePage, WelcomeIsSaidWithItsSubtitleThenThePageWaits) {
+    playTo("_00");
+    ASSERT_TRUE(playUntil([&] { return playing(welcome); }, 1000));
     EXPECT_EQ(main()->currentLabel(), "_00");
-    EXPECT_TRUE(playing(welcome));
     EXPECT_TRUE(capsule->config()->subtitlesBloc->visible());
     EXPECT_EQ(capsule->config()->subtitlesBloc->textField()->text(), "Bienvenue !");
-    EXPECT_TRUE(modules::rec_00::CapsuleAlgo::commentPlayed());
-    ms(2500);
-    EXPECT_EQ(main()->currentLabel(), "ATTENTE");
+    EXPECT_TRUE(CapsuleAlgo::commentPlayed(rt));
+    playTo("ATTENTE");
+    EXPECT_FALSE(playing(welcome));
+}
+
+TEST_F(TitlePage, MascotSaysTheWelcomeAgainAndThePageWaitsAgain) {
+    toWait();
     auto wempo = platform::as<platform::MovieClip>(main()->getChildByName("WEMPO"));
     ASSERT_TRUE(wempo);
-
-    // The mascot says the welcome again and the page comes back to its wait.
     clickAt(650, 450);
     EXPECT_TRUE(playing(welcome));
     ms(3000);
     EXPECT_EQ(main()->currentLabel(), "ATTENTE");
     EXPECT_FALSE(wempo->isPlaying());
+}
 
-    // The book: its noise, then one request for chapter 1; the book is dead.
+TEST_F(TitlePage, BookPlaysItsNoiseThenAsksOnceForChapterOne) {
+    toWait();
     clickAt(350, 300);
     EXPECT_TRUE(playing("B_REC122_00_B_BT_LIVRE"));
-    clickAt(350, 300);
+    clickAt(350, 300); // the book is dead after the first touch
     ms(1000);
-    ASSERT_EQ(requestedModules(), std::vector<int>{1});
+    EXPECT_EQ(requestedModules(), std::vector<int>{1});
+}
 
-    // restart: from the first label again, without the welcome comment.
+TEST_F(TitlePage, RestartPlaysFromTheFirstLabelWithoutTheWelcome) {
+    toWait();
     traces.clear();
     capsule->restart();
     ms(3000);
-    EXPECT_EQ(capsule->algo->mainTimeline->currentLabel(), "ATTENTE");
-    EXPECT_FALSE(traced("S_FR_REC122_00_00"));
+    EXPECT_EQ(main()->currentLabel(), "ATTENTE");
+    EXPECT_FALSE(traced(welcome));
     EXPECT_FALSE(playing(welcome));
     EXPECT_TRUE(playing("B_REC122_00_MU"));
 }

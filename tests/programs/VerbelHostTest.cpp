@@ -3,6 +3,10 @@
 #include "programs/ProgramRunSupport.h"
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,18 +46,101 @@ TEST(VerbelHost, AContentFolderMissingOrWithoutConfigEndsWithOneLineAndStatus2) 
     }
 }
 
-TEST(VerbelHost, AConfigXmlThatCannotBeReadEndsWithOneLineNamingIt) {
+// The line starts with the file and what is wrong with it; the engine's own
+// error stays in the trace as it was.
+TEST(VerbelHost, AConfigXmlThatCannotBeParsedEndsWithOneLineNamingItsPathAndPlace) {
     const ScratchDir dir;
-    testsupport::writeBytes(dir.path() / "config.xml", "<VerbelWeb>\n<oops>\n");
-    ProgramRun run = verbelHost({"--content", dir.path().string(), "--headless", "--seconds", "1"});
+    testsupport::writeBytes(dir.path() / "config.xml", "<VerbelWeb>\n  <oops>\n</VerbelWeb>\n");
+    ProgramRun run = verbelHost({"--content", dir.path().string(), "--headless", "--seconds", "1", "--trace"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(run.err.find("cannot parse \"config.xml\""), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+    const std::string file = fs::canonical(dir.path() / "config.xml").string();
+    EXPECT_EQ(run.err, "verbel-host: " + file + ": line 3, column 3: Start-end tags mismatch\n");
+    EXPECT_EQ(countOf(run.out, "ERROR GameEngineError: config file not found, check localConfig.xml or "
+                               "_config.APP.configXMLPath : cannot parse \"config.xml\": Start-end tags mismatch at "
+                               "line 3, column 3"),
+              1);
+}
+
+// Without --trace nothing is printed on standard output; --trace-file
+// writes the same trace into a file.
+TEST(VerbelHost, TheTraceGoesToStandardOutputOnlyWithTraceAndIntoAFileWithTraceFile) {
+    const ScratchDir dir;
+    ProgramRun quiet = verbelHost({"--headless", "--seconds", "2"});
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_TRUE(quiet.out.empty());
+    EXPECT_TRUE(quiet.err.empty()) << quiet.err;
+    ProgramRun traced = verbelHost({"--headless", "--seconds", "2", "--trace"});
+    ASSERT_EQ(traced.exitCode, 0) << traced.err;
+    EXPECT_GT(traced.out.size(), 100u);
+    const fs::path file = dir.path() / "trace.txt";
+    ProgramRun toFile = verbelHost({"--headless", "--seconds", "2", "--trace-file", file.string()});
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_TRUE(toFile.out.empty());
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, traced.out);
+    ProgramRun nowhere = verbelHost({"--headless", "--seconds", "1", "--trace-file", (dir.path() / "no/t.txt").string()});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_NE(nowhere.err.find("no/t.txt"), std::string::npos) << nowhere.err;
+}
+
+// Broken files of the title page's module, each in a copy of the bundled
+// content: every error reaches standard error on one line naming the file,
+// and a headless run whose story could not start exits 1.
+TEST(VerbelHost, BrokenModuleFilesEachGiveALineNamingTheFile) {
+    const std::string module = "DATA/REC122/REC122_00/";
+    const std::string dataFile = module + "XML_REC122_00.xml";
+    const std::string movie = module + "A_REC122_00/A_REC122_00.movie";
+    auto replaceIn = [](const fs::path& file, const std::string& from, const std::string& to) {
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+        testsupport::writeBytes(file, text);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& root)> breakIt;
+        std::vector<std::string> lines; // what each line of standard error holds, in order
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {"a missing data file", [&](const fs::path& root) { fs::remove(root / dataFile); },
+         {dataFile + ": cannot read"}, 1},
+        {"a broken movie", [&](const fs::path& root) { testsupport::writeBytes(root / movie, "<movie><oops"); },
+         {"medium A_REC122_00_A_REC122_00: " + movie + ":1: malformed XML",
+          "has no main movie A_REC122_00 (" + movie + " did not load)"},
+         1},
+        {"an unknown media type",
+         [&](const fs::path& root) {
+             replaceIn(root / dataFile, R"(src="B_REC122_00/REC122_00_MU.mp3" type="mp3")",
+                       R"(src="B_REC122_00/REC122_00_MU.mp3" type="ogx")");
+         },
+         {"the data file of module REC122_00: unknown media type \"ogx\" for media \"B_REC122_00_MU\""}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchDir dir;
+        fs::copy(CONTENT_DIR, dir.path(), fs::copy_options::recursive);
+        c.breakIt(dir.path());
+        ProgramRun run = verbelHost({"--content", dir.path().string(), "--headless", "--seconds", "6"});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_TRUE(run.out.empty());
+        std::vector<std::string> lines;
+        std::istringstream err(run.err);
+        for (std::string line; std::getline(err, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.lines.size()) << run.err;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind("verbel-host: ", 0), 0u) << lines[i];
+            EXPECT_NE(lines[i].find(c.lines[i]), std::string::npos) << lines[i];
+        }
+    }
 }
 
 TEST(VerbelHost, TheBundledStoryStartsItsTitlePageHeadlessWithNoFileMissing) {
-    ProgramRun run = verbelHost({"--headless", "--seconds", "3"});
+    ProgramRun run = verbelHost({"--headless", "--seconds", "3", "--trace"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.err.empty()) << run.err;
     // The host engine, then the title page's own engine.

@@ -49,8 +49,8 @@ TEST_F(ProjectConfigTest, TheIdIsHeldAndTheLanguageOnceFound) {
 }
 
 TEST_F(ProjectConfigTest, OneContextWhoseServicesComeBackFreshAfterDispose) {
-    const ICorvaneContextPtr& first = _corvane();
-    EXPECT_EQ(first.get(), _corvane().get());
+    const ICorvaneContextPtr& first = _corvane(rt);
+    EXPECT_EQ(first.get(), _corvane(rt).get());
     auto lib = first->urlLib();
     auto gate = first->parentalGate();
     EXPECT_EQ(lib, first->urlLib());
@@ -70,10 +70,10 @@ TEST_F(ProjectConfigTest, InitFillsTheAddressesFromTheDevice) {
                  {"android-phone", "APPZIRVELKANDPHONEFRENFULL.json"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.profile);
-        supporttest::clearSupportState();
+        supporttest::clearSupportState(rt);
         useProfile(c.profile);
         ASSERT_TRUE(CorvaneLibProjectConfig::initCorvaneLib(stage()));
-        auto& lib = _corvane()->urlLib();
+        auto& lib = _corvane(rt)->urlLib();
         EXPECT_EQ(lib->otherAppsUrl()->substr(lib->otherAppsUrl()->size() - 12), "nos-apps/en/");
         lib->params()->setUserEmail("a@b.c");
         std::string url = *lib->registerEmailUrl();
@@ -85,7 +85,7 @@ TEST_F(ProjectConfigTest, InitFillsTheAddressesFromTheDevice) {
 TEST_F(ProjectConfigTest, TheOsSentIsTheDevicesNeverAFixedOne) {
     useProfile("desktop");
     ASSERT_TRUE(CorvaneLibProjectConfig::initCorvaneLib(stage()));
-    auto& lib = _corvane()->urlLib();
+    auto& lib = _corvane(rt)->urlLib();
     lib->params()->setUserEmail("a@b.c");
     EXPECT_NE(lib->registerEmailUrl()->find("/APPZIRVELKDESKTOP"), std::string::npos) << *lib->registerEmailUrl();
 }
@@ -95,16 +95,16 @@ TEST_F(ProjectConfigTest, ARefusedParameterSetStillSetsTheGateUp) {
     editProfile().dpi = 0; // the tablet test cannot be made
     applyProfile();
     std::vector<std::string> reported;
-    auto previous = platform::setErrorHandler([&](const std::string& where, const std::string& what) {
-        reported.push_back(where + ": " + what);
+    rt.diagnostics().setHandler([&](const platform::Diagnostic& d) {
+        reported.push_back(d.userLine());
     });
     EXPECT_FALSE(CorvaneLibProjectConfig::initCorvaneLib(stage()));
-    platform::setErrorHandler(previous);
+    rt.diagnostics().setHandler(nullptr);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find("initCorvaneLib"), std::string::npos);
-    EXPECT_EQ(_corvane()->urlLib()->otherAppsUrl(), std::nullopt) << "the outside stays closed";
+    EXPECT_EQ(_corvane(rt)->urlLib()->otherAppsUrl(), std::nullopt) << "the outside stays closed";
 
-    auto gate = std::dynamic_pointer_cast<ParentalGate>(_corvane()->parentalGate());
+    auto gate = std::dynamic_pointer_cast<ParentalGate>(_corvane(rt)->parentalGate());
     ASSERT_TRUE(gate && gate->params());
     EXPECT_EQ(gate->params()->duration(), 2);
     EXPECT_EQ(gate->params()->stage(), stage());

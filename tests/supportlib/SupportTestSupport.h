@@ -1,6 +1,7 @@
 #pragma once
 // A runtime over the app's content with a chosen device profile, and the
-// support library's process-wide state cleared around each test.
+// support library's state cleared around each test (the context is the
+// runtime's; the device answers are still the process's).
 #include "support/TestRuntime.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/appdata/DeviceProfileFile.h"
@@ -12,8 +13,8 @@
 
 namespace supporttest {
 
-inline void clearSupportState() {
-    supportlib::_corvane()->dispose();
+inline void clearSupportState(platform::Runtime& rt) {
+    supportlib::_corvane(rt)->dispose();
     supportlib::MobileUtils::setStage(nullptr);
     supportlib::MobileUtils::forgetTabletAnswer();
     supportlib::CorvaneLibProjectConfig::forgetHeldValues();
@@ -22,9 +23,9 @@ inline void clearSupportState() {
 class DeviceTest : public ::testing::Test {
 protected:
     explicit DeviceTest(int width = 1024, int height = 768) : rt({CONTENT_DIR, width, height, 24}) {
-        clearSupportState();
+        clearSupportState(rt);
     }
-    ~DeviceTest() override { clearSupportState(); }
+    ~DeviceTest() override { clearSupportState(rt); }
 
     const platform::StagePtr& stage() const { return rt.stage(); }
     void useProfile(const std::string& name) {

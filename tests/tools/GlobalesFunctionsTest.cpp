@@ -119,8 +119,9 @@ TEST(GlobalesFunctions, RandomIntCoversTheRangeAndNothingElse) {
     for (int i = 0; i < 60; ++i) seen.insert(GlobalesFunctions::randomInt(5, 10, scripted({i / 60.0})));
     EXPECT_EQ(seen, (std::set<int>{5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(GlobalesFunctions::randomInt(5, 10, scripted({0.999999})), 10);
+    platform::Session session;
     for (int i = 0; i < 200; ++i) {
-        int n = GlobalesFunctions::randomInt(-2, 2);
+        int n = GlobalesFunctions::randomInt(-2, 2, session.randomSource());
         EXPECT_GE(n, -2);
         EXPECT_LE(n, 2);
     }
@@ -133,10 +134,11 @@ TEST(GlobalesFunctions, RandomOrderDrawsFromWhatIsLeftAndEmptiesTheList) {
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(out, (platform::List{"d", "a", "c", "b"}));
 
-    auto ints = GlobalesFunctions::randomArrayFromXtoY(3, 9);
+    platform::Session session;
+    auto ints = GlobalesFunctions::randomArrayFromXtoY(3, 9, session.randomSource());
     std::sort(ints.begin(), ints.end());
     EXPECT_EQ(ints, (std::vector<int>{3, 4, 5, 6, 7, 8, 9}));
-    EXPECT_TRUE(GlobalesFunctions::randomArrayFromXtoY(4, 3).empty());
+    EXPECT_TRUE(GlobalesFunctions::randomArrayFromXtoY(4, 3, session.randomSource()).empty());
 }
 
 TEST(GlobalesFunctions, LooseCount) {

@@ -9,7 +9,8 @@
 using tools::UniqueId;
 
 TEST(UniqueId, FormAndClockDigits) {
-    std::string id = UniqueId::createUID();
+    platform::Runtime rt;
+    std::string id = UniqueId::createUID(rt);
     ASSERT_EQ(id.size(), 36u);
     for (size_t i = 0; i < id.size(); ++i) {
         if (i == 8 || i == 13 || i == 18 || i == 23) {
@@ -23,8 +24,8 @@ TEST(UniqueId, FormAndClockDigits) {
     EXPECT_EQ(UniqueId::createUID(0x1234ABCDEFLL, zero), "00000000-0000-0000-0000-34ABCDEF0000");
     EXPECT_EQ(UniqueId::createUID(0xFFLL, [] { return 0.99999; }), "FFFFFFFF-FFFF-FFFF-FFFF-000000FFFFFF");
     // Two ids of one millisecond share the clock digits and differ elsewhere.
-    auto a = UniqueId::createUID(1700000000000LL, tools::defaultRandom());
-    auto b = UniqueId::createUID(1700000000000LL, tools::defaultRandom());
+    auto a = UniqueId::createUID(1700000000000LL, rt.session().randomSource());
+    auto b = UniqueId::createUID(1700000000000LL, rt.session().randomSource());
     EXPECT_EQ(a.substr(24, 8), b.substr(24, 8));
     EXPECT_NE(a, b);
 }
@@ -37,5 +38,5 @@ TEST(UniqueId, SourceAtOneStaysInTheTable) {
 TEST(UniqueId, TheClockDigitsComeFromTheRuntimesClock) {
     TestRuntime rt;
     rt.advanceTo(0x1234);
-    EXPECT_EQ(UniqueId::createUID([] { return 0.0; }).substr(24, 8), "00001234");
+    EXPECT_EQ(UniqueId::createUID(rt).substr(24, 8), "00001234");
 }

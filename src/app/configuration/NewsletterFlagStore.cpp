@@ -1,12 +1,13 @@
 #include "app/configuration/NewsletterFlagStore.h"
 
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 namespace app {
 
-NewsletterFlagStore& NewsletterFlagStore::getInstance() {
-    static NewsletterFlagStore store(platform::KeyValueStore::userDataFolder());
-    return store;
+NewsletterFlagStore& NewsletterFlagStore::getInstance(platform::Runtime& runtime) {
+    return runtime.session().state<NewsletterFlagStore>(
+        [] { return std::make_shared<NewsletterFlagStore>(platform::KeyValueStore::userDataFolder()); });
 }
 
 NewsletterFlagStore::NewsletterFlagStore(const std::filesystem::path& folder)

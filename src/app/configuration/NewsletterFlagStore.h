@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <memory>
 
+namespace platform {
+class Runtime;
+}
+
 namespace app {
 
 // Whether the user has signed up for the newsletter: the only value the app
@@ -14,8 +18,9 @@ public:
     static constexpr const char* STORAGE_AREA = "verbel-recit-newsletter";
     static constexpr const char* KEY = "isSubscribed";
 
-    // The app's store, over the user's data folder, made at the first call.
-    static NewsletterFlagStore& getInstance();
+    // The run's store (the runtime's session holds it), over the user's data
+    // folder, made at the first call.
+    static NewsletterFlagStore& getInstance(platform::Runtime& runtime);
     // A store over another folder (tests).
     explicit NewsletterFlagStore(const std::filesystem::path& folder);
 

@@ -45,6 +45,8 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
     if (auto problem = platform::parseWholeXml(*doc, text, pugi::parse_default, pugi::encoding_utf8)) {
         result.error = "cannot parse \"" + std::string(path) + "\": " + problem->what + " at " +
                        lineAndColumn(text, problem->offset);
+        result.file = std::string(path);
+        result.problem = lineAndColumn(text, problem->offset) + ": " + problem->what;
         result.notWellFormed = true;
         return result;
     }
@@ -54,14 +56,19 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
 
 DataFileResult readDataFile(const platform::ContentFiles& files, std::string_view path) {
     std::string text;
+    DataFileResult result;
     try {
         text = files.readText(path, kMaxDataFileBytes);
+        result = parseDataFile(text, path);
     } catch (const platform::ContentFileError& e) {
-        DataFileResult result;
         result.error = e.what();
-        return result;
+        result.problem = e.what();
     }
-    return parseDataFile(text, path);
+    if (!result.ok()) {
+        const auto onDisk = files.tryResolve(path);
+        result.file = onDisk ? onDisk->string() : std::string(path);
+    }
+    return result;
 }
 
 std::string joinEnginePath(std::string_view folder, std::string_view relative) {

@@ -27,6 +27,10 @@ inline constexpr std::uintmax_t kMaxDataFileBytes = 4 * 1024 * 1024;
 struct DataFileResult {
     std::shared_ptr<pugi::xml_document> xml;  // null on failure
     std::string error;                        // names the file and the problem
+    // On failure, the file on disk (or the content path when it has none)
+    // and what is wrong with it in plain words ("line 3, column 5: ...").
+    std::string file;
+    std::string problem;
     // The file was read but is no well-formed XML (the error gives its line).
     bool notWellFormed = false;
     bool ok() const { return xml != nullptr; }

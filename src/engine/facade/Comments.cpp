@@ -17,9 +17,12 @@ namespace engine {
 using platform::Record;
 using platform::Value;
 
-std::int32_t Comments::_nextClickTime = 0;
-
 namespace {
+
+// The click clock of the run's comments (see Comments::nextClickTime).
+struct CommentClickClock {
+    std::int32_t next = 0;
+};
 
 // The comment's code in traces: the id's "_"-separated parts from the fifth on.
 std::string commentCode(const std::string& id) {
@@ -43,11 +46,15 @@ bool isMascotId(const std::string& id) {
 
 } // namespace
 
+std::int32_t& Comments::nextClickTime() {
+    return platform::Runtime::instance().session().state<CommentClickClock>().next;
+}
+
 std::int32_t Comments::clockNow() { return static_cast<std::int32_t>(platform::Runtime::instance().getTimer()); }
 
 void Comments::start() {
     _levelCZ = _config.APP.lock();
-    _nextClickTime = clockNow();
+    nextClickTime() = clockNow();
 }
 
 void Comments::startComment(const std::shared_ptr<MediaSon>& sound, const Record& request) {
@@ -78,7 +85,7 @@ void Comments::showCatcher(const std::string& soundId) {
     auto area = tools::GlobalesFunctions::createRectangle({.color = 0x00FF00, .alpha = 0});
     area->setVisible(true);
     cz->addChild(area);
-    _nextClickTime = clockNow() + MIN_ZAP_INTERVAL;
+    nextClickTime() = clockNow() + MIN_ZAP_INTERVAL;
     cz->on(platform::MouseEvent::CLICK, whileAlive([this](platform::Event&) { onCatcherClick(); }));
     if (auto level = _levelCZ.lock()) level->addChild(cz);
     else platform::trace("playComment: no container for the click catcher of", soundId);
@@ -103,8 +110,8 @@ void Comments::stopListeningToCommentEnd() {
 void Comments::onCatcherClick() {
     const std::int32_t t = clockNow();
     // A click too early is ignored and not remembered.
-    if (t <= _nextClickTime) return;
-    _nextClickTime = t + MIN_ZAP_INTERVAL;
+    if (t <= nextClickTime()) return;
+    nextClickTime() = t + MIN_ZAP_INTERVAL;
     // (No collection to ask for here: memory is released as references go.)
     sound_complete();
 }

@@ -46,8 +46,9 @@ public:
 
 private:
     static constexpr std::int32_t MIN_ZAP_INTERVAL = 1600;
-    // The clock time a click on a catcher must pass to skip the comment.
-    static std::int32_t _nextClickTime;
+    // The clock time a click on a catcher must pass to skip the comment: one
+    // clock for every engine of the run, kept in the runtime's session.
+    static std::int32_t& nextClickTime();
     static std::int32_t clockNow();
 
     // The end of the current comment: by itself, or skipped by a click.

@@ -5,6 +5,7 @@
 #include "engine/print/PrintManager.h"
 #include "engine/print/PrintableSprite.h"
 #include "platform/core/display/Bitmap.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ void Printing::capturePrint(const platform::DisplayObjectPtr& source, double x, 
     media->bitmap = std::make_shared<platform::Bitmap>(picture, true);
     MediaImageBatch batch;
     batch.addMediaImage(media);
-    auto manager = PrintManager::getInstance();
+    auto manager = PrintManager::getInstance(platform::Runtime::instance());
     manager->setPrintMc(_config.APP.lock());
     manager->printExternalImageArray(batch);
 }

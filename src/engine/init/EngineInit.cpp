@@ -42,7 +42,7 @@ void EngineInit::guarded(const std::function<void()>& step) {
 
 void EngineInit::fail(const GameEngineError& error) {
     _failed = true;
-    platform::reportError(GameEngineError::NAME, error.what());
+    platform::Runtime::instance().diagnostics().report({GameEngineError::NAME, error.what(), error.file(), error.problem()});
     if (_onError) _onError(error);
 }
 
@@ -97,7 +97,7 @@ void EngineInit::onPointerFile(const DataFileResult& result) {
         platform::trace(result.error);
         // Only a missing pointer file falls back to the default data-file
         // name; a broken one would send start-up to the wrong file.
-        if (result.notWellFormed) throw GameEngineError(result.error);
+        if (result.notWellFormed) throw GameEngineError(result.error).atFile(result.file, result.problem);
     }
     const ModuleFolder folder{_config->modulePath, _config->moduleName};
     readXml(dataFilePath(folder, result.xml.get()), &EngineInit::onConfigFile);
@@ -107,7 +107,7 @@ void EngineInit::onConfigFile(const DataFileResult& result) {
     stepTrace("initConfig");
     if (!result.ok()) {
         platform::trace(result.error);
-        throw GameEngineError::configFileNotFound(result.error);
+        throw GameEngineError::configFileNotFound(result.error).atFile(result.file, result.problem);
     }
     _config->XmlConfig = result.xml;
     _config->applyModuleId(moduleIdOf(*result.xml));

@@ -25,7 +25,7 @@ struct DataFileResult;
 // ready callback once.
 //
 // A configuration document that is missing or not well-formed stops start-up
-// with GameEngineError: it is traced, reported (platform::reportError) and
+// with GameEngineError: it is traced, reported (the runtime's diagnostics) and
 // handed to the error callback; the ready callback then never comes. The
 // start-up holds its engine weakly: an engine gone stops it.
 class EngineInit : public platform::Object {

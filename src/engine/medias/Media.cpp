@@ -19,6 +19,8 @@ pugi::xml_node Media::nodexml() const {
 
 void Media::reportLoadError(const std::string& text) {
     platform::trace("ioErrorHandler", id, text);
+    // The text names the file; the trace above is the medium's own line.
+    platform::Runtime::instance().diagnostics().show({"medium " + id, text, {}, {}});
     platform::ErrorEvent e(platform::ErrorEvent::IO_ERROR, text);
     dispatchEvent(e);
 }

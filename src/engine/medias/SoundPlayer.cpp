@@ -52,6 +52,7 @@ void SoundPlayer::watchLoad() {
         const std::string message = error ? error->text() : e.type();
         player->_failure = message;
         platform::trace("The sound could not be loaded: " + message, player->_soundUrl);
+        platform::Runtime::instance().diagnostics().show({"The sound could not be loaded", message, {}, {}});
         // Passed on so that whoever waits for the load is not left hanging.
         platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, message);
         player->dispatchEvent(failed);

@@ -5,6 +5,7 @@
 #include "platform/core/display/MovieClip.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/services/PrintJob.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
@@ -15,10 +16,19 @@ PrintManager::PrintManager(const SecureSingleton* token) {
     if (!token) throw GameEngineError("Use getInstance for PrintManager");
 }
 
-std::shared_ptr<PrintManager> PrintManager::getInstance() {
+namespace {
+struct SessionPrintManager {
+    std::shared_ptr<PrintManager> manager;
+};
+} // namespace
+
+std::shared_ptr<PrintManager> PrintManager::getInstance(platform::Runtime& runtime) {
     static const SecureSingleton token;
-    static const std::shared_ptr<PrintManager> instance = std::make_shared<PrintManager>(&token);
-    return instance;
+    return runtime.session()
+        .state<SessionPrintManager>([] {
+            return std::make_shared<SessionPrintManager>(SessionPrintManager{std::make_shared<PrintManager>(&token)});
+        })
+        .manager;
 }
 
 void PrintManager::setPrintMc(const platform::ContainerPtr& container) {

@@ -3,14 +3,19 @@
 
 #include <memory>
 
+namespace platform {
+class Runtime;
+}
+
 namespace engine {
 
 class MediaImageBatch;
 
 // Prints a batch of images, one per page: an image wider than tall is turned
 // by -90 degrees, then one larger than the page is shrunk uniformly to fit;
-// none is enlarged. One instance for the whole process (getInstance). Each
-// print needs its own setPrintMc first, since the print removes the holder.
+// none is enlarged. One instance per run (getInstance: the runtime's
+// session holds it). Each print needs its own setPrintMc first, since the
+// print removes the holder.
 class PrintManager {
     struct SecureSingleton {};
 
@@ -19,7 +24,7 @@ public:
     // token, which only getInstance has.
     explicit PrintManager(const SecureSingleton* token = nullptr);
 
-    static std::shared_ptr<PrintManager> getInstance();
+    static std::shared_ptr<PrintManager> getInstance(platform::Runtime& runtime);
 
     // A new, empty holder for the next print's pages, at the bottom of
     // `container`'s children, out of sight (x -400, y 300, rotation -90).
@@ -29,7 +34,7 @@ public:
     void printExternalImageArray(const MediaImageBatch& batch);
 
 private:
-    // Weak: the print manager outlives every display tree.
+    // Weak: the print manager does not hold the display tree.
     std::weak_ptr<platform::DisplayObjectContainer> _stage;
     std::weak_ptr<platform::DisplayObjectContainer> _printableElementHolder;
 };

@@ -156,7 +156,7 @@ void TimelineLinear::GotoAndPlayUntil(PlayUntilOptions options) {
     const MovieClipPtr target = plan.target;
 
     auto missingStop = [&](const std::string& label) {
-        platform::reportError("TimelineLinear", "the clip " + GlobalesFunctions::parentsByPoints(target) +
+        platform::Runtime::instance().diagnostics().report("TimelineLinear", "the clip " + GlobalesFunctions::parentsByPoints(target) +
                                                     " has no label " + label + ": the step cannot stop there");
     };
     if (p->labelStop) {

@@ -23,7 +23,9 @@ void StoryFrame::construct() {
     mainClip = _engine->showSwf(show);
     if (!mainClip || !mainClip->swfContent)
         throw engine::GameEngineError(std::string("the ") + _shape.moduleKind + " " + config->moduleName + " has no " +
-                                      _shape.mainClipKind + " A_" + config->moduleName);
+                                      _shape.mainClipKind + " A_" + config->moduleName +
+                                      (mainClip ? " (" + mainClip->path + " did not load)"
+                                                : " (no medium of that code in its data file)"));
     mainTimeline = mainClip->swfContent;
     // On the capsule, the page lies above the engine's layers: they go back
     // above it (they are transparent and take no press where they draw nothing).

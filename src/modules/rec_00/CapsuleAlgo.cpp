@@ -10,11 +10,16 @@
 
 namespace modules::rec_00 {
 
-bool CapsuleAlgo::_commentPlayed = false;
-
 namespace {
 constexpr const char* WELCOME = "00";
+
+// The welcome comment is said once per run: kept in the runtime's session.
+struct WelcomeSaid {
+    bool played = false;
+};
 } // namespace
+
+bool CapsuleAlgo::commentPlayed(platform::Runtime& runtime) { return runtime.session().state<WelcomeSaid>().played; }
 
 CapsuleAlgo::CapsuleAlgo(std::shared_ptr<engine::Engine> engine) : StoryFrame(std::move(engine), TITLE_PAGE) {}
 
@@ -85,8 +90,8 @@ void CapsuleAlgo::label_00() {
     // click catcher covers the page (the data file says which comments
     // leave the page free).
     if (auto book = childClip(mainTimeline, "FOND")) armButton(book, handler(&CapsuleAlgo::pressBook));
-    if (!_commentPlayed) {
-        _commentPlayed = true;
+    if (auto& welcome = platform::Runtime::instance().session().state<WelcomeSaid>(); !welcome.played) {
+        welcome.played = true;
         playWelcome();
     } else {
         nextLabelLogged();

@@ -1,5 +1,6 @@
 #pragma once
 #include "modules/frame/StoryFrame.h"
+#include "platform/core/runtime/Runtime.h"
 
 #include <initializer_list>
 #include <memory>
@@ -23,8 +24,9 @@ public:
     // Back at the wait: the book and the mascot armed again.
     void moduleChangeFailed() override;
 
-    // Whether a title page of this run has started the welcome comment.
-    static bool commentPlayed() { return _commentPlayed; }
+    // Whether a title page of this run (the runtime's session) has started
+    // the welcome comment.
+    static bool commentPlayed(platform::Runtime& runtime);
 
 protected:
     void offerHooks() override;
@@ -43,9 +45,6 @@ private:
     void playWelcome();
     void nextLabel();
     void nextLabelLogged();
-
-    // One per program: the welcome comment is said once per run.
-    static bool _commentPlayed;
 };
 
 } // namespace modules::rec_00

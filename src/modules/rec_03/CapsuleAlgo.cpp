@@ -2,6 +2,7 @@
 
 #include "engine/timelines/Timeline.h"
 #include "modules/chapter/ClipTools.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 namespace modules::rec_03 {
@@ -48,7 +49,7 @@ void CapsuleAlgo::labelATTENTE() {
     if (!gameClipsThere(needed, "ATTENTE", AFTER_GAME)) return;
     if (!KZ) KZ = std::make_shared<engine::InteractiveMovie>(gameClip("KZ"), _timelineManager);
 
-    gSacGagnant = drawWinningSack();
+    gSacGagnant = drawWinningSack(platform::Runtime::instance().session().randomSource());
     platform::trace("gSacGagnant " + gSacGagnant);
     for (int n = 1; n <= NB_SACS; ++n) {
         auto sack = gameClip(sacName(n));

@@ -22,7 +22,7 @@ public:
     static constexpr int FIRST_CANDIDATE = 5;
 
     // The winning sack's number in two digits, "05" to "10", each as likely.
-    static std::string drawWinningSack(const tools::RandomSource& random = tools::defaultRandom());
+    static std::string drawWinningSack(const tools::RandomSource& random);
 
     void label_18();
     void labelATTENTE();

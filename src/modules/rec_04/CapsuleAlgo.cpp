@@ -1,6 +1,7 @@
 #include "modules/rec_04/CapsuleAlgo.h"
 
 #include "engine/timelines/Timeline.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 namespace modules::rec_04 {
@@ -69,7 +70,7 @@ void CapsuleAlgo::labelWAIT_DEPART() {
     // The departure clip lives on this label's frame; the sequencer then
     // plays it, or goes on at once without it.
     if (!gameClip("DEPART"))
-        platform::reportError(_engine->config()->moduleName,
+        platform::Runtime::instance().diagnostics().report(_engine->config()->moduleName,
                               std::string("the main clip has no clip DEPART at label ") + DEPART +
                                   ": the story goes on at the next label");
 }

@@ -5,15 +5,6 @@
 
 namespace platform {
 
-float Mixer::softClip(float sample) {
-    const float size = std::fabs(sample);
-    if (!(size > kClipKnee)) return sample;
-    // tanh leaves the knee with a slope of 1 and tends to 1, so the curve
-    // meets the straight part smoothly and tends to the ceiling.
-    constexpr float range = kClipCeiling - kClipKnee;
-    return std::copysign(kClipKnee + range * std::tanh((size - kClipKnee) / range), sample);
-}
-
 Mixer::Mixer(EndListener onEnd) : _onEnd(std::move(onEnd)) {}
 
 Mixer::Gains Mixer::gainsOf(SoundTransform t) {

@@ -2,6 +2,8 @@
 #include "platform/core/display/DisplayObject.h"
 #include "platform/audio/SoundData.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -61,7 +63,16 @@ public:
     // sum towards the ceiling (about -0.2 dBFS), which no sample passes.
     static constexpr float kClipKnee = 0.8f;
     static constexpr float kClipCeiling = 0.98f;
-    static float softClip(float sample);
+    static float softClip(float sample) {
+        const float size = std::fabs(sample);
+        if (!(size > kClipKnee)) return sample; // to the bit (and a NaN stays one, as the sum gave it)
+        // Past the knee by `over`, the sample becomes knee + range * over /
+        // (range + over): the slope of the straight part where they meet,
+        // then ever flatter towards the ceiling, which it never reaches.
+        constexpr float range = kClipCeiling - kClipKnee;
+        const float over = std::min(size - kClipKnee, 1e30f); // inf / inf would be no number
+        return std::copysign(kClipKnee + range * over / (range + over), sample);
+    }
 
 private:
     struct Gains {

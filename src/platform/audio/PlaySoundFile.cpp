@@ -1,5 +1,6 @@
 #include "platform/audio/PlaySoundFile.h"
 
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 namespace platform {
@@ -12,8 +13,11 @@ SoundPtr playSoundFile(Runtime& runtime, const std::string& contentPath, int loo
     sound->on(Event::COMPLETE, [weak, loops](Event&) {
         if (auto s = weak.lock()) s->play(0, loops);
     });
-    sound->on(ErrorEvent::IO_ERROR, [](Event& e) {
-        trace("The sound could not be loaded:", static_cast<ErrorEvent&>(e).text());
+    // The runtime outlives its sounds' handlers (they run on its loop).
+    sound->on(ErrorEvent::IO_ERROR, [rt = &runtime](Event& e) {
+        const std::string& text = static_cast<ErrorEvent&>(e).text();
+        trace("The sound could not be loaded:", text);
+        rt->diagnostics().show({"The sound could not be loaded", text, {}, {}});
     });
     sound->load(contentPath);
     return sound;

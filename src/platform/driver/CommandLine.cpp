@@ -18,6 +18,7 @@ constexpr SharedOption kShared[] = {
     {"--seconds", "S", "stop after S seconds of the runtime's clock"},
     {"--screenshot", "FILE", "write the last frame shown as a PNG"},
     {"--trace", "", "print the program's trace on standard output"},
+    {"--trace-file", "FILE", "write the system's trace into FILE (errors still go to standard error)"},
     {"--input", "FILE", "play the timed pointer and key input of FILE (docs/input-scripts.md)"},
     {"--device", "NAME", "play as on the device NAME (content/devices/NAME.xml: ios-tablet, ios-phone, android-tablet, android-phone, desktop)"},
     {"--help", "", "print this help and exit"},
@@ -55,6 +56,8 @@ DriverOptions parseCommandLine(const ProgramUsage& program, const std::vector<st
             o.headless = true;
         } else if (a == "--trace") {
             o.trace = true;
+        } else if (a == "--trace-file") {
+            o.traceFile = value();
         } else if (a == "--frames") {
             o.frames = wholeNumberOption(a, value());
         } else if (a == "--seconds") {

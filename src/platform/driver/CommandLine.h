@@ -22,6 +22,8 @@ struct DriverOptions {
     std::optional<double> seconds;
     std::optional<std::filesystem::path> screenshot;
     bool trace = false;
+    // Where the system's trace is written instead of standard output.
+    std::optional<std::filesystem::path> traceFile;
     std::optional<std::filesystem::path> input;
     // A device profile of the content's devices/ folder.
     std::optional<std::string> device;

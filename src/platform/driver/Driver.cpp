@@ -1,8 +1,10 @@
 #include "platform/driver/Driver.h"
 
 #include "platform/appdata/DeviceProfileFile.h"
+#include "platform/core/values/PrintableText.h"
 #include "platform/driver/HeadlessBackend.h"
 #include "platform/driver/HeadlessServices.h"
+#include "platform/driver/TraceOutput.h"
 #include "platform/render/StageCanvas.h"
 #include "platform/sdl/WindowBackend.h"
 
@@ -34,6 +36,11 @@ private:
 };
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// One line of standard error, written whole.
+void errorLine(const std::string& program, const std::string& text) {
+    std::cerr << (program + ": " + printableText(text) + "\n") << std::flush;
+}
 } // namespace
 
 long long play(Runtime& runtime, Backend& backend, InputScript& input, const PlayLimit& limit,
@@ -67,8 +74,12 @@ int runProgram(Program& program, int argc, char** argv) {
             runtimeOptions.height = profile.fullScreenHeight;
         }
         InputScript input = options.input ? InputScript::read(*options.input) : InputScript();
+        TraceOutput traceOutput(options, program.traceOnStandardOutput());
 
         Runtime runtime(runtimeOptions);
+        traceOutput.install(runtime);
+        runtime.diagnostics().setHandler(
+            [name = usage.name](const Diagnostic& d) { errorLine(name, d.userLine()); });
         runtime.setDeviceProfile(profile);
         wireHeadlessServices(runtime);
         ContentFonts fonts(runtime);
@@ -103,19 +114,21 @@ int runProgram(Program& program, int argc, char** argv) {
             fonts.registerMovieFonts();
             program.frameShown(runtime);
         });
+        const bool headless = backend->name() == "headless";
         backend.reset();
         std::cout.flush();
         if (options.screenshot) writeScreenshot(runtime, *options.screenshot);
+        program.finished(runtime, headless);
         return 0;
     } catch (const UsageError& e) {
         std::cerr << usage.name << ": " << e.what() << "\n"
                   << firstLine(usageText(usage)) << " (--help lists them)\n";
         return 1;
     } catch (const ExitError& e) {
-        std::cerr << usage.name << ": " << e.what() << '\n';
+        if (*e.what()) errorLine(usage.name, e.what());
         return e.status();
     } catch (const std::exception& e) {
-        std::cerr << usage.name << ": " << e.what() << '\n';
+        errorLine(usage.name, e.what());
         return 1;
     }
 }

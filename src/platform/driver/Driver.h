@@ -13,7 +13,8 @@
 namespace platform {
 
 // An error that ends the program with an exit status of its own (the
-// driver's errors give 1): its message is the program's one line on stderr.
+// driver's errors give 1): its message is the program's one line on stderr,
+// and an empty one prints nothing (the error was reported already).
 class ExitError : public std::runtime_error {
 public:
     ExitError(const std::string& message, int status) : std::runtime_error(message), _status(status) {}
@@ -34,6 +35,9 @@ public:
     virtual ProgramUsage usage() = 0;
     // The window's title.
     virtual std::string windowTitle() { return usage().name; }
+    // Whether --trace prints the system's trace on standard output (a
+    // program may print its own lines there instead).
+    virtual bool traceOnStandardOutput() const { return true; }
     // Frames played headless when neither --frames nor --seconds is given.
     virtual long long defaultHeadlessFrames() const { return 120; }
     // Called once the command line is read: the runtime to make. Throws
@@ -46,6 +50,8 @@ public:
     virtual void started(Runtime&, const Backend&) {}
     // After each frame.
     virtual void frameShown(Runtime&) {}
+    // Play has ended; an ExitError gives the program's exit status.
+    virtual void finished(Runtime&, bool /*headless*/) {}
 };
 
 // How long to play: until a number of frames have been played, until the
@@ -65,6 +71,9 @@ long long play(Runtime& runtime, Backend& backend, InputScript& input, const Pla
 // unless --headless, headless when no window can be opened), play,
 // screenshot. Usage on standard output for --help (exit 0); errors on one
 // line of standard error, "NAME: problem" (exit 1, or an ExitError's own).
+// The runtime's diagnostics write each error it reports on one line of
+// standard error, "NAME: FILE: problem" (or "NAME: where: what"), and play
+// goes on; the system's trace goes where TraceOutput says.
 int runProgram(Program& program, int argc, char** argv);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/events/InputEvents.h"
 #include "platform/core/display/Stage.h"
+#include "platform/core/values/PrintableText.h"
 #include "platform/core/runtime/CappedFile.h"
 
 #include <charconv>
@@ -98,13 +99,16 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto w = words(line);
         if (w.empty()) continue;
+        // The words of the line as the error shows them: a NUL or a control
+        // byte of a broken file is escaped, never printed raw.
+        auto shown = [](std::string_view word) { return printableText(word); };
         auto fail = [&](const std::string& problem) {
             throw std::runtime_error(name + ":" + std::to_string(lineNumber) + ": " + problem);
         };
         ScriptedInput in;
         if (!number(w[0], in.timeMs) || in.timeMs < 0 || in.timeMs > kMaxTimeMs)
-            fail("\"" + std::string(w[0]) + "\" is no time in milliseconds (0 to 86400000)");
-        if (in.timeMs < previous) fail("the times go back (" + std::string(w[0]) + " after " +
+            fail("\"" + shown(w[0]) + "\" is no time in milliseconds (0 to 86400000)");
+        if (in.timeMs < previous) fail("the times go back (" + shown(w[0]) + " after " +
                                        std::to_string(static_cast<long long>(previous)) + ")");
         previous = in.timeMs;
         if (w.size() < 2) fail("a time without an input");
@@ -118,12 +122,12 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
         } else if (what == "key") {
             in.kind = ScriptedInput::Kind::Key;
             if (w.size() != 3) fail("key needs one key name: TIME key NAME");
-            if (!keyByName(w[2], in.keyCode, in.charCode)) fail("unknown key \"" + std::string(w[2]) + "\"");
+            if (!keyByName(w[2], in.keyCode, in.charCode)) fail("unknown key \"" + shown(w[2]) + "\"");
         } else if (what == "deactivate" || what == "activate") {
             in.kind = what == "deactivate" ? ScriptedInput::Kind::Deactivate : ScriptedInput::Kind::Activate;
             if (w.size() != 2) fail(std::string(what) + " takes nothing more: TIME " + std::string(what));
         } else {
-            fail("unknown input \"" + std::string(what) + "\" (press, release, move, key, deactivate or activate)");
+            fail("unknown input \"" + shown(what) + "\" (press, release, move, key, deactivate or activate)");
         }
         inputs.push_back(in);
     }

@@ -59,14 +59,14 @@ std::string folderOf(const std::string& contentPath) {
 // The registry is the loading runtime's, which outlives its movies' symbols.
 Factory registryFactory(const ClassRegistry& classes, const std::string& className) {
     return [classes = &classes, className]() -> std::shared_ptr<DisplayObject> {
-        try {
-            auto object = classes->createAs<DisplayObject>(className);
-            if (!object) reportError("movie symbol", "class \"" + className + "\" is not a display object");
-            return object;
-        } catch (const std::exception& e) {
-            reportError("movie symbol", e.what());
-            return nullptr;
-        }
+        // Reported as any failure at a boundary of the display tree: the
+        // place stays empty and the frame goes on being built.
+        std::shared_ptr<DisplayObject> object;
+        guardedCall("movie symbol", [&] {
+            object = classes->createAs<DisplayObject>(className);
+            if (!object) throw std::runtime_error("class \"" + className + "\" is not a display object");
+        });
+        return object;
     };
 }
 

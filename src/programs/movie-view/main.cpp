@@ -70,6 +70,9 @@ public:
                 }};
     }
 
+    // --trace prints the frames; the system's trace only goes to --trace-file.
+    bool traceOnStandardOutput() const override { return false; }
+
     std::string windowTitle() override { return "movie-view " + _file.filename().string(); }
 
     RuntimeOptions runtimeOptions(const DriverOptions& options) override {

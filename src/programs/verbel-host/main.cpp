@@ -6,12 +6,13 @@
 // DIR holds config.xml and the DATA tree (default: the bundled content/). A
 // content folder that is missing or has no config.xml ends the program with
 // one line on stderr and exit status 2. The system's trace is printed on
-// standard output. Headless, the host plays 120 frames unless told otherwise.
+// standard output with --trace, into a file with --trace-file; each error
+// reaches standard error on one line naming the file at fault. A headless run
+// whose story could not start (no module ever started) exits with status 1.
+// Headless, the host plays 120 frames unless told otherwise.
 #include "hostforapp/Main.h"
 #include "modules/Modules.h"
-#include "platform/core/runtime/Trace.h"
 #include "platform/driver/Driver.h"
-#include "tools/GlobalesFunctions.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -30,8 +31,8 @@ public:
         return {"verbel-host",
                 "",
                 "Runs the story under the in-app host: opens module REC122_00 behind the loading\n"
-                "animation and the load bar, and pauses it while the window is inactive. Prints\n"
-                "the system's trace.",
+                "animation and the load bar, and pauses it while the window is inactive. With\n"
+                "--trace, prints the system's trace.",
                 {{"--content", "DIR", "the folder of config.xml and the DATA tree (default: the bundled content/)",
                   [this](const std::string& v) { _content = v; }},
                  {"--seed", "N", "seeds the story's random draws (headless default: 1), so that a run repeats",
@@ -50,18 +51,21 @@ public:
     }
 
     void load(Runtime& rt, const DriverOptions& options) override {
-        if (_seed || options.headless) tools::seedDefaultRandom(_seed.value_or(HEADLESS_SEED));
+        if (_seed || options.headless) rt.session().seedRandom(_seed.value_or(HEADLESS_SEED));
         modules::registerClasses(rt.classes());
         _main = hostforapp::Main::create();
         rt.stage()->addChild(_main);
+        // The host's failures (the runtime's diagnostics have shown why).
+        _main->verbelHost->on(ErrorEvent::ERROR, [this](Event&) { _hostFailed = true; });
         // A config.xml that cannot be read stops the host before it plays.
-        std::optional<std::string> failure;
-        auto handler = _main->verbelHost->on(ErrorEvent::ERROR, [&](Event& e) {
-            if (auto* error = dynamic_cast<ErrorEvent*>(&e)) failure = error->text();
-        });
         rt.drainCompletions();
-        _main->verbelHost->removeEventListener(ErrorEvent::ERROR, handler);
-        if (failure) throw std::runtime_error(*failure);
+        if (_hostFailed) throw ExitError("", 1);
+    }
+
+    void finished(Runtime&, bool headless) override {
+        // A module that could not start, with none running instead: a
+        // headless run (a check, a script) sees it in the exit status too.
+        if (headless && _hostFailed && !_main->verbelHost->activeModule) throw ExitError("", 1);
     }
 
 private:
@@ -70,19 +74,12 @@ private:
     std::optional<std::string> _content;
     std::optional<std::uint64_t> _seed;
     std::shared_ptr<hostforapp::Main> _main;
+    bool _hostFailed = false;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Line by line, so that a reader of the pipe sees each line as it comes.
-    auto previous = Trace::getInstance().setSink([](const std::string& line) { std::cout << line << std::endl; });
-    int status = 0;
-    {
-        VerbelHost program;
-        status = runProgram(program, argc, argv);
-    }
-    std::cout.flush();
-    Trace::getInstance().setSink(previous);
-    return status;
+    VerbelHost program;
+    return runProgram(program, argc, argv);
 }

@@ -68,7 +68,7 @@ bool CorvaneLibProjectConfig::initCorvaneLib(const StagePtr& stage) {
     try {
         initUrls();
     } catch (const std::exception& e) {
-        reportError("initCorvaneLib", e.what());
+        Runtime::instance().diagnostics().report("initCorvaneLib", e.what());
         urlsReady = false;
     }
     initParentalGate();
@@ -88,7 +88,7 @@ void CorvaneLibProjectConfig::initUrls() {
     params->setDeviceType(std::make_shared<DeviceType>(MobileUtils::isTablet() ? DeviceType::TABLET : DeviceType::PHONE));
     params->setOs(osTypeOfDevice());
     params->setOsVersion(device.version);
-    _corvane()->urlLib()->init(params);
+    _corvane(Runtime::instance())->urlLib()->init(params);
 }
 
 void CorvaneLibProjectConfig::initParentalGate() {
@@ -96,11 +96,11 @@ void CorvaneLibProjectConfig::initParentalGate() {
     try {
         message = StringBundle::load(Runtime::instance().files(), BUNDLE, BUNDLE_LOCALE).getString("parental_gate_message");
     } catch (const std::exception& e) {
-        reportError("initParentalGate", e.what());
+        Runtime::instance().diagnostics().report("initParentalGate", e.what());
     }
     auto params = std::make_shared<ParentalGateParams>(MobileUtils::stage(), message, PARENTAL_GATE_DURATION);
     params->setEnabledOnAndroid(true);
-    _corvane()->parentalGate()->init(params);
+    _corvane(Runtime::instance())->parentalGate()->init(params);
 }
 
 } // namespace supportlib

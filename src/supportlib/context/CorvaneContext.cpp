@@ -1,14 +1,19 @@
 #include "supportlib/context/CorvaneContext.h"
 
+#include "platform/core/runtime/Runtime.h"
 #include "supportlib/parentalgate/ParentalGate.h"
 #include "supportlib/utils/urllib/CorvaneUrlLib.h"
 
 namespace supportlib {
 
-const ICorvaneContextPtr& _corvane() {
-    static ICorvaneContextPtr context;
-    if (!context) context = std::make_shared<CorvaneContext>();
-    return context;
+namespace {
+struct SessionContext {
+    ICorvaneContextPtr context = std::make_shared<CorvaneContext>();
+};
+} // namespace
+
+const ICorvaneContextPtr& _corvane(platform::Runtime& runtime) {
+    return runtime.session().state<SessionContext>().context;
 }
 
 void CorvaneContext::dispose() {

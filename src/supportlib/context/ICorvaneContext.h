@@ -4,9 +4,13 @@
 
 #include <memory>
 
+namespace platform {
+class Runtime;
+}
+
 namespace supportlib {
 
-// The support library's services for the whole run: the URL library and the
+// The support library's services for one run: the URL library and the
 // parental gate.
 class ICorvaneContext {
 public:
@@ -18,7 +22,7 @@ public:
 
 using ICorvaneContextPtr = std::shared_ptr<ICorvaneContext>;
 
-// The one context, created at the first call.
-const ICorvaneContextPtr& _corvane();
+// The run's context (the runtime's session holds it), created at the first call.
+const ICorvaneContextPtr& _corvane(platform::Runtime& runtime);
 
 } // namespace supportlib

@@ -63,7 +63,7 @@ protected:
 // ----- PrintManager -----
 
 TEST_F(Printing, ThePrintManagerIsOneInstanceAndCannotBeMadeWithoutItsToken) {
-    EXPECT_EQ(engine::PrintManager::getInstance(), engine::PrintManager::getInstance());
+    EXPECT_EQ(engine::PrintManager::getInstance(rt), engine::PrintManager::getInstance(rt));
     try {
         engine::PrintManager manager;
         FAIL() << "made without a token";
@@ -96,7 +96,7 @@ TEST_F(Printing, ABatchPrintsOnePagePerImageTurnedAndShrunkToThePageButNeverEnla
             media->bitmap = std::make_shared<platform::Bitmap>(picture(c.w, c.h), true);
             batch.addMediaImage(media);
         }
-        auto manager = engine::PrintManager::getInstance();
+        auto manager = engine::PrintManager::getInstance(rt);
         manager->setPrintMc(container);
         ASSERT_EQ(container->numChildren(), 2);
         auto holder = container->getChildAt(0);
@@ -131,7 +131,7 @@ TEST_F(Printing, ARefusedBatchPrintsNothingAndTheHolderStillLeaves) {
     auto media = std::make_shared<engine::MediaImage>();
     media->bitmap = std::make_shared<platform::Bitmap>(picture(100, 100));
     batch.addMediaImage(media);
-    auto manager = engine::PrintManager::getInstance();
+    auto manager = engine::PrintManager::getInstance(rt);
     manager->setPrintMc(container);
     manager->printExternalImageArray(batch);
     EXPECT_EQ(container->numChildren(), 0);

@@ -109,6 +109,27 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndLine) {
     EXPECT_THROW(InputScript::read("/nonexistent/script.txt"), std::runtime_error);
 }
 
+// A broken script's bytes are shown escaped: a NUL does not cut the line.
+TEST(InputScript, AnErrorShowsTheWordsOfTheLineEscaped) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text, message;
+    } cases[] = {
+        {"10 pr\0ess 1 2\n"s,
+         "s.txt:1: unknown input \"pr\\0ess\" (press, release, move, key, deactivate or activate)"},
+        {"10 key \x1b[2J\n", "s.txt:1: unknown key \"\\x1B[2J\""},
+        {"1\0\xff move 1 2\n"s, "s.txt:1: \"1\\0\\xFF\" is no time in milliseconds (0 to 86400000)"},
+    };
+    for (const auto& tc : cases) {
+        try {
+            InputScript::parse(tc.text, "s.txt");
+            ADD_FAILURE() << "no error: " << tc.message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), tc.message);
+        }
+    }
+}
+
 struct Play : ::testing::Test {
     TestRuntime rt{{FIXTURES_DIR, 800, 600, 25}}; // 40 ms a frame
     HeadlessBackend backend{rt};

@@ -80,6 +80,8 @@ void LoadMedias::registerResource(const pugi::xml_node& node, bool isHost) {
         store.addMedias(entry);
     } catch (const GameEngineError& e) {
         platform::trace("LoadMedias: resource skipped in", _config->moduleName, "-", e.what());
+        platform::Runtime::instance().diagnostics().show(
+            {"the data file of module " + _config->moduleName, std::string(e.what()) + ": the resource is left out", {}, {}});
         return;
     }
     const MediaPtr media = store.medias().back();

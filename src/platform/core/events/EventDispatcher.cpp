@@ -9,7 +9,13 @@
 
 namespace platform {
 
-void detail::reportGuardedFailure(const char* where, const char* what) { reportError(where, what); }
+// The running runtime's diagnostics: the display tree's dispatch knows no other.
+void detail::reportGuardedFailure(const char* where, const char* what) {
+    if (Runtime* rt = Runtime::current(); rt && rt->isLoopThread())
+        rt->diagnostics().report(where, what);
+    else
+        trace(std::string("ERROR ") + where + ":", what);
+}
 
 void guardedCall(const char* where, const std::function<void()>& fn) {
     guardedCall<const std::function<void()>&>(where, fn);

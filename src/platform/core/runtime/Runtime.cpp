@@ -157,6 +157,8 @@ struct Runtime::Impl {
     ContentFiles _files;
     ClassRegistry _classes;
     RuntimeServices _services;
+    Diagnostics _diagnostics;
+    Session _session;
     std::thread::id _loopThread;
     double _now = 0;
     double _nextFrameTime = 0;
@@ -218,6 +220,7 @@ Runtime::~Runtime() {
     // are already gone.
     _impl->_timers.clear();
     _impl->_enterFrame.clear();
+    _impl->_session.clear();
     _impl->_stage.reset();
     // Then the services, sound first.
     _impl->_services.release();
@@ -241,6 +244,8 @@ const StagePtr& Runtime::stage() const { return _impl->_stage; }
 ContentFiles& Runtime::files() { return _impl->_files; }
 ClassRegistry& Runtime::classes() { return _impl->_classes; }
 RuntimeServices& Runtime::services() { return _impl->_services; }
+Session& Runtime::session() { return _impl->_session; }
+Diagnostics& Runtime::diagnostics() { return _impl->_diagnostics; }
 bool Runtime::isLoopThread() const { return std::this_thread::get_id() == _impl->_loopThread; }
 DeviceServices& Runtime::device() { return _impl->_services.device(); }
 const DeviceProfile& Runtime::deviceProfile() const { return _impl->_services.deviceProfile(); }

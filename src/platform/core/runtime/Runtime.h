@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/runtime/ClassRegistry.h"
 #include "platform/core/runtime/ContentFiles.h"
+#include "platform/core/runtime/Diagnostics.h"
+#include "platform/core/runtime/Session.h"
 #include "platform/core/services/DeviceServices.h"
 #include "platform/core/runtime/RuntimeServices.h"
 #include "platform/core/display/Stage.h"
@@ -47,6 +49,11 @@ public:
     ContentFiles& files();
     ClassRegistry& classes();
     RuntimeServices& services();
+    // What this run keeps while it plays (see Session); it ends with the
+    // runtime, before the display tree.
+    Session& session();
+    // Where this runtime's errors are reported to be shown (see Diagnostics).
+    Diagnostics& diagnostics();
     // True on the thread that made the runtime, the frame loop's.
     bool isLoopThread() const;
     DeviceServices& device();

@@ -84,38 +84,3 @@ void TraceCapture::clear() {
 }
 
 } // namespace platform
-
-namespace platform {
-namespace {
-struct ErrorHandlerSlot {
-    std::mutex mutex;
-    std::function<void(const std::string&, const std::string&)> handler;
-};
-ErrorHandlerSlot& errorSlot() {
-    static ErrorHandlerSlot slot;
-    return slot;
-}
-} // namespace
-
-void reportError(const std::string& where, const std::string& what) {
-    trace("ERROR " + where + ":", what);
-    std::function<void(const std::string&, const std::string&)> h;
-    {
-        std::lock_guard lock(errorSlot().mutex);
-        h = errorSlot().handler;
-    }
-    if (!h) return;
-    try {
-        h(where, what);
-    } catch (...) {
-        trace("ERROR error handler failed");
-    }
-}
-
-std::function<void(const std::string&, const std::string&)>
-setErrorHandler(std::function<void(const std::string&, const std::string&)> handler) {
-    std::lock_guard lock(errorSlot().mutex);
-    std::swap(handler, errorSlot().handler);
-    return handler;
-}
-} // namespace platform

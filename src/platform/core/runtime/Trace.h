@@ -57,12 +57,3 @@ private:
 };
 
 } // namespace platform
-
-namespace platform {
-// Traces "ERROR <where>: <what>" and hands the error to the installed error
-// handler (the host shows it). Never throws.
-void reportError(const std::string& where, const std::string& what);
-// The handler that reportError calls after tracing; returns the previous one.
-std::function<void(const std::string& where, const std::string& what)>
-setErrorHandler(std::function<void(const std::string& where, const std::string& what)> handler);
-} // namespace platform
