@@ -95,13 +95,13 @@ void HostForApp::changeModule(const platform::Record& params) {
     slot->init(
         [weakHost, weakSlot] {
             auto host = weakHost.lock();
-            auto slot = weakSlot.lock();
-            if (host && slot) host->moduleReady(slot);
+            auto ready = weakSlot.lock();
+            if (host && ready) host->moduleReady(ready);
         },
         [weakHost, weakSlot](const std::string& message) {
             auto host = weakHost.lock();
-            auto slot = weakSlot.lock();
-            if (host && slot) host->moduleFailed(slot, message);
+            auto failed = weakSlot.lock();
+            if (host && failed) host->moduleFailed(failed, message);
         });
 }
 

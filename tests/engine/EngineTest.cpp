@@ -237,18 +237,7 @@ TEST_F(EngineStartup, AnEngineDestroyedDuringStartUpNeverCallsBack) {
     EXPECT_EQ(engine->config()->scene, nullptr);
 }
 
-class ReadyEngine : public EngineStartup {
-protected:
-    void SetUp() override {
-        app = makeLoneCapsule();
-        started = startEngine(rootContext(app, "DATA/REC122/REC122_04/"));
-        ASSERT_EQ(started->readyCalls, 1);
-        engine = started->engine;
-    }
-    std::shared_ptr<TestApp> app;
-    std::shared_ptr<Started> started;
-    engine::EnginePtr engine;
-};
+using ReadyEngine = ReadyModuleEngine;
 
 TEST_F(ReadyEngine, FrameRateIsSetAndRestored) {
     engine->setFrameRate(12);
@@ -256,7 +245,7 @@ TEST_F(ReadyEngine, FrameRateIsSetAndRestored) {
     engine->setFrameRate();
     EXPECT_EQ(rt.stage()->frameRate(), 24);
     // A data file's bad `fps` keeps the rate, traced, and raises nothing.
-    platform::TraceCapture traces;
+    traces.clear();
     for (double bad : {0.0, -5.0, std::nan(""), HUGE_VAL}) {
         EXPECT_NO_THROW(engine->setFrameRate(bad));
         EXPECT_EQ(rt.stage()->frameRate(), 24) << bad;

@@ -9,6 +9,9 @@
 #include "engine/config/HostConfig.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -111,5 +114,21 @@ inline std::shared_ptr<Started> startEngine(const engine::ContextPtr& context, i
     rt.runFrames(trailingFrames);
     return s;
 }
+
+// A module's engine started on the startup fixture's "DATA/REC122/REC122_04/", ready.
+class ReadyModuleEngine : public ::testing::Test {
+protected:
+    TestRuntime rt{{kStartupRoot, 800, 600, 24}};
+    platform::TraceCapture traces;
+    void SetUp() override {
+        app = makeLoneCapsule();
+        started = startEngine(rootContext(app, "DATA/REC122/REC122_04/"));
+        ASSERT_EQ(started->readyCalls, 1);
+        engine = started->engine;
+    }
+    std::shared_ptr<TestApp> app;
+    std::shared_ptr<Started> started;
+    engine::EnginePtr engine;
+};
 
 } // namespace enginetest

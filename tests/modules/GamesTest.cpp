@@ -27,8 +27,8 @@ protected:
     }
     // The bundled module with the first `from` of its main movie replaced.
     void startWithMovieChange(const std::string& module, const std::string& from, const std::string& to) {
-        this->startBundledModule(module, [&](const fs::path& dir) {
-            this->rewrite(dir / ("A_" + module) / ("A_" + module + ".movie"), from, to);
+        this->startBundledModule(module, [&](const fs::path& folder) {
+            this->rewrite(folder / ("A_" + module) / ("A_" + module + ".movie"), from, to);
         });
         this->capsule->start();
     }
@@ -103,8 +103,8 @@ TEST_F(Chapter5, TheStepAt22EndsWithItsAnimWhetherShorterOrLongerThanItsComment)
     for (const Case c : {Case{6, true}, Case{72, false}}) {
         SCOPED_TRACE(c.animFrames);
         if (capsule) capsule->destroy();
-        startBundledModule("REC122_05", [&](const fs::path& dir) {
-            const fs::path movie = dir / "A_REC122_05" / "A_REC122_05.movie";
+        startBundledModule("REC122_05", [&](const fs::path& folder) {
+            const fs::path movie = folder / "A_REC122_05" / "A_REC122_05.movie";
             const std::string n = std::to_string(c.animFrames);
             rewrite(movie, "<library>",
                     "<library><clip id=\"TEST_ANIM\" frames=\"" + n + "\"><place symbol=\"CLOUD\"/><stop frame=\"" + n +
@@ -239,8 +239,8 @@ TEST_F(Chapter1, APieceReleasedDuringAPauseGoesHomeAndIsJudgedAtTheWake) {
             stage.pointerMove(c.dropX, c.dropY);
             frames(1);
         }
-        const bool host = std::string(c.pause) == "host";
-        host ? capsule->sleep() : capsule->algo->sleepMENU();
+        const bool byHost = std::string(c.pause) == "host";
+        byHost ? capsule->sleep() : capsule->algo->sleepMENU();
         traces.clear();
         stage.pointerRelease(c.dropX, c.dropY);
         frames(3);
@@ -250,7 +250,7 @@ TEST_F(Chapter1, APieceReleasedDuringAPauseGoesHomeAndIsJudgedAtTheWake) {
         EXPECT_TRUE(piece->visible());
         EXPECT_FALSE(traced("playNoise B_OK") || traced("playNoise B_BACK"));
         EXPECT_EQ(label(), "ATTENTE_01");
-        host ? capsule->wake() : capsule->algo->wakeMENU();
+        byHost ? capsule->wake() : capsule->algo->wakeMENU();
         frames(2);
         EXPECT_EQ(label(), c.after);
         EXPECT_EQ(piece->visible(), std::string(c.after) == "JEU_NO");

@@ -138,18 +138,18 @@ void armDragPiece(const platform::Record& options, DragKind kind) {
     if (a->rollOutFrame) a->goFrameAndStop(*a->rollOutFrame);
     installEnabling(*a, piece, false);
     a->returnOrigPoint = [weak] {
-        auto piece = weak.lock();
-        if (!piece) return;
-        if (auto a = ClipAttachments::find(*piece); a && a->origPoint) {
-            piece->setX(a->origPoint->x);
-            piece->setY(a->origPoint->y);
+        auto held = weak.lock();
+        if (!held) return;
+        if (auto settings = ClipAttachments::find(*held); settings && settings->origPoint) {
+            held->setX(settings->origPoint->x);
+            held->setY(settings->origPoint->y);
         }
     };
     a->kill = [weak] {
-        auto piece = weak.lock();
-        if (!piece) return;
-        removeDragListeners(*piece, *ClipAttachments::of(*piece));
-        turnPointerLookOff(*piece);
+        auto held = weak.lock();
+        if (!held) return;
+        removeDragListeners(*held, *ClipAttachments::of(*held));
+        turnPointerLookOff(*held);
     };
 
     auto zone = hitZoneOf(piece);

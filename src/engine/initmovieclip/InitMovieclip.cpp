@@ -25,11 +25,11 @@ void InitMovieclip::InitMc(const platform::Record& options) {
     arming::installGoFrameAndPlayUntilTheEnd(*a, clip, timeline);
     arming::installEnabling(*a, clip, true);
     a->kill = [weak] {
-        auto clip = weak.lock();
-        if (!clip) return;
-        auto a = ClipAttachments::of(*clip);
-        if (a->Actions) arming::removeButtonListeners(*a->Actions);
-        arming::turnPointerLookOff(*clip);
+        auto armed = weak.lock();
+        if (!armed) return;
+        auto settings = ClipAttachments::of(*armed);
+        if (settings->Actions) arming::removeButtonListeners(*settings->Actions);
+        arming::turnPointerLookOff(*armed);
     };
     if (a->rollOutFrame) a->goFrameAndStop(*a->rollOutFrame);
 

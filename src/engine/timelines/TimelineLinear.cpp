@@ -181,12 +181,12 @@ void TimelineLinear::GotoAndPlayUntil(PlayUntilOptions options) {
         auto s = weak.lock();
         if (!s) return;
         s->whenFree([weak, weakTarget, p] {
-            auto s = weak.lock();
-            if (!s) return;
+            auto freed = weak.lock();
+            if (!freed) return;
             if (p->callback)
                 p->callback();
             else if (p->labelStop)
-                s->labelProtocol(frameText(*p->labelStop), weakTarget.lock());
+                freed->labelProtocol(frameText(*p->labelStop), weakTarget.lock());
         });
     };
     plan.atStartFirst = [weak] {
@@ -196,7 +196,7 @@ void TimelineLinear::GotoAndPlayUntil(PlayUntilOptions options) {
         plan.atStartHook = [weak, label = frameText(*p->labelPlay)] {
             if (auto s = weak.lock())
                 s->whenFree([weak, label] {
-                    if (auto s = weak.lock()) s->callHook("label" + label, " dans CapsuleAlgo");
+                    if (auto freed = weak.lock()) freed->callHook("label" + label, " dans CapsuleAlgo");
                 });
         };
     }

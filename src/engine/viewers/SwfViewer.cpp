@@ -106,8 +106,8 @@ void SwfViewer::watch() {
     _watchHandler = clip->on(platform::Event::ENTER_FRAME, [weak](platform::Event&) {
         auto viewer = weak.lock();
         if (!viewer) return;
-        auto clip = viewer->root();
-        if (!clip || clip->currentFrame() != clip->totalFrames()) return;
+        auto shown = viewer->root();
+        if (!shown || shown->currentFrame() != shown->totalFrames()) return;
         platform::trace("fin du clip: " + viewer->_media->id);
         viewer->stop();
         platform::Event complete(platform::Event::COMPLETE);

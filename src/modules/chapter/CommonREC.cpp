@@ -63,7 +63,7 @@ void CommonREC::build() {
 void CommonREC::setPress(const platform::MovieClipPtr& clip, std::function<void(CommonREC&)> onPress) {
     std::weak_ptr<CommonREC> weak = self<CommonREC>();
     engine::ClipAttachments::of(*clip)->onPress = [weak, onPress = std::move(onPress)](const platform::Record&) {
-        if (auto menu = weak.lock()) onPress(*menu);
+        if (auto pressed = weak.lock()) onPress(*pressed);
     };
 }
 
@@ -90,13 +90,13 @@ void CommonREC::initMASC() {
 void CommonREC::activeMASC() {
     if (!MASC) return;
     MASC->setVisible(true);
-    armButton(MASC, [](CommonREC& menu) {
-        menu.MASC->setEnabled(false);
-        if (auto engine = menu._engine.lock())
-            playComment(*engine, menu.commentClicMASC, [weak = std::weak_ptr<CommonREC>(menu.self<CommonREC>())] {
+    armButton(MASC, [](CommonREC& chapterMenu) {
+        chapterMenu.MASC->setEnabled(false);
+        if (auto engine = chapterMenu._engine.lock())
+            playComment(*engine, chapterMenu.commentClicMASC, [weak = std::weak_ptr<CommonREC>(chapterMenu.self<CommonREC>())] {
                 if (auto m = weak.lock()) m->finCommentMASC();
             });
-        if (menu._functionClicMASC) menu._functionClicMASC();
+        if (chapterMenu._functionClicMASC) chapterMenu._functionClicMASC();
     });
 }
 
@@ -129,8 +129,8 @@ void CommonREC::initF_G() {
 }
 
 void CommonREC::activeF_G() {
-    armButton(BT_G, [](CommonREC& menu) {
-        menu.leaveWith("B_BT_RW", [weak = std::weak_ptr<CommonREC>(menu.self<CommonREC>())] {
+    armButton(BT_G, [](CommonREC& chapterMenu) {
+        chapterMenu.leaveWith("B_BT_RW", [weak = std::weak_ptr<CommonREC>(chapterMenu.self<CommonREC>())] {
             if (auto m = weak.lock()) m->goLastModule();
         });
     });
@@ -143,8 +143,8 @@ void CommonREC::initF_D() {
 }
 
 void CommonREC::activeF_D() {
-    armButton(BT_D, [](CommonREC& menu) {
-        menu.leaveWith("B_BT_FW", [weak = std::weak_ptr<CommonREC>(menu.self<CommonREC>())] {
+    armButton(BT_D, [](CommonREC& chapterMenu) {
+        chapterMenu.leaveWith("B_BT_FW", [weak = std::weak_ptr<CommonREC>(chapterMenu.self<CommonREC>())] {
             if (auto m = weak.lock()) m->endMODULE();
         });
     });
@@ -207,10 +207,10 @@ void CommonREC::activeBT_PAUSE() {
     BT_PLAY->mc()->setVisible(false);
     BT_PAUSE = std::make_shared<engine::InteractiveMovie>(menuChild("BT_PAUSE"), _timelineManager);
     BT_PAUSE->GotoAndStop(IDLE);
-    armInteractive(BT_PAUSE, [](CommonREC& menu) {
-        menu.activeBT_PLAY();
-        if (menu._sleep) menu._sleep();
-        if (auto engine = menu._engine.lock()) playNoise(*engine, "B_BT_PAUSE");
+    armInteractive(BT_PAUSE, [](CommonREC& chapterMenu) {
+        chapterMenu.activeBT_PLAY();
+        if (chapterMenu._sleep) chapterMenu._sleep();
+        if (auto engine = chapterMenu._engine.lock()) playNoise(*engine, "B_BT_PAUSE");
     });
 }
 
@@ -219,9 +219,9 @@ void CommonREC::activeBT_PLAY() {
                                                          _timelineManager);
     BT_PLAY->mc()->setVisible(true);
     BT_PLAY->GotoAndStop(IDLE);
-    armInteractive(BT_PLAY, [](CommonREC& menu) {
-        menu.activeBT_PAUSE();
-        if (menu._wake) menu._wake();
+    armInteractive(BT_PLAY, [](CommonREC& chapterMenu) {
+        chapterMenu.activeBT_PAUSE();
+        if (chapterMenu._wake) chapterMenu._wake();
     });
     // One menu pause at a time: a second pause before the wake would replace
     // the pause manager that holds the story, and leave it paused for good.

@@ -1,4 +1,4 @@
-#include "engine/TextsEngineTest.h"
+#include "engine/facade/DisplayTestSupport.h"
 
 #include "engine/managers/MediasManager.h"
 #include "engine/managers/TexteManager.h"
@@ -21,26 +21,7 @@ using engine::TextBloc;
 using platform::Record;
 using platform::Value;
 
-namespace {
-
-std::shared_ptr<platform::Sprite> box(const std::string& name, double x, double y, double w, double h) {
-    tools::RectangleOptions r;
-    r.w = w;
-    r.h = h;
-    auto s = tools::GlobalesFunctions::createRectangle(r);
-    s->setVisible(true);
-    s->setName(name);
-    s->setX(x);
-    s->setY(y);
-    return s;
-}
-
-class MediaDisplayOperations : public TextsEngineTest {
-protected:
-    platform::CairoRenderService& renderer = platform::CairoRenderService::in(rt);
-};
-
-} // namespace
+using MediaDisplayOperations = DisplayOperations;
 
 TEST_F(MediaDisplayOperations, MoviesImagesAndVideosById) {
     Record menu{{"code", "MENU"}, {"type", "menu"}, {"parent", Value(layer("content"))}};

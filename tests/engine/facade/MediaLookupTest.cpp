@@ -22,18 +22,7 @@ protected:
     platform::TraceCapture traces;
 };
 
-class LookupInReadyEngine : public MediaLookupOf {
-protected:
-    void SetUp() override {
-        app = makeLoneCapsule();
-        started = startEngine(rootContext(app, "DATA/REC122/REC122_04/"));
-        ASSERT_EQ(started->readyCalls, 1);
-        engine = started->engine;
-    }
-    std::shared_ptr<TestApp> app;
-    std::shared_ptr<Started> started;
-    engine::EnginePtr engine;
-};
+using LookupInReadyEngine = ReadyModuleEngine;
 
 // Records what a getMedia callback received, and whether it came before the call returned.
 struct CallbackProbe {

@@ -174,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  true, 0.2},
                       SwitchCase{"twice off, on without remembering", {{'f', true}, {'f', true}, {'n', false}},
                                  false, false, 0}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+    [](const auto& tested) {
+        std::string n = tested.param.name;
         for (auto& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;

@@ -192,12 +192,12 @@ TEST_F(DisplayListCache, ChangesWhileClipsAdvance) {
 TEST_F(DisplayListCache, ClipsAParentDropsOrPlacesDuringTheAdvance) {
     // The parent drops `old` and places `fresh` on frame 3: the one dropped
     // does not move that tick, the one placed stays on frame 1.
-    auto keep = [](MovieClipPtr& slot, const std::string& name, Log& log) {
-        return [&slot, name, &log]() -> DisplayObjectPtr {
+    auto keep = [](MovieClipPtr& slot, const std::string& name, Log& into) {
+        return [&slot, name, &into]() -> DisplayObjectPtr {
             slot = MovieClip::create(Timeline(10).def());
             slot->setName(name);
-            slot->on(Event::FRAME_CONSTRUCTED, [&log, c = slot.get()](Event&) {
-                log.add(c->name() + ":" + std::to_string(c->currentFrame()));
+            slot->on(Event::FRAME_CONSTRUCTED, [&into, c = slot.get()](Event&) {
+                into.add(c->name() + ":" + std::to_string(c->currentFrame()));
             });
             return slot;
         };

@@ -15,7 +15,7 @@ struct Counter {
     int value = 0;
 };
 struct Noted {
-    explicit Noted(std::vector<int>& log, int id) : log(log), id(id) {}
+    explicit Noted(std::vector<int>& into, int number) : log(into), id(number) {}
     ~Noted() { log.push_back(id); }
     std::vector<int>& log;
     int id;

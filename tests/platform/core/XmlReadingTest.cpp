@@ -39,7 +39,9 @@ TEST(XmlReading, AWholeDocumentIsOneRootWithNothingButCommentsAndBlanksAround) {
         }
         ASSERT_TRUE(problem);
         EXPECT_EQ(problem->what, c.problem);
-        if (c.offset >= 0) EXPECT_EQ(problem->offset, c.offset);
+        if (c.offset >= 0) {
+            EXPECT_EQ(problem->offset, c.offset);
+        }
     }
 }
 

@@ -13,9 +13,9 @@ void LoadConfigXML::execute(Callback callback, const std::shared_ptr<Config>&) {
         auto command = weak.lock();
         if (!command) return;
         command->_result = readDataFile(platform::Runtime::instance().files(), command->_url);
-        auto callback = std::move(command->_callback);
+        auto done = std::move(command->_callback);
         command->_callback = nullptr;
-        if (callback) callback();
+        if (done) done();
     });
 }
 

@@ -97,8 +97,8 @@ std::optional<fs::path> ContentFiles::tryResolve(std::string_view contentPath, s
     if (rel.empty() || *rel.begin() == "..") return refuse("it leads outside the content root");
     // The part that does not exist is normalised as text only: a link there
     // leads nowhere yet, and could later lead anywhere.
-    for (fs::path p = canon; p != canonRoot && p != p.parent_path(); p = p.parent_path()) {
-        auto st = fs::symlink_status(p, ec);
+    for (fs::path part = canon; part != canonRoot && part != part.parent_path(); part = part.parent_path()) {
+        auto st = fs::symlink_status(part, ec);
         if (st.type() == fs::file_type::not_found) continue;
         if (fs::is_symlink(st)) return refuse("it goes through a link that leads nowhere");
         break;

@@ -83,7 +83,7 @@ void visitTreeWithoutChanges(DisplayObject* root, std::vector<DisplayObject*>& s
 // empty with its capacity, so nothing stays alive through it.
 template <class T>
 struct Borrowed {
-    explicit Borrowed(std::vector<T>& slot) : slot(slot), v(std::move(slot)) { v.clear(); }
+    explicit Borrowed(std::vector<T>& from) : slot(from), v(std::move(from)) { v.clear(); }
     ~Borrowed() {
         v.clear();
         if (slot.capacity() < v.capacity()) slot = std::move(v);
@@ -96,8 +96,8 @@ struct Borrowed {
 } // namespace
 
 struct Runtime::Impl {
-    Impl(Runtime& self, RuntimeOptions& options)
-        : self(self), _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot) {}
+    Impl(Runtime& owner, RuntimeOptions& options)
+        : self(owner), _stage(std::make_shared<Stage>(options.width, options.height)), _files(options.contentRoot) {}
 
     // Dispatchers a phase names by plain pointer. When named they are all on
     // display under the held stage, so they stay alive until an object leaves
@@ -363,8 +363,8 @@ void Runtime::noteEnterFrameListener(const std::shared_ptr<EventDispatcher>& d) 
     _impl->_enterFrame.push_back({d, d.get()});
 }
 
-Runtime::Impl::HeldOnRemoval::HeldOnRemoval(Impl& rt, EventDispatcher* const* first, EventDispatcher* const* last)
-    : rt(rt), first(first), last(last), outer(rt._heldOnRemoval) {
+Runtime::Impl::HeldOnRemoval::HeldOnRemoval(Impl& runtime, EventDispatcher* const* begin, EventDispatcher* const* end)
+    : rt(runtime), first(begin), last(end), outer(runtime._heldOnRemoval) {
     rt._heldOnRemoval = this;
 }
 
@@ -415,10 +415,12 @@ void Runtime::Impl::broadcastEnterFrame() {
         d->deliver(e, listeners.v.data(), listeners.v.data() + listeners.v.size());
         d->releaseListeners();
     }
-    if (gaps) std::erase_if(_enterFrame, [](const EnterFrameEntry& e) { return e.ref.expired(); });
+    if (gaps) std::erase_if(_enterFrame, [](const EnterFrameEntry& entry) { return entry.ref.expired(); });
 }
 
-Runtime::Impl::AdvanceWalk::AdvanceWalk(Impl& rt) : rt(rt), outer(rt._advanceWalks) { rt._advanceWalks = this; }
+Runtime::Impl::AdvanceWalk::AdvanceWalk(Impl& runtime) : rt(runtime), outer(runtime._advanceWalks) {
+    rt._advanceWalks = this;
+}
 
 Runtime::Impl::AdvanceWalk::~AdvanceWalk() { rt._advanceWalks = outer; }
 

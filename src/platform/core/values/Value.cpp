@@ -16,9 +16,9 @@ const char* kindName(Value::Kind k) {
     case Value::Kind::Boolean: return "boolean";
     case Value::Kind::Number: return "number";
     case Value::Kind::Text: return "text";
-    case Value::Kind::Function: return "function";
+    case Value::Kind::Callable: return "function";
     case Value::Kind::Object: return "object";
-    case Value::Kind::List: return "list";
+    case Value::Kind::Sequence: return "list";
     case Value::Kind::Record: return "record";
     }
     return "?";
@@ -72,7 +72,7 @@ const std::string& Value::asText() const {
 }
 const Function& Value::asFunction() const {
     if (auto p = std::get_if<Function>(&_v)) return *p;
-    wrongKind(Kind::Function, kind());
+    wrongKind(Kind::Callable, kind());
 }
 const ObjectPtr& Value::asObject() const {
     if (auto p = std::get_if<ObjectPtr>(&_v)) return *p;
@@ -80,11 +80,11 @@ const ObjectPtr& Value::asObject() const {
 }
 const List& Value::asList() const {
     if (auto p = std::get_if<std::shared_ptr<List>>(&_v)) return **p;
-    wrongKind(Kind::List, kind());
+    wrongKind(Kind::Sequence, kind());
 }
 List& Value::asList() {
     if (auto p = std::get_if<std::shared_ptr<List>>(&_v)) return **p;
-    wrongKind(Kind::List, kind());
+    wrongKind(Kind::Sequence, kind());
 }
 const Record& Value::asRecord() const {
     if (auto p = std::get_if<std::shared_ptr<Record>>(&_v)) return **p;
@@ -124,9 +124,9 @@ std::string Value::toText() const {
     case Kind::Boolean: return asBool() ? "true" : "false";
     case Kind::Number: return numberText(asNumber());
     case Kind::Text: return asText();
-    case Kind::Function: return "[function]";
+    case Kind::Callable: return "[function]";
     case Kind::Object: return asObject()->toString();
-    case Kind::List: {
+    case Kind::Sequence: {
         std::string out;
         for (const auto& v : asList()) {
             if (!out.empty()) out += ",";
@@ -165,9 +165,9 @@ bool Value::operator==(const Value& other) const {
     case Kind::Text: return asText() == other.asText();
     // Functions have no identity we can compare; two function values are equal
     // only when they are the same stored value.
-    case Kind::Function: return &std::get<Function>(_v) == &std::get<Function>(other._v);
+    case Kind::Callable: return &std::get<Function>(_v) == &std::get<Function>(other._v);
     case Kind::Object: return asObject() == other.asObject();
-    case Kind::List: return asList() == other.asList();
+    case Kind::Sequence: return asList() == other.asList();
     case Kind::Record: return asRecord() == other.asRecord();
     }
     return false;

@@ -20,7 +20,8 @@ using Function = std::function<Value(const List& args)>;
 // text are three different things and stay apart.
 class Value {
 public:
-    enum class Kind { Absent, Null, Boolean, Number, Text, Function, Object, List, Record };
+    // Callable holds a Function, Sequence a List.
+    enum class Kind { Absent, Null, Boolean, Number, Text, Callable, Object, Sequence, Record };
 
     Value() = default; // absent
     static Value null();
@@ -48,9 +49,9 @@ public:
     bool isBool() const { return kind() == Kind::Boolean; }
     bool isNumber() const { return kind() == Kind::Number; }
     bool isText() const { return kind() == Kind::Text; }
-    bool isFunction() const { return kind() == Kind::Function; }
+    bool isFunction() const { return kind() == Kind::Callable; }
     bool isObject() const { return kind() == Kind::Object; }
-    bool isList() const { return kind() == Kind::List; }
+    bool isList() const { return kind() == Kind::Sequence; }
     bool isRecord() const { return kind() == Kind::Record; }
 
     // Typed reads; a value of another kind throws std::runtime_error.
