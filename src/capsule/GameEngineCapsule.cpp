@@ -14,8 +14,9 @@ void GameEngineCapsule::init(const CapsuleInitOptions& options) {
     loadEngine();
 }
 
-void GameEngineCapsule::runStandalone(const platform::ContainerPtr& parent) {
+void GameEngineCapsule::runStandalone(platform::Runtime& runtime, const platform::ContainerPtr& parent) {
     _inHost = false;
+    _standaloneRuntime = &runtime;
     parent->addChild(self<GameEngineCapsule>());
     init();
 }
@@ -36,7 +37,7 @@ std::string GameEngineCapsule::engineLibraryPath() const {
 void GameEngineCapsule::loadEngine() {
     std::weak_ptr<GameEngineCapsule> weak = self<GameEngineCapsule>();
     _engineLib = LoadLib::create(
-        LoadLib::ENGINE_CLASS, engineLibraryPath(),
+        runtime(), LoadLib::ENGINE_CLASS, engineLibraryPath(),
         [weak] {
             if (auto capsule = weak.lock()) capsule->engineLoaded();
         },
@@ -59,8 +60,17 @@ engine::Engine::ErrorCallback GameEngineCapsule::errorCallback() {
     };
 }
 
+platform::Runtime& GameEngineCapsule::runtime() const {
+    if (_inHost) {
+        if (!_initParams.context) throw engine::GameEngineError("a hosted capsule was given no host context");
+        return _initParams.context->runtime();
+    }
+    return *_standaloneRuntime;
+}
+
 void GameEngineCapsule::initAsHost() {
     auto context = std::make_shared<engine::Context>();
+    context->setRuntime(runtime());
     context->urlParameters = std::make_shared<platform::Record>();
     context->makeRoot();
     context->path = movieUrl();

@@ -33,8 +33,10 @@ public:
     void init(const CapsuleInitOptions& options = {}) override;
     // Adds the capsule to `parent` and starts it on its own, as the root of a
     // movie that runs by itself.
-    void runStandalone(const platform::ContainerPtr& parent);
+    void runStandalone(platform::Runtime& runtime, const platform::ContainerPtr& parent);
     bool inHost() const { return _inHost; }
+    // The runtime the capsule plays in.
+    platform::Runtime& runtime() const;
 
     // Nothing in this base; module entry classes begin, pause and resume here.
     void start(const platform::Value& = platform::Value::null()) override {}
@@ -67,6 +69,9 @@ private:
     engine::EnginePtr _engine;
     std::function<void()> _callback;
     bool _inHost = true;
+    // The runtime of a standalone capsule, its own host; a hosted one plays
+    // in its host context's.
+    platform::Runtime* _standaloneRuntime = nullptr;
     CapsuleInitOptions _initParams;
     LoadLibPtr _engineLib;
     std::shared_ptr<platform::Record> _contextInitParams;

@@ -8,21 +8,22 @@
 
 namespace capsule {
 
-std::shared_ptr<LoadLib> LoadLib::create(std::optional<std::string> classPath, std::string swfPath,
-                                         std::function<void()> callback, platform::Record params, Failure failed) {
-    auto lib = std::make_shared<LoadLib>(Passkey{}, std::move(classPath), std::move(swfPath), std::move(callback),
+std::shared_ptr<LoadLib> LoadLib::create(platform::Runtime& runtime, std::optional<std::string> classPath,
+                                         std::string swfPath, std::function<void()> callback, platform::Record params,
+                                         Failure failed) {
+    auto lib = std::make_shared<LoadLib>(Passkey{}, runtime, std::move(classPath), std::move(swfPath), std::move(callback),
                                          std::move(params), std::move(failed));
     lib->init();
     return lib;
 }
 
-LoadLib::LoadLib(Passkey, std::optional<std::string> classPath, std::string swfPath, std::function<void()> callback,
-                 platform::Record params, Failure failed)
-    : _swfPath(std::move(swfPath)), _classPath(std::move(classPath)), _callback(std::move(callback)),
+LoadLib::LoadLib(Passkey, platform::Runtime& runtime, std::optional<std::string> classPath, std::string swfPath,
+                 std::function<void()> callback, platform::Record params, Failure failed)
+    : _runtime(runtime), _swfPath(std::move(swfPath)), _classPath(std::move(classPath)), _callback(std::move(callback)),
       _failed(std::move(failed)), _params(std::move(params)) {}
 
 void LoadLib::init() {
-    if (!_classPath || !platform::Runtime::instance().classes().has(*_classPath)) loadLib(_swfPath);
+    if (!_classPath || !_runtime.classes().has(*_classPath)) loadLib(_swfPath);
     else libLoaded();
 }
 
@@ -35,7 +36,7 @@ void LoadLib::libInitialised() {
 }
 
 void LoadLib::loadLib(const std::string& path) {
-    _loader = std::make_shared<platform::MovieLoader>(platform::Runtime::instance());
+    _loader = std::make_shared<platform::MovieLoader>(_runtime);
     loaderAddListeners();
     _loader->load(path);
 }

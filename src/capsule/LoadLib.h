@@ -15,6 +15,10 @@ class ClassRegistry;
 class MovieLoader;
 } // namespace platform
 
+namespace platform {
+class Runtime;
+}
+
 namespace capsule {
 
 // Makes sure a class is in the class registry before its caller goes on.
@@ -31,10 +35,11 @@ public:
 
     // An absent class name always loads the movie.
     using Failure = std::function<void(const std::string& message)>;
-    static std::shared_ptr<LoadLib> create(std::optional<std::string> classPath, std::string swfPath,
+    static std::shared_ptr<LoadLib> create(platform::Runtime& runtime, std::optional<std::string> classPath,
+                                           std::string swfPath,
                                            std::function<void()> callback = nullptr,
                                            platform::Record params = {}, Failure failed = nullptr);
-    LoadLib(Passkey, std::optional<std::string> classPath, std::string swfPath, std::function<void()> callback,
+    LoadLib(Passkey, platform::Runtime& runtime, std::optional<std::string> classPath, std::string swfPath, std::function<void()> callback,
             platform::Record params, Failure failed);
 
     // A loaded library stays in the registry, and a load under way goes on;
@@ -54,6 +59,7 @@ private:
     void loaderAddListeners();
     void loaderRemoveListeners();
 
+    platform::Runtime& _runtime;
     std::string _swfPath;
     std::optional<std::string> _classPath;
     std::function<void()> _callback;

@@ -1,5 +1,6 @@
 #include "engine/Context.h"
 
+#include "engine/errors/GameEngineError.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
 
 #include <set>
@@ -41,6 +42,7 @@ void copyContext(Context& target, const Context& source, std::set<const Context*
     target.urlParameters = source.urlParameters;
     target.initParams = source.initParams;
     target.data = source.data;
+    target.shareRuntime(source);
     if (source.externConfig) {
         target.externConfig = std::make_shared<HostConfig>();
         target.externConfig->fromObj(*source.externConfig);
@@ -51,6 +53,12 @@ void copyContext(Context& target, const Context& source, std::set<const Context*
 void Context::fromObj(const Context& source) {
     std::set<const Context*> seen;
     copyContext(*this, source, seen);
+}
+
+platform::Runtime& Context::runtime() const {
+    if (_runtime) return *_runtime;
+    if (!_isOwnHost && _hostContext && _hostContext->_runtime) return *_hostContext->_runtime;
+    throw GameEngineError("the engine's context was handed no runtime by its host");
 }
 
 std::shared_ptr<ModuleCallerParameter> Context::callerParameters() const {

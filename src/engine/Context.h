@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace engine {
 
 class ModuleCallerParameter;
@@ -47,6 +51,16 @@ public:
     // HostConfig, everything else by reference.
     void fromObj(const Context& source);
 
+    // The runtime the engine plays in, handed down by the host: this
+    // context's own, else its host context's. Throws when none was handed.
+    platform::Runtime& runtime() const;
+    bool hasRuntime() const { return _runtime || (!_isOwnHost && _hostContext && _hostContext->_runtime); }
+    void setRuntime(platform::Runtime& runtime) { _runtime = &runtime; }
+    // Takes the runtime `other` was handed, if any (copies of a context).
+    void shareRuntime(const Context& other) {
+        if (other._runtime) _runtime = other._runtime;
+    }
+
     // initParams.callerParameters when it is a ModuleCallerParameter, else null.
     std::shared_ptr<ModuleCallerParameter> callerParameters() const;
 
@@ -54,6 +68,8 @@ public:
 
 private:
     bool _isOwnHost = false;
+    // Not owned: the runtime outlives every display tree and engine in it.
+    platform::Runtime* _runtime = nullptr;
     std::shared_ptr<Context> _hostContext;
 };
 

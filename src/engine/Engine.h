@@ -286,7 +286,7 @@ private:
     MusicLevel _music{*_config, blockMusic};
     Comments _comments{*this, *_config, _music};
     Sounds _sounds{*this, *_config, _media, _comments, _music};
-    Cursors _cursors{_media, cursor, stage};
+    Cursors _cursors{*_config, _media, cursor, stage};
     Printing _printing{*_config};
 };
 

@@ -32,6 +32,7 @@ void HostForApp::init(std::function<void()> callback) {
     capsuleContext->makeRoot();
     capsuleContext->urlParameters = std::make_shared<platform::Record>();
     capsuleContext->path = "";
+    capsuleContext->setRuntime(_runtime);
     capsuleContext->data = self;
     capsuleContext->initParams = std::make_shared<platform::Record>(platform::Record{
         {"callerParameters", platform::Value(std::make_shared<engine::ModuleCallerParameter>())}});

@@ -59,6 +59,7 @@ inline std::shared_ptr<TestApp> makeHostApp() {
 inline engine::ContextPtr rootContext(const std::shared_ptr<TestApp>& app, std::string path = "") {
     auto c = std::make_shared<engine::Context>();
     c->makeRoot();
+    c->setRuntime(platform::Runtime::instance());
     c->path = std::move(path);
     c->urlParameters = std::make_shared<platform::Record>();
     c->initParams = std::make_shared<platform::Record>();

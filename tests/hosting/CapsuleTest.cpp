@@ -17,14 +17,14 @@ const std::string kLibrary = "DATA/HOTE/gameEngine_as3/bin/GameEngine/library.mo
 TEST_F(HostTest, LoadLibCallsBackAtOnceForAClassThatIsThereAndLoadsTheMovieOtherwise) {
     capsule::registerEngineClass(rt.classes());
     int calls = 0;
-    auto present = LoadLib::create(LoadLib::ENGINE_CLASS, kLibrary, [&] { ++calls; });
+    auto present = LoadLib::create(rt, LoadLib::ENGINE_CLASS, kLibrary, [&] { ++calls; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(present->loader(), nullptr);
 
     for (std::optional<std::string> name : {std::optional<std::string>("com.verbelhaus.test.Lib"),
                                             std::optional<std::string>()}) {
         calls = 0;
-        auto loading = LoadLib::create(name, kLibrary, [&] { ++calls; });
+        auto loading = LoadLib::create(rt, name, kLibrary, [&] { ++calls; });
         EXPECT_EQ(calls, 0);
         ASSERT_NE(loading->loader(), nullptr);
         rt.drainCompletions();
@@ -32,19 +32,19 @@ TEST_F(HostTest, LoadLibCallsBackAtOnceForAClassThatIsThereAndLoadsTheMovieOther
     }
     // The library's class is registered now: a second loader needs no load.
     calls = 0;
-    auto again = LoadLib::create("com.verbelhaus.test.Lib", kLibrary, [&] { ++calls; });
+    auto again = LoadLib::create(rt, "com.verbelhaus.test.Lib", kLibrary, [&] { ++calls; });
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(again->loader(), nullptr);
 
     calls = 0;
     std::string failure;
-    auto missing = LoadLib::create("com.verbelhaus.test.Other", "DATA/nowhere.movie", [&] { ++calls; }, {},
+    auto missing = LoadLib::create(rt, "com.verbelhaus.test.Other", "DATA/nowhere.movie", [&] { ++calls; }, {},
                                    [&](const std::string& message) { failure = message; });
     rt.drainCompletions();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(traces.contains("ioErrorHandler: "));
     EXPECT_EQ(failure.rfind("the library \"DATA/nowhere.movie\" cannot be loaded", 0), 0u) << failure;
-    LoadLib::create(std::nullopt, kLibrary); // no callback: nothing to call
+    LoadLib::create(rt, std::nullopt, kLibrary); // no callback: nothing to call
     rt.drainCompletions();
 }
 
@@ -97,6 +97,7 @@ TEST_F(HostTest, WithoutTheEngineClassTheLibraryMovieIsLoadedFirst) {
     // The root context of a host in the content root, no engine class registered.
     auto context = std::make_shared<engine::Context>();
     context->makeRoot();
+    context->setRuntime(rt);
     auto module = std::make_shared<capsule::GameEngineCapsule>();
     capsule::CapsuleInitOptions options;
     options.context = context;
@@ -111,6 +112,7 @@ TEST_F(HostTest, AnEngineLibraryThatCannotBeLoadedFailsTheCapsulesStart) {
     // A host whose folder holds no engine library, no engine class registered.
     auto context = std::make_shared<engine::Context>();
     context->makeRoot();
+    context->setRuntime(rt);
     context->path = "nowhere/config.xml";
     auto module = std::make_shared<capsule::GameEngineCapsule>();
     capsule::CapsuleInitOptions options;
@@ -138,7 +140,7 @@ TEST_F(HostTest, AStandaloneCapsuleIsItsOwnHostAndStartsItself) {
         void start(const platform::Value&) override { ++starts; }
     };
     auto lone = std::make_shared<Lone>();
-    lone->runStandalone(rt.stage());
+    lone->runStandalone(rt, rt.stage());
     EXPECT_FALSE(lone->inHost());
     ASSERT_TRUE(playUntil([&] { return lone->starts > 0; }));
     auto caller = lone->config()->context->callerParameters();

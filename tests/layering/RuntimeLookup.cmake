@@ -16,12 +16,6 @@ set(allowed
 # capsule's, the story modules' and the support library's own); nothing may
 # join this list.
 set(to_hand_down
-  capsule/LoadLib.cpp
-  engine/cursor/Cursor.cpp
-  engine/facade/Printing.cpp
-  engine/cursor/NativeCursor.cpp
-  engine/facade/Comments.cpp
-  engine/init/EngineInit.cpp
   engine/init/commands/LoadConfigXML.cpp
   engine/init/commands/LoadFonts.cpp
   engine/init/commands/LoadMedias.cpp

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-Cursor::Cursor(platform::MovieClipPtr cursorLib, platform::ContainerPtr parent, int diffX, int diffY)
-    : _parent(parent), _cursorLib(std::move(cursorLib)), _diffX(diffX), _diffY(diffY) {
+Cursor::Cursor(platform::Runtime& runtime, platform::MovieClipPtr cursorLib, platform::ContainerPtr parent, int diffX,
+               int diffY)
+    : _runtime(runtime), _parent(parent), _cursorLib(std::move(cursorLib)), _diffX(diffX), _diffY(diffY) {
     if (!_cursorLib) throw std::invalid_argument("Cursor: no cursor clip");
     _cursorLib->setMouseEnabled(false);
     _cursorLib->setMouseChildren(false);
@@ -18,7 +19,7 @@ Cursor::Cursor(platform::MovieClipPtr cursorLib, platform::ContainerPtr parent, 
         // delivers the ticks due since its last turn in one go, and one
         // redraw per move keeps the cursor on the pointer without a redraw
         // for every millisecond.
-        if (follow()) platform::Runtime::instance().device().refresh();
+        if (follow()) _runtime.device().refresh();
     });
 }
 
@@ -33,7 +34,7 @@ void Cursor::destroy() {
 }
 
 bool Cursor::follow() {
-    const auto& stage = platform::Runtime::instance().stage();
+    const auto& stage = _runtime.stage();
     const double x = stage->mouseX() + _diffX, y = stage->mouseY() + _diffY;
     if (x == _cursorLib->x() && y == _cursorLib->y()) return false;
     _cursorLib->setX(x);
@@ -43,7 +44,7 @@ bool Cursor::follow() {
 
 void Cursor::change(const std::string& name) {
     _cursorName = name;
-    auto& device = platform::Runtime::instance().device();
+    auto& device = _runtime.device();
     auto parent = _parent.lock();
     if (isSystemLook(name)) {
         if (parent && _cursorLib->parent() == parent) parent->removeChild(_cursorLib);

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace engine {
 
 // A drawn cursor: a clip with one frame label per look, kept under the
@@ -16,7 +20,8 @@ namespace engine {
 class Cursor : public platform::Object {
 public:
     // The clip lets the pointer through to what lies below it.
-    Cursor(platform::MovieClipPtr cursorLib, platform::ContainerPtr parent, int diffX = 0, int diffY = 0);
+    Cursor(platform::Runtime& runtime, platform::MovieClipPtr cursorLib, platform::ContainerPtr parent, int diffX = 0,
+           int diffY = 0);
     // Stops the timer: a cursor dropped without destroy() moves nothing more.
     ~Cursor() override;
     Cursor(const Cursor&) = delete;
@@ -45,6 +50,7 @@ private:
     // Puts the clip at the pointer plus the offsets; false when it was there.
     bool follow();
 
+    platform::Runtime& _runtime;
     std::weak_ptr<platform::DisplayObjectContainer> _parent;
     platform::MovieClipPtr _cursorLib;
     std::string _cursorName = "fleche";

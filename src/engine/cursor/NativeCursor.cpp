@@ -8,20 +8,20 @@
 
 namespace engine {
 
-NativeCursor::NativeCursor() {
+NativeCursor::NativeCursor(platform::Runtime& runtime) : _runtime(runtime) {
     for (auto& drawn : drawCursorImages()) {
         listeNomCurseurs.push_back(std::move(drawn.name));
         listeCurseurs.push_back(std::move(drawn.image));
         listeCurseursHotSpot.push_back(drawn.hotSpot);
     }
-    auto& device = platform::Runtime::instance().device();
+    auto& device = _runtime.device();
     if (!device.supportsColorCursors()) return;
     for (gPos = 0; gPos < int(listeNomCurseurs.size()); ++gPos)
         device.registerCursor(listeNomCurseurs[gPos], {listeCurseurs[gPos]}, listeCurseursHotSpot[gPos]);
 }
 
 void NativeCursor::changeCursor(const std::string& name) {
-    auto& device = platform::Runtime::instance().device();
+    auto& device = _runtime.device();
     if (name == "main" || name == "mainO" || name == "HAND") {
         device.setCursor(platform::CursorKind::Hand);
     } else if (name.empty() || name == "fleche" || name == "ARROW") {
@@ -36,6 +36,6 @@ void NativeCursor::changeCursor(const std::string& name) {
     }
 }
 
-void NativeCursor::stopCursor() { platform::Runtime::instance().device().setCursor(platform::CursorKind::Auto); }
+void NativeCursor::stopCursor() { _runtime.device().setCursor(platform::CursorKind::Auto); }
 
 } // namespace engine

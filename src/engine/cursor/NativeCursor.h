@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Runtime;
+}
+
 namespace engine {
 
 // The engine's eight bitmap cursors, registered with the device as named
@@ -12,7 +16,7 @@ namespace engine {
 class NativeCursor : public platform::Object {
 public:
     // Registers the eight cursors when the device has colour cursors.
-    NativeCursor();
+    explicit NativeCursor(platform::Runtime& runtime);
 
     // "main", "mainO", "HAND": the hand; "", "fleche", "ARROW": the arrow;
     // "auto", "AUTO": the automatic cursor; one of the eight names: that
@@ -29,6 +33,9 @@ public:
     int gPos = 0;
 
     std::string toString() const override { return "[object NativeCursor]"; }
+
+private:
+    platform::Runtime& _runtime;
 };
 
 } // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/Context.h"
 #include "engine/facade/Comments.h"
 
 #include "engine/config/Members.h"
@@ -46,11 +47,11 @@ bool isMascotId(const std::string& id) {
 
 } // namespace
 
-std::int32_t& Comments::nextClickTime() {
-    return platform::Runtime::instance().session().state<CommentClickClock>().next;
+std::int32_t& Comments::nextClickTime() const {
+    return _config.context->runtime().session().state<CommentClickClock>().next;
 }
 
-std::int32_t Comments::clockNow() { return static_cast<std::int32_t>(platform::Runtime::instance().getTimer()); }
+std::int32_t Comments::clockNow() const { return static_cast<std::int32_t>(_config.context->runtime().getTimer()); }
 
 void Comments::start() {
     _levelCZ = _config.APP.lock();

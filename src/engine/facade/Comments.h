@@ -48,8 +48,8 @@ private:
     static constexpr std::int32_t MIN_ZAP_INTERVAL = 1600;
     // The clock time a click on a catcher must pass to skip the comment: one
     // clock for every engine of the run, kept in the runtime's session.
-    static std::int32_t& nextClickTime();
-    static std::int32_t clockNow();
+    std::int32_t& nextClickTime() const;
+    std::int32_t clockNow() const;
 
     // The end of the current comment: by itself, or skipped by a click.
     void sound_complete();

@@ -1,3 +1,4 @@
+#include "engine/Context.h"
 #include "engine/facade/Cursors.h"
 
 #include "engine/cursor/Cursor.h"
@@ -19,7 +20,7 @@ platform::MovieClipPtr contentClip(const std::shared_ptr<MediaSwf>& media) {
 
 } // namespace
 
-void Cursors::nativeCursorInit() { nativeCursor = std::make_shared<NativeCursor>(); }
+void Cursors::nativeCursorInit() { nativeCursor = std::make_shared<NativeCursor>(_config.context->runtime()); }
 
 void Cursors::changeCursor(const std::string& name) {
     if (!nativeCursor) nativeCursorInit();
@@ -48,7 +49,7 @@ void Cursors::cursorInit(Record& options) {
     }
     // A drawn cursor showing would stay in its parent, frozen, the pointer hidden.
     cursorDestroy();
-    _drawn = std::make_shared<Cursor>(clip, parent, int(options.get("diffX").toNumber(0)),
+    _drawn = std::make_shared<Cursor>(_config.context->runtime(), clip, parent, int(options.get("diffX").toNumber(0)),
                                       int(options.get("diffY").toNumber(0)));
 }
 

@@ -17,8 +17,9 @@ class Cursors {
 public:
     // `drawn` is the engine's `cursor`; `stage` the engine's stage, the
     // drawn cursor's default parent.
-    Cursors(const MediaLookup& media, std::shared_ptr<Cursor>& drawn, const std::weak_ptr<platform::Stage>& stage)
-        : _media(media), _drawn(drawn), _stage(stage) {}
+    Cursors(Config& config, const MediaLookup& media, std::shared_ptr<Cursor>& drawn,
+            const std::weak_ptr<platform::Stage>& stage)
+        : _config(config), _media(media), _drawn(drawn), _stage(stage) {}
     Cursors(const Cursors&) = delete;
     Cursors& operator=(const Cursors&) = delete;
 
@@ -30,6 +31,7 @@ public:
     void cursorDestroy();
 
 private:
+    Config& _config;
     const MediaLookup& _media;
     std::shared_ptr<Cursor>& _drawn;
     const std::weak_ptr<platform::Stage>& _stage;

@@ -1,3 +1,4 @@
+#include "engine/Context.h"
 #include "engine/facade/Printing.h"
 
 #include "engine/config/ApplicationObject.h"
@@ -39,7 +40,7 @@ void Printing::capturePrint(const platform::DisplayObjectPtr& source, double x, 
     media->bitmap = std::make_shared<platform::Bitmap>(picture, true);
     MediaImageBatch batch;
     batch.addMediaImage(media);
-    auto manager = PrintManager::getInstance(platform::Runtime::instance());
+    auto manager = PrintManager::getInstance(_config.context->runtime());
     manager->setPrintMc(_config.APP.lock());
     manager->printExternalImageArray(batch);
 }

@@ -24,7 +24,7 @@ EngineInit::EngineInit(Callback callback, const std::shared_ptr<Engine>& engine,
     : _callback(std::move(callback)), _onError(std::move(onError)), _engine(engine), _config(engine->config()) {}
 
 void EngineInit::stepTrace(const std::string& step) const {
-    const double seconds = (platform::Runtime::instance().getTimer() - startTimerTime) / 1000.0;
+    const double seconds = (_config->context->runtime().getTimer() - startTimerTime) / 1000.0;
     platform::trace(step, "TIMER", seconds);
 }
 
@@ -42,7 +42,11 @@ void EngineInit::guarded(const std::function<void()>& step) {
 
 void EngineInit::fail(const GameEngineError& error) {
     _failed = true;
-    platform::Runtime::instance().diagnostics().report({GameEngineError::NAME, error.what(), error.file(), error.problem()});
+    // An engine handed no context or no runtime has nowhere to report to;
+    // its owner still hears the failure.
+    if (_config->context && _config->context->hasRuntime())
+        _config->context->runtime().diagnostics().report(
+            {GameEngineError::NAME, error.what(), error.file(), error.problem()});
     if (_onError) _onError(error);
 }
 
@@ -60,14 +64,14 @@ void EngineInit::start() {
 
         // The root host object is on the stage; one stage serves every engine.
         platform::StagePtr stage = rootApp ? rootApp->stage() : nullptr;
-        if (!stage) stage = platform::Runtime::instance().stage();
+        if (!stage) stage = context->runtime().stage();
         _config->stage = stage;
         if (auto engine = _engine.lock()) engine->stage = stage;
 
         _config->moduleUrl = context->path;
         _config->frameRateOriginal = stage->frameRate();
         app->setConfig(_config);
-        startTimerTime = platform::Runtime::instance().getTimer();
+        startTimerTime = context->runtime().getTimer();
 
         const ModuleFolder folder = moduleFolderOf(_config->moduleUrl);
         _config->modulePath = folder.modulePath;

@@ -1,4 +1,6 @@
 #include "engine/Context.h"
+#include "engine/errors/GameEngineError.h"
+#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +86,18 @@ TEST(Context, ARootContextDoesNotOwnItself) {
         weak = root;
     }
     EXPECT_TRUE(weak.expired());
+}
+
+TEST(ContextRuntime, AModuleContextReachesTheRuntimeItsHostWasHandedAndNoneIsAnError) {
+    TestRuntime rt;
+    auto root = std::make_shared<Context>();
+    root->makeRoot();
+    EXPECT_FALSE(root->hasRuntime());
+    EXPECT_THROW(root->runtime(), engine::GameEngineError);
+    root->setRuntime(rt);
+    auto hostCopy = std::make_shared<Context>();
+    hostCopy->fromObj(*root);
+    auto module = std::make_shared<Context>();
+    module->setHostContext(hostCopy);
+    EXPECT_EQ(&module->runtime(), static_cast<platform::Runtime*>(&rt));
 }

@@ -30,7 +30,7 @@ TEST_F(NativeCursors, TheEightCursorsAreRegisteredEachHoldingItsHotSpot) {
     const std::vector<std::tuple<std::string, double, double>> table = {
         {"bouche", 7, 5}, {"doigtB", 8, 16}, {"doigtD", 16, 8}, {"doigtG", 0, 8},
         {"doigtH", 8, 0}, {"hautParleur", 8, 8}, {"mainF", 8, 6}, {"oeil", 8, 6}};
-    engine::NativeCursor set;
+    engine::NativeCursor set(platform::Runtime::instance());
     auto& device = headless(rt);
     ASSERT_EQ(device.cursors.size(), table.size());
     ASSERT_EQ(set.listeNomCurseurs.size(), table.size());
@@ -67,7 +67,7 @@ TEST_F(NativeCursors, NamesChooseTheSystemOrANamedCursorCaseIncluded) {
         {"doigtH", CursorKind::Auto, "doigtH", false}, {"doigth", CursorKind::Auto, "", true},
         {"doigt", CursorKind::Auto, "", true},
     };
-    engine::NativeCursor set;
+    engine::NativeCursor set(platform::Runtime::instance());
     auto& device = headless(rt);
     for (const auto& c : cases) {
         device.setCursor(CursorKind::Auto);
@@ -93,7 +93,7 @@ protected:
     void SetUp() override {
         rt.stage()->addChild(parent);
         parent->addChild(std::make_shared<platform::Sprite>());
-        cursor = std::make_shared<engine::Cursor>(clip, parent, 5, -3);
+        cursor = std::make_shared<engine::Cursor>(platform::Runtime::instance(), clip, parent, 5, -3);
     }
     void pointerTo(double x, double y) {
         rt.stage()->pointerMove(x, y);
