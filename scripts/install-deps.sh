@@ -15,6 +15,8 @@ PACKAGES=(
   libpugixml-dev libsndfile1-dev libsoxr-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtk-3-dev
+  # the embedded web view (WebKitGTK on GTK 3)
+  libwebkit2gtk-4.1-dev
   # real-window tests (scripts/with-x.sh): a virtual X server, a window
   # manager, input and window queries, screenshots
   xvfb openbox xdotool x11-utils x11-apps imagemagick

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/runtime/Runtime.h"
+#include "platform/driver/RecordingWebViews.h"
 #include "platform/movie/MovieFonts.h"
 #include "platform/render/CairoRenderService.h"
 #include "platform/render/FontRegistry.h"
@@ -15,6 +16,7 @@ void wireHeadlessServices(Runtime& runtime) {
     services.setRenderer(std::make_shared<CairoRenderService>(runtime, fonts));
     services.setMovieFonts(std::make_shared<MovieFonts>());
     services.setAudio(AudioEngine::create(runtime));
+    services.setWebViews(std::make_shared<RecordingWebViews>(runtime));
 }
 
 } // namespace platform

@@ -27,7 +27,13 @@ void RuntimeServices::setPrintJobs(std::shared_ptr<PrintJobService> s) {
 }
 void RuntimeServices::setTrace(std::shared_ptr<TraceSink> s) { install<TraceSink, ProcessTraceSink>(_trace, std::move(s)); }
 
+void RuntimeServices::setWebViews(std::shared_ptr<WebViewService> s) {
+    install<WebViewService, NullWebViewService>(_webViews, std::move(s));
+}
+
 void RuntimeServices::release() {
+    // The web views first: a view may hand a link to the device.
+    setWebViews(nullptr);
     setAudio(nullptr);
     setPrintJobs(nullptr);
     setRenderer(nullptr);

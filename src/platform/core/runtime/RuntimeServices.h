@@ -7,6 +7,7 @@
 #include "platform/core/services/PrintJobService.h"
 #include "platform/core/services/RenderService.h"
 #include "platform/core/services/TraceSink.h"
+#include "platform/core/services/WebViewService.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@ namespace platform {
 //  - audio: no sound;
 //  - device: the headless device (it records what was asked);
 //  - printJobs: refuses every job;
+//  - webViews: views that load nothing;
 //  - trace: the process's trace sink (standard error, or a test's
 //    TraceCapture);
 //  - deviceProfile: what the app reads of the device (the desktop defaults
@@ -43,6 +45,7 @@ public:
     DeviceServices& device() const { return *_device; }
     PrintJobService& printJobs() const { return *_printJobs; }
     TraceSink& trace() const { return *_trace; }
+    WebViewService& webViews() const { return *_webViews; }
 
     // The same, shared, for whoever keeps one beyond a call.
     const std::shared_ptr<RenderService>& sharedRenderer() const { return _renderer; }
@@ -59,6 +62,7 @@ public:
     void setDevice(std::shared_ptr<DeviceServices> s);
     void setPrintJobs(std::shared_ptr<PrintJobService> s);
     void setTrace(std::shared_ptr<TraceSink> s);
+    void setWebViews(std::shared_ptr<WebViewService> s);
 
     const DeviceProfile& deviceProfile() const { return _deviceProfile; }
     void setDeviceProfile(DeviceProfile p) { _deviceProfile = std::move(p); }
@@ -77,6 +81,7 @@ private:
     std::shared_ptr<DeviceServices> _device;
     std::shared_ptr<PrintJobService> _printJobs;
     std::shared_ptr<TraceSink> _trace;
+    std::shared_ptr<WebViewService> _webViews;
     DeviceProfile _deviceProfile;
 };
 
