@@ -7,7 +7,7 @@
 namespace {
 
 // Started, the quit module asks the device to end the program, and the
-// driver's play ends there (the program then exits with status 0).
+// headless play ends there (the program then exits with status 0).
 using QuitModule = padtest::PadFixture;
 
 TEST_F(QuitModule, EndsPlayWhenItStarts) {
@@ -29,9 +29,9 @@ TEST_F(QuitModule, EndsPlayWhenItStarts) {
     options.failed = [](const engine::GameEngineError& e) { ADD_FAILURE() << e.what(); };
     quit->init(options);
     runUntil([&ready] { return ready; });
-    EXPECT_FALSE(device->exitRequested());
+    EXPECT_FALSE(device->exitRequested);
     quit->start();
-    EXPECT_TRUE(device->exitRequested());
+    EXPECT_TRUE(device->exitRequested);
     EXPECT_TRUE(traces.contains("QUIT"));
     const double now = rt.now();
     EXPECT_EQ(platform::play(rt, backend, input, limit), 0);
