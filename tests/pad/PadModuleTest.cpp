@@ -280,7 +280,7 @@ TEST_F(PadModule, TheCreditsListShowsTheBundledSectionsAndADetailPageAndBack) {
     EXPECT_FALSE(box->sommaire()->visible());
     EXPECT_TRUE(box->backButton()->mc()->visible());
     const std::string page = box->detail()->textField()->text();
-    EXPECT_NE(page.find("Sc\xC3\xA9nario: L'\xC3\xA9quipe Verbel"), std::string::npos) << page;
+    EXPECT_NE(page.find("Voix: Le narrateur, Wempo, Lila, Kazou, Mamie Rose"), std::string::npos) << page; // merged, each once
     EXPECT_FALSE(box->detailClipped());
     box->backToList();
     EXPECT_TRUE(box->sommaire()->visible());
