@@ -18,13 +18,11 @@
 #include "modules/Modules.h"
 #include "pad/PAD.h"
 #include "platform/driver/Driver.h"
+#include "programs/shared/StoryContent.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
-namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
@@ -36,27 +34,21 @@ public:
                 "",
                 "Runs the story under the desktop launcher: its load animation, the control pad\n"
                 "as its menu, then the first module. With --trace, prints the system's trace.",
-                {{"--content", "DIR", "the folder of config.xml and the DATA tree (default: the bundled content/)",
-                  [this](const std::string& v) { _content = v; }},
+                {_story.contentOption(),
                  {"--module-id", "ID", "the module to open first (the \"ModuleId\" start parameter)",
                   [this](const std::string& v) { _moduleId = v; }},
-                 {"--seed", "N", "seeds the story's random draws (headless default: 1), so that a run repeats",
-                  [this](const std::string& v) { _seed = static_cast<std::uint64_t>(wholeNumberOption("--seed", v)); }}},
+                 _story.seedOption()},
                 [](const std::string& a) {
                     throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
                 }};
     }
 
     RuntimeOptions runtimeOptions(const DriverOptions&) override {
-        const fs::path root = _content ? fs::path(*_content) : fs::path(VERBEL_CONTENT_DIR);
-        if (!fs::is_directory(root)) throw ExitError("content folder " + root.string() + " does not exist", 2);
-        if (!fs::is_regular_file(root / launcher::LauncherHost::CONFIG_XML))
-            throw ExitError("content folder " + root.string() + " has no config.xml", 2);
-        return {fs::absolute(root), 800, 600, 24};
+        return _story.runtimeOptions(VERBEL_CONTENT_DIR);
     }
 
     void load(Runtime& rt, const DriverOptions& options) override {
-        if (_seed || options.headless) rt.session().seedRandom(_seed.value_or(HEADLESS_SEED));
+        _story.seed(rt, options.headless);
         modules::registerClasses(rt.classes());
         pad::registerClasses(rt.classes());
         Record start;
@@ -89,11 +81,8 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t HEADLESS_SEED = 1;
-
-    std::optional<std::string> _content;
+    programs::StoryContent _story;
     std::optional<std::string> _moduleId;
-    std::optional<std::uint64_t> _seed;
     launcher::LauncherHostPtr _host;
     bool _started = false;
 };
