@@ -33,7 +33,9 @@ Module::Module(engine::ModuleCallerParameterPtr request, const std::shared_ptr<C
 
 bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_media->nodexml().attribute(name)); }
 std::string Module::attribute(const char* name) const { return _media->nodexml().attribute(name).value(); }
-bool Module::padShow() const { return !hasAttribute("padShow") || attribute("padShow") == "true"; }
+bool Module::padShow() const {
+    return padShowOf(hasAttribute("padShow") ? std::optional<std::string>(attribute("padShow")) : std::nullopt);
+}
 
 void Module::guarded(Step step) {
     auto keep = self<Module>();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace launcher {
@@ -70,6 +71,7 @@ public:
     bool hasAttribute(const char* name) const;
     // What `padShow` says: absent or "true" shows the menu.
     bool padShow() const;
+    static bool padShowOf(const std::optional<std::string>& attribute) { return !attribute || *attribute == "true"; }
     bool destroyed() const { return _destroyed; }
 
     // What the bridge reports of a legacy module (no caller in the launcher:
