@@ -156,7 +156,7 @@ struct Runtime::Impl {
     StagePtr _stage;
     ContentFiles _files;
     ClassRegistry _classes;
-    RuntimeServices _services;
+    RuntimeServices _services{[this](std::function<void()> fn) { self.post(std::move(fn)); }};
     Diagnostics _diagnostics;
     Session _session;
     std::thread::id _loopThread;
