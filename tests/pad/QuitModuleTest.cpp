@@ -1,19 +1,23 @@
 #include "pad/QuitModule.h"
 
 #include "pad/PadTestHost.h"
+#include "platform/driver/Driver.h"
 #include "platform/driver/HeadlessBackend.h"
 
 namespace {
 
 // Started, the quit module asks the device to end the program, and the
-// headless backend ends play there (the program then exits with status 0).
+// headless play ends there (the program then exits with status 0).
 using QuitModule = padtest::PadFixture;
 
 TEST_F(QuitModule, EndsPlayWhenItStarts) {
     auto device = std::make_shared<platform::HeadlessDevice>();
     rt.setDevice(device);
     platform::HeadlessBackend backend(rt);
-    EXPECT_TRUE(backend.playUntil(rt.now() + 100));
+    platform::InputScript input;
+    platform::PlayLimit limit;
+    limit.frames = 3;
+    EXPECT_EQ(platform::play(rt, backend, input, limit), 3);
     auto quit = rt.classes().createAs<pad::QuitModule>("QUIT");
     ASSERT_NE(quit, nullptr);
     host->engine->layer("content")->addChild(quit);
@@ -30,7 +34,7 @@ TEST_F(QuitModule, EndsPlayWhenItStarts) {
     EXPECT_TRUE(device->exitRequested);
     EXPECT_TRUE(traces.contains("QUIT"));
     const double now = rt.now();
-    EXPECT_FALSE(backend.playUntil(now + 1000));
+    EXPECT_EQ(platform::play(rt, backend, input, limit), 0);
     EXPECT_EQ(rt.now(), now);
 }
 

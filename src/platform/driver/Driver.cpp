@@ -47,9 +47,7 @@ long long play(Runtime& runtime, Backend& backend, InputScript& input, const Pla
                const std::function<void()>& frameShown) {
     const long long first = runtime.frameCount();
     input.deliverDue(runtime, runtime.now());
-    // Play also stops when the app ends itself (its exit), as a closed window's does.
-    while (runtime.frameCount() - first < limit.frames && runtime.now() < limit.untilMs &&
-           !runtime.device().exitRequested()) {
+    while (runtime.frameCount() - first < limit.frames && runtime.now() < limit.untilMs) {
         // One frame at most per step, so that each is reported.
         const double stop = std::min({runtime.nextFrameTime(), input.nextTime(), limit.untilMs});
         const long long before = runtime.frameCount();

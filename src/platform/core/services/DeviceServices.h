@@ -42,10 +42,7 @@ public:
     virtual double memoryUsed() const;
     // Redraws the screen now rather than at the next frame.
     virtual void refresh() {}
-    // Ends the app: the frame loop stops and the program ends with status 0.
     virtual void requestExit() = 0;
-    // Whether the app asked to end (the driver stops playing).
-    virtual bool exitRequested() const { return false; }
 };
 
 class HeadlessDevice : public DeviceServices {
@@ -62,8 +59,7 @@ public:
     std::string preferredLocale() const override { return locale; }
     void keepAwake(bool awake) override { awakeRequested = awake; }
     std::string osName() const override { return "Linux"; }
-    void requestExit() override { exitAsked = true; }
-    bool exitRequested() const override { return exitAsked; }
+    void requestExit() override { exitRequested = true; }
 
     CursorKind cursor = CursorKind::Auto;
     std::string namedCursor;
@@ -73,7 +69,7 @@ public:
     ScreenInfo screenInfo;
     std::string locale = "fr";
     bool awakeRequested = false;
-    bool exitAsked = false;
+    bool exitRequested = false;
 };
 
 } // namespace platform
