@@ -54,19 +54,17 @@ def pad_data_file():
 # Who made the story, module by module ("label", "names"); the pad merges the
 # modules of one section and lists each name once.
 TEAM = "L'équipe Verbel"
-VOICES = "voix de synthèse espeak-ng"
 MODULE_CREDITS = {
-    "REC122_00": [("Titre", STORY), ("Scénario", TEAM), ("Texte", TEAM), ("Illustrations", TEAM),
-                  ("Animations", TEAM), ("Musique", "boucles faites avec sox"),
-                  ("Voix", f"le narrateur et Wempo, {VOICES}"), ("Intégration", TEAM), ("Programmation", TEAM),
-                  ("Remerciements", "à tous les enfants qui écoutent")],
-    "REC122_01": [("Titre", STORY), ("Voix", f"le narrateur, Lila et Wempo, {VOICES}"),
-                  ("Bruitages", "le galop de Caramel, fait avec sox")],
-    "REC122_02": [("Titre", STORY), ("Voix", f"le narrateur et Wempo, {VOICES}")],
-    "REC122_03": [("Titre", STORY), ("Voix", f"le narrateur, Kazou et Wempo, {VOICES}")],
-    "REC122_04": [("Titre", STORY), ("Voix", f"le narrateur, Kazou et Wempo, {VOICES}")],
-    "REC122_05": [("Titre", STORY), ("Voix", f"le narrateur, Mamie Rose et Wempo, {VOICES}"),
-                  ("Bruitages", "le balai et les pas, faits avec sox")],
+    "REC122_00": [("Titre", STORY), ("Scénario et texte", TEAM), ("Dessins et animations", TEAM),
+                  ("Musique", "Boucles faites avec sox"), ("Voix", "Le narrateur, Wempo"),
+                  ("Synthèse vocale", "espeak-ng, voix françaises"), ("Programmation", TEAM),
+                  ("Remerciements", "À tous les enfants qui écoutent")],
+    "REC122_01": [("Titre", STORY), ("Voix", "Le narrateur, Lila, Wempo"), ("Bruitages", "Le galop de Caramel")],
+    "REC122_02": [("Titre", STORY), ("Voix", "Le narrateur, Wempo")],
+    "REC122_03": [("Titre", STORY), ("Voix", "Le narrateur, Kazou, Wempo")],
+    "REC122_04": [("Titre", STORY), ("Voix", "Le narrateur, Kazou, Wempo")],
+    "REC122_05": [("Titre", STORY), ("Voix", "Le narrateur, Mamie Rose, Wempo"),
+                  ("Bruitages", "Le balai, Les pas dans la cuisine")],
 }
 # Listed apart under the story's entry, never merged.
 OUTSIDE = {

@@ -35,7 +35,7 @@ def pad_clip(m, names):
     first, last = min(ys.values()) - 34, max(ys.values()) + 34
     panel = m.shape("PANEL" + str(len(names)), rrect(44, first, 88, last - first, 30, "#FFFFFF", "#FF8A3D", 4,
                                                      alpha=0.92))
-    zone = m.clip("ZONE" + str(len(names)), 1, rect(0, first - 16, 150, last - first + 32, "#000000", alpha=0.01))
+    zone = m.clip("ZONE" + str(len(names)), 1, rect(0, first - 16, 150, last - first + 32, "#000000", alpha=0))
     crd = SYMBOLS["BT_CRD"](m)
     # The credits clip: the credits button pops in over its first six frames.
     credits = m.clip("CREDITS_CLIP" + str(len(names)), 6,

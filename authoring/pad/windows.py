@@ -59,7 +59,7 @@ def _skins(m):
     band = rrect(-WIDTH / 2 + 20, -HEIGHT / 2 + 14, WIDTH - 40, 48, 24, "#FFD23F", alpha=0.55)
     stars = [poly([(x, y - 9), (x + 3, y - 3), (x + 9, y - 2), (x + 4, y + 2), (x + 6, y + 9), (x, y + 5),
                    (x - 6, y + 9), (x - 4, y + 2), (x - 9, y - 2), (x - 3, y - 3)], c)
-             for x, y, c in [(-250, -185, "#E8453C"), (250, -185, "#3F7FD9"), (-262, 195, "#4CAF50"),
+             for x, y, c in [(-250, -185, "#E8453C"), (-222, -185, "#3F7FD9"), (-262, 195, "#4CAF50"),
                              (262, 195, "#FF9900")]]
     kivo = m.clip("SKIN_KIVOLUNA", 1, band, *stars)
     other = m.clip("SKIN_AUTRE", 1, rrect(-WIDTH / 2 + 20, -HEIGHT / 2 + 14, WIDTH - 40, 48, 24, "#607D8B"))
@@ -78,7 +78,7 @@ def credits_movie(single=False):
     m = Movie()
     m.font(FONT, "Comic Neue")
     panel, title = _panel(m, "CREDITS", "Crédits")
-    model = m.raw("MODEL_CREDITS", _text("MODEL_CREDITS", 500, 300, "", 17, "#2B2B2B", model=True))
+    model = m.raw("MODEL_CREDITS", _text("MODEL_CREDITS", 500, 320, "", 17, "#2B2B2B", model=True))
     children = [place(panel, name="fond"), *_skins(m),
                 place(title, name="titre", x=-(WIDTH - 120) / 2, y=-HEIGHT / 2 + 18),
                 place(model, name="CreditsTexte", x=-250, y=-150)]
@@ -107,8 +107,8 @@ def settings_movie():
     m.font(FONT, "Comic Neue")
     panel, title = _panel(m, "REGLAGES", "Réglages")
     help_text = m.raw("HELP_REG", _text("HELP_REG", 480, 90,
-                                        "Choisis la qualité de l'image : si l'histoire avance lentement, "
-                                        "prends une qualité plus basse.", 18, "#2B2B2B", align="center"))
+                                        "Choisissez la qualité de l'image\u00a0: si l'histoire avance "
+                                        "lentement, prenez une qualité plus basse.", 18, "#2B2B2B", align="center"))
     names = ["Basse", "Moyenne", "Haute", "Très haute"]
     # This window removes no skin: it carries only the Kivoluna one.
     children = [place(panel, name="fond"), _skins(m)[0],
