@@ -1,4 +1,6 @@
+#include "engine/events/SectionEvents.h"
 #include "launcher/LauncherModuleId.h"
+#include "launcher/Module.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,37 @@ TEST(LauncherModuleId, CompletesRequestsFromTheModuleLeftAndTheHostProjectNumber
             EXPECT_FALSE(request.fromId);
             EXPECT_EQ(request.fromNumMod, -1);
         }
+    }
+}
+
+TEST(LauncherModule, PadShowShowsTheMenuOnlyWhenAbsentOrExactlyTrue) {
+    struct Case {
+        bool given;
+        const char* value;
+        bool shows;
+    };
+    const Case cases[] = {{false, "", true},     {true, "true", true}, {true, "false", false}, {true, "TRUE", false},
+                          {true, "", false},     {true, "yes", false}, {true, "1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(launcher::Module::padShowOf(c.given, c.value), c.shows) << (c.given ? c.value : "(absent)");
+}
+
+// The names of the section events a change sends to the module left: its
+// section code or the new one, and the project number of the module left.
+TEST(LauncherSectionEvents, AreNamedByTheSectionAndTheLeavingModulesProjectNumber) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* projet;
+        const char* quit;
+        const char* enter;
+    };
+    const Case cases[] = {{"REC", "GEN", "122", "QUIT_RUBRIQUE_REC122", "ENTER_RUBRIQUE_GEN122"},
+                          {"KIV", "REC", "153", "QUIT_RUBRIQUE_KIV153", "ENTER_RUBRIQUE_REC153"},
+                          {"REC", "KIV", "007", "QUIT_RUBRIQUE_REC007", "ENTER_RUBRIQUE_KIV007"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::quitRubriqueEventType(c.from, c.projet), c.quit);
+        EXPECT_EQ(engine::enterRubriqueEventType(c.to, c.projet), c.enter);
     }
 }
 
