@@ -17,6 +17,12 @@ PACKAGES=(
   libgtk-3-dev
   # the embedded web view (WebKitGTK on GTK 3)
   libwebkit2gtk-4.1-dev
+  # HTTP client (HTTPS through OpenSSL) and the JSON reader
+  libcurl4-openssl-dev nlohmann-json3-dev
+  # the window tests read the X server's cursor
+  libx11-dev libxfixes-dev
+  # the network tests' loopback HTTPS server and its throw-away authority
+  python3 openssl
   # real-window tests (scripts/with-x.sh): a virtual X server, a window
   # manager, input and window queries, screenshots
   xvfb openbox xdotool x11-utils x11-apps imagemagick

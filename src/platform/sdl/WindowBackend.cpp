@@ -11,14 +11,14 @@ namespace platform {
 namespace {
 class SdlWindowBackend : public Backend {
 public:
-    SdlWindowBackend(Runtime& runtime, const std::string& title)
+    SdlWindowBackend(Runtime& runtime, const std::string& title, const std::optional<std::filesystem::path>& caFile)
         : _runtime(runtime), _window(runtime, WindowOptions{title}) {
         useSdlAudioOutput(runtime, &_silentBecause);
         // The print dialog stays above the story's window, even full screen.
         usePrintDialog(runtime, _window.x11Window());
         // Web views stay over their rectangle of the window.
         _webViews = useWebKitViews(
-            runtime, {_window.x11Window(), [this](const Rect& r) { return _window.screenRect(r); }});
+            runtime, {_window.x11Window(), [this](const Rect& r) { return _window.screenRect(r); }}, caFile);
     }
     // The sound goes back to the null sink with the window.
     ~SdlWindowBackend() override {
@@ -43,8 +43,9 @@ private:
 };
 } // namespace
 
-std::unique_ptr<Backend> openWindowBackend(Runtime& runtime, const std::string& title) {
-    return std::make_unique<SdlWindowBackend>(runtime, title);
+std::unique_ptr<Backend> openWindowBackend(Runtime& runtime, const std::string& title,
+                                           const std::optional<std::filesystem::path>& caFile) {
+    return std::make_unique<SdlWindowBackend>(runtime, title, caFile);
 }
 
 } // namespace platform
