@@ -84,7 +84,7 @@ void EngineInit::start() {
 }
 
 void EngineInit::readXml(const std::string& path, void (EngineInit::*next)(const DataFileResult&)) {
-    _reader = std::make_shared<LoadConfigXML>(path);
+    _reader = std::make_shared<LoadConfigXML>(_config->context->runtime(), path);
     std::weak_ptr<EngineInit> weak = self<EngineInit>();
     _reader->execute([weak, next] {
         auto init = weak.lock();
@@ -193,7 +193,7 @@ void EngineInit::loadMedias() {
         textes.reset();
     }
     stepTrace("LoadMedias");
-    _config->mediasManager = std::make_shared<MediasManager>();
+    _config->mediasManager = std::make_shared<MediasManager>(_config->context->runtime());
 
     auto app = _config->APP.lock();
     if (app && _config->XmlConfig) {
