@@ -114,6 +114,10 @@ void EngineInit::onConfigFile(const DataFileResult& result) {
         throw GameEngineError::configFileNotFound(result.error).atFile(result.file, result.problem);
     }
     _config->XmlConfig = result.xml;
+    // The module starts; the value reads as not-a-number where it is used.
+    if (result.badNumber)
+        _config->context->runtime().diagnostics().report({"the data file of module " + _config->moduleName,
+                                                          *result.badNumber, result.file, *result.badNumber});
     _config->applyModuleId(moduleIdOf(*result.xml));
 
     auto app = _config->APP.lock();
