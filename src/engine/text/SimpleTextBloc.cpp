@@ -70,14 +70,22 @@ void SimpleTextBloc::setTextFormat() { _textFormat = textFormatOf(*_style, kCame
 void SimpleTextBloc::styleRefresh() { setTextFormat(); }
 
 void SimpleTextBloc::setText(std::string text) {
+    _html = false;
     TextBloc::setText(std::move(text));
+    refresh();
+}
+
+void SimpleTextBloc::setHtmlText(std::string html) {
+    TextBloc::setText(std::move(html));
+    _html = true;
     refresh();
 }
 
 void SimpleTextBloc::refresh() {
     // The format in effect is the one built last: styleRefresh waits for a text.
     _textField->setDefaultTextFormat(_textFormat);
-    _textField->setText(_text);
+    if (_html) _textField->setHtmlText(_text);
+    else _textField->setText(_text);
     const double padX = number(*_style, "paddingLeft", 0), padY = number(*_style, "paddingTop", 0);
     _background->setWidth(_textField->width() + 2 * padX);
     _background->setHeight(_textField->height() + 2 * padY);

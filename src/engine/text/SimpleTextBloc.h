@@ -24,6 +24,9 @@ public:
 
     // Stores the text and lays the bloc out again.
     void setText(std::string text) override;
+    // The same with a text of the HTML subset; what the caller did not write
+    // itself must come escaped. A later setText shows plain text again.
+    void setHtmlText(std::string html);
     // The bloc's own style record: change it, then styleRefresh.
     StyleRecord& style() { return *_style; }
     // Rebuilds the text format from the style record. It applies to the text
@@ -47,6 +50,7 @@ protected:
     std::shared_ptr<platform::Sprite> _background;
     platform::TextFieldPtr _textField;
     platform::TextFormat _textFormat;
+    bool _html = false;
 };
 
 } // namespace engine

@@ -14,14 +14,10 @@
 #include "hostforapp/Main.h"
 #include "modules/Modules.h"
 #include "platform/driver/Driver.h"
+#include "programs/shared/StoryContent.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <iostream>
-#include <optional>
 #include <string>
 
-namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
@@ -34,25 +30,18 @@ public:
                 "Runs the story under the in-app host: opens module REC122_00 behind the loading\n"
                 "animation and the load bar, and pauses it while the window is inactive. With\n"
                 "--trace, prints the system's trace.",
-                {{"--content", "DIR", "the folder of config.xml and the DATA tree (default: the bundled content/)",
-                  [this](const std::string& v) { _content = v; }},
-                 {"--seed", "N", "seeds the story's random draws (headless default: 1), so that a run repeats",
-                  [this](const std::string& v) { _seed = static_cast<std::uint64_t>(wholeNumberOption("--seed", v)); }}},
+                {_story.contentOption(), _story.seedOption()},
                 [](const std::string& a) {
                     throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
                 }};
     }
 
     RuntimeOptions runtimeOptions(const DriverOptions&) override {
-        const fs::path root = _content ? fs::path(*_content) : fs::path(VERBEL_CONTENT_DIR);
-        if (!fs::is_directory(root)) throw ExitError("content folder " + root.string() + " does not exist", 2);
-        if (!fs::is_regular_file(root / hostforapp::HostForApp::CONFIG_XML))
-            throw ExitError("content folder " + root.string() + " has no config.xml", 2);
-        return {fs::absolute(root), 800, 600, 24};
+        return _story.runtimeOptions(VERBEL_CONTENT_DIR);
     }
 
     void load(Runtime& rt, const DriverOptions& options) override {
-        if (_seed || options.headless) rt.session().seedRandom(_seed.value_or(HEADLESS_SEED));
+        _story.seed(rt, options.headless);
         modules::registerClasses(rt.classes());
         _main = hostforapp::Main::create(rt);
         rt.stage()->addChild(_main);
@@ -80,10 +69,7 @@ public:
     }
 
 private:
-    static constexpr std::uint64_t HEADLESS_SEED = 1;
-
-    std::optional<std::string> _content;
-    std::optional<std::uint64_t> _seed;
+    programs::StoryContent _story;
     std::shared_ptr<hostforapp::Main> _main;
     bool _hostFailed = false;
 };

@@ -1,0 +1,1 @@
+"""The app shell's content: its three movies, tap sounds and string bundle."""

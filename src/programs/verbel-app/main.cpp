@@ -1,0 +1,76 @@
+// verbel-app: the app itself, the story under the app shell (the document
+// class VerbelRecit: splash, home overlay, credits, back key, activation), on
+// the shared driver.
+//
+//   verbel-app [--content DIR] [--seed N] [options]
+//
+// The options are verbel-host's. Without --device the app's screen is the
+// story area (800 by 600, shown scaled in the window); with one it is that
+// device's full screen. The back key on the home screen over the title page
+// ends the app with exit status 0. A headless run in which no module ever
+// started exits with status 1.
+#include "app/VerbelRecit.h"
+#include "modules/Modules.h"
+#include "platform/core/display/Stage.h"
+#include "platform/driver/Driver.h"
+#include "programs/shared/StoryContent.h"
+
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+class VerbelApp : public Program {
+public:
+    ProgramUsage usage() override {
+        return {"verbel-app",
+                "",
+                "Runs the app: the splash (not on iOS), the title page under the home overlay,\n"
+                "the credits behind the parental gate, the back key (Escape) and the pause and\n"
+                "mute when the window is left. With --trace, prints the system's trace.",
+                {_story.contentOption(), _story.seedOption()},
+                [](const std::string& a) {
+                    throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
+                }};
+    }
+
+    RuntimeOptions runtimeOptions(const DriverOptions&) override {
+        return _story.runtimeOptions(VERBEL_CONTENT_DIR);
+    }
+
+    void load(Runtime& rt, const DriverOptions& options) override {
+        _story.seed(rt, options.headless);
+        _ownScreen = !options.device;
+        modules::registerClasses(rt.classes());
+        _document = app::VerbelRecit::create(rt);
+        rt.stage()->addChild(_document);
+    }
+
+    void started(Runtime& rt, const Backend&) override {
+        // Without a device profile the app's full screen is the story area
+        // the window shows (not the desktop's own screen).
+        if (!_ownScreen) return;
+        DeviceProfile profile = rt.deviceProfile();
+        profile.fullScreenWidth = profile.resolutionX = rt.stage()->stageWidth();
+        profile.fullScreenHeight = profile.resolutionY = rt.stage()->stageHeight();
+        rt.setDeviceProfile(profile);
+    }
+
+    void finished(Runtime&, bool headless) override {
+        const auto& host = _document ? _document->verbelHost() : nullptr;
+        if (headless && _document->hostFailed() && host && !host->activeModule) throw ExitError("", 1);
+    }
+
+private:
+    programs::StoryContent _story;
+    app::VerbelRecitPtr _document;
+    bool _ownScreen = true;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    VerbelApp program;
+    return runProgram(program, argc, argv);
+}
