@@ -15,7 +15,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pad import datafile, menu, windows  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "DATA")
-EMPTY_MOVIE = '<?xml version="1.0" encoding="UTF-8"?>\n<movie version="1">\n  <root/>\n</movie>\n'
+
+
+def capsule_movie(entry):
+    """A module's own movie: its root is the module's capsule, a code class
+    registered as `entry`, which the launcher gets when it loads the movie."""
+    return f'<?xml version="1.0" encoding="UTF-8"?>\n<movie version="1">\n  <root class="{entry}"/>\n</movie>\n'
 
 
 def write(path, text):
@@ -33,8 +38,7 @@ def link_fonts(folder):
 def make_pad():
     folder = os.path.join(DATA, "PAD", "PAD")
     pad_id = datafile.PAD_ID
-    # The module's own movie: the capsule is code.
-    write(os.path.join(folder, "PAD.movie"), EMPTY_MOVIE)
+    write(os.path.join(folder, "PAD.movie"), capsule_movie("PAD"))
     write(os.path.join(folder, "localConfig.xml"), datafile.local_config(pad_id))
     write(os.path.join(folder, f"XML_{pad_id}.xml"), datafile.pad_data_file())
     write(os.path.join(folder, "credits.xml"), datafile.credits_file())
@@ -51,7 +55,7 @@ def make_pad():
 def make_quit():
     module = datafile.QUIT_ID
     folder = os.path.join(DATA, "GEN122", module)
-    write(os.path.join(folder, f"{module}.movie"), EMPTY_MOVIE)
+    write(os.path.join(folder, f"{module}.movie"), capsule_movie("QUIT"))
     write(os.path.join(folder, "localConfig.xml"), datafile.local_config(module))
     write(os.path.join(folder, f"XML_{module}.xml"), datafile.quit_data_file())
     print("quit module written under", os.path.normpath(folder))

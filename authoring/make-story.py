@@ -38,9 +38,13 @@ def make_movies():
         folder = os.path.join(ROOT, module)
         for rel, xml in module_movies(module).items():
             write(os.path.join(folder, rel), xml)
-        # The module's own movie: the capsule is code, so it shows nothing.
+        # The module's own movie: its root is the module's capsule (code,
+        # registered as REC_00 to REC_05), so the launcher that loads it gets
+        # the capsule; it shows nothing of its own.
+        entry = "REC_" + module[-2:]
         write(os.path.join(folder, f"{module}.movie"),
-              '<?xml version="1.0" encoding="UTF-8"?>\n<movie version="1">\n  <root/>\n</movie>\n')
+              '<?xml version="1.0" encoding="UTF-8"?>\n<movie version="1">\n'
+              f'  <root class="{entry}"/>\n</movie>\n')
         write(os.path.join(folder, "localConfig.xml"), datafile.local_config(module))
         write(os.path.join(folder, f"XML_{module}.xml"), datafile.data_file(module))
         fonts = os.path.join(folder, "fonts")

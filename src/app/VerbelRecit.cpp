@@ -146,6 +146,7 @@ void VerbelRecit::showSplash() {
         trace("VerbelRecit:", INTERFACE_MOVIE, "has no logo");
     }
     addChild(_splash);
+    trace("VerbelRecit: splash");
     std::weak_ptr<VerbelRecit> weak = self<VerbelRecit>();
     _splashTween = Tween::to(_runtime, _splash, SPLASH_FADE_MS, TweenTarget{.alpha = 0}, SPLASH_HOLD_MS, [weak] {
         if (auto d = weak.lock()) d->splashComplete();
@@ -162,6 +163,7 @@ void VerbelRecit::splashComplete() {
 void VerbelRecit::homeReady() {
     if (_homeReadyDone) return;
     _homeReadyDone = true;
+    trace("VerbelRecit: homeReady");
     const AppConfigValues& build = AppConfig::values();
     if (build.env() == "DEV") {
         AppConfig::init(self<VerbelRecit>());
@@ -216,6 +218,7 @@ void VerbelRecit::moduleChangeHandler(hostforapp::HostEvent& event) {
         showHomeLater();
     } else if (numMod == 1 && _currentScreen) {
         _currentScreen->setVisible(false);
+        trace("VerbelRecit: screen", _currentScreen->name(), "hidden");
     }
     _verbelPadFixed = false;
     stopChain();
@@ -230,7 +233,9 @@ void VerbelRecit::showHomeLater() {
         if (!d) return;
         d->_homeTimer.reset();
         // The screen current at that moment.
-        if (d->_currentScreen) d->_currentScreen->setVisible(true);
+        if (!d->_currentScreen) return;
+        d->_currentScreen->setVisible(true);
+        trace("VerbelRecit: screen", d->_currentScreen->name(), "shown");
     });
     _homeTimer->start();
 }

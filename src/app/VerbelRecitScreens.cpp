@@ -74,6 +74,7 @@ void VerbelRecit::onChangeScreen(const std::string& id) {
     _currentScreen = screen;
     listenToScreen(screen);
     addChild(screen);
+    trace("VerbelRecit: screen", id);
 }
 
 void VerbelRecit::listenToScreen(const std::shared_ptr<IScreen>& screen) {
@@ -117,10 +118,12 @@ void VerbelRecit::onShowPopup(const std::string& id) {
     _currentPopup->setScaleY(_minScaleX);
     _currentPopup->setX(_minDecX);
     addChild(_currentPopup);
+    trace("VerbelRecit: popup", id);
 }
 
 void VerbelRecit::onHidePopup() {
     if (_currentPopup && _currentPopup->parent()) _currentPopup->parent()->removeChild(_currentPopup);
+    trace("VerbelRecit: popup hidden");
 }
 
 void VerbelRecit::forgetPopup() {

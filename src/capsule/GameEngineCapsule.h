@@ -46,8 +46,10 @@ public:
     // library stays registered. Entry classes release their logic first.
     void destroy() override;
 
-    // The address of the capsule's own movie: none for a capsule made in code.
-    virtual std::string movieUrl() const { return ""; }
+    // The address of the capsule's own movie: none for a capsule made in
+    // code, the movie file's for the root of a loaded movie (its host says).
+    virtual std::string movieUrl() const { return _movieUrl; }
+    void setMovieUrl(std::string url) { _movieUrl = std::move(url); }
     // The engine library path for this start (movie extension included).
     std::string engineLibraryPath() const;
 
@@ -75,6 +77,7 @@ private:
     CapsuleInitOptions _initParams;
     LoadLibPtr _engineLib;
     std::shared_ptr<platform::Record> _contextInitParams;
+    std::string _movieUrl;
 };
 
 using GameEngineCapsulePtr = std::shared_ptr<GameEngineCapsule>;

@@ -53,7 +53,13 @@ void HostContainer::setFullscreen(bool on) {
     auto host = _host.lock();
     auto stage = host ? host->stage() : nullptr;
     if (!stage) return;
-    stage->setScaleMode(on ? platform::StageScaleMode::SHOW_ALL : platform::StageScaleMode::NO_SCALE);
+    if (!on) {
+        // Off leaves full screen: the window again, the story scaled to it.
+        stage->setDisplayState(platform::StageDisplayState::NORMAL);
+        stage->setScaleMode(platform::StageScaleMode::SHOW_ALL);
+        return;
+    }
+    stage->setScaleMode(platform::StageScaleMode::SHOW_ALL);
     try {
         stage->setDisplayState(platform::StageDisplayState::FULL_SCREEN_INTERACTIVE);
     } catch (const std::exception& e) {

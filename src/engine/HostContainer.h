@@ -36,8 +36,9 @@ public:
 
     bool fullscreen() const;
     // Stores the setting in the host's config, then asks the stage for the
-    // interactive full-screen state: scaled to the screen keeping proportions
-    // for true, unscaled for false. A refusal leaves the normal state, scaled.
+    // interactive full-screen state, scaled to the screen keeping proportions,
+    // for true (a refusal leaves the normal state, scaled), and for false
+    // the normal state, scaled to the window.
     void setFullscreen(bool on);
     std::string quality() const;
     void setQuality(const std::string& quality);

@@ -103,12 +103,14 @@ TEST_F(Facade, FullScreenAndQualityGoToTheStage) {
     EXPECT_EQ(stage.displayState(), platform::StageDisplayState::NORMAL);
     EXPECT_EQ(stage.scaleMode(), platform::StageScaleMode::SHOW_ALL);
 
-    // false keeps the full-screen state, unscaled.
+    // Granted, then false: full screen is left for the normal state, scaled.
     stage.setDisplayStateHandler(nullptr);
+    facade.setFullscreen(true);
+    EXPECT_EQ(stage.displayState(), platform::StageDisplayState::FULL_SCREEN_INTERACTIVE);
     facade.setFullscreen(false);
     EXPECT_FALSE(facade.fullscreen());
-    EXPECT_EQ(stage.displayState(), platform::StageDisplayState::FULL_SCREEN_INTERACTIVE);
-    EXPECT_EQ(stage.scaleMode(), platform::StageScaleMode::NO_SCALE);
+    EXPECT_EQ(stage.displayState(), platform::StageDisplayState::NORMAL);
+    EXPECT_EQ(stage.scaleMode(), platform::StageScaleMode::SHOW_ALL);
 
     facade.setQuality("low");
     EXPECT_EQ(facade.quality(), stage.quality());

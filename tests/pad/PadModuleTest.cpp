@@ -18,6 +18,20 @@ protected:
     pad::padkivoluna::PadKivoluna& widget() { return *padModule->controller()->pad(); }
     pad::padkivoluna::PadController& algo() { return *padModule->controller(); }
     // Rolls over the handle and waits for the open panel.
+    // A pad module of the variant `modePad` names, inited and started.
+    std::shared_ptr<pad::PAD> padOf(const std::string& modePad) {
+        auto module = std::make_shared<pad::PAD>();
+        host->engine->layer("menu")->addChild(module);
+        bool inited = false;
+        capsule::CapsuleInitOptions options;
+        options.context = host->context;
+        options.callback = [&inited] { inited = true; };
+        module->init(options);
+        runUntil([&inited] { return inited; });
+        module->engine()->config()->context->externConfig->set("modePad", platform::Value(modePad));
+        module->start();
+        return module;
+    }
     void openPad() {
         moveTo(HANDLE_X, HANDLE_Y);
         runUntil([this] { return widget().btnSommaire != nullptr; });
@@ -80,6 +94,59 @@ TEST_F(PadModule, OtherModePadValuesReachStartThroughThePadsHostSettings) {
         module->destroy();
         host->engine->layer("menu")->removeChild(module);
     }
+}
+
+TEST_F(PadModule, TheVariantsDifferAsTheirTableSays) {
+    struct Case {
+        const char* modePad;
+        bool zoneShown;       // "ZoneHit" while open
+        bool creditsShown;    // "BT_CREDITS" at an opening, off the summary
+        bool fullPanel;       // full screen, settings and quit
+        bool summaryEnabled;  // off the summary
+    };
+    const Case cases[] = {{"", true, false, true, true}, {"cdalways", true, true, true, true},
+                          {"web", false, true, false, false}};
+    for (const auto& k : cases) {
+        auto module = padOf(k.modePad);
+        auto& w = *module->controller()->pad();
+        auto zone = w.padMC()->getChildByName("ZoneHit");
+        auto credits = std::dynamic_pointer_cast<platform::MovieClip>(w.padMC()->getChildByName("BT_CREDITS"));
+        EXPECT_FALSE(zone->visible()) << k.modePad;
+        moveTo(HANDLE_X, HANDLE_Y);
+        EXPECT_EQ(zone->visible(), k.zoneShown) << k.modePad;
+        runUntil([&w] { return w.btnSommaire != nullptr; });
+        EXPECT_EQ(credits->visible(), k.creditsShown) << k.modePad;
+        EXPECT_EQ(w.btnFullscreen != nullptr, k.fullPanel) << k.modePad;
+        EXPECT_EQ(w.btnQuality != nullptr, k.fullPanel) << k.modePad;
+        EXPECT_EQ(w.btnQuit != nullptr, k.fullPanel) << k.modePad;
+        EXPECT_NE(w.btnCredits, nullptr);
+        EXPECT_NE(w.btnSousTitres, nullptr);
+        EXPECT_EQ(w.btnSommaire->enabled(), k.summaryEnabled) << k.modePad;
+        if (std::string(k.modePad) == "cdalways") {
+            EXPECT_EQ(credits->currentFrame(), credits->totalFrames()); // stopped on its last frame
+            EXPECT_FALSE(credits->isPlaying());
+        }
+        moveTo(600, 300);
+        frames(2);
+        EXPECT_FALSE(w.isOpen());
+        EXPECT_EQ(credits->currentFrame(), 1);
+        module->destroy();
+        host->engine->layer("menu")->removeChild(module);
+    }
+}
+
+TEST_F(PadModule, TheWebPadsCreditsWindowIsOnePageWithoutBackButton) {
+    auto module = padOf("web");
+    auto& controller = *module->controller();
+    controller.creditShow();
+    auto box = controller.creditBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->backButton(), nullptr);
+    EXPECT_TRUE(box->detail()->visible());
+    EXPECT_FALSE(box->sommaire()->visible());
+    // The fixture module has no engine of its own: an empty page, said in the trace.
+    EXPECT_EQ(box->detail()->textField()->text(), "");
+    EXPECT_TRUE(traces.contains("CreditBox: no active module with a data file of its own"));
 }
 
 TEST_F(PadModule, OpeningPutsTheModuleToSleepOnceAndLeavingTheHitZoneWakesIt) {
@@ -282,6 +349,7 @@ TEST_F(PadModule, TheCreditsListShowsTheBundledSectionsAndADetailPageAndBack) {
     const std::string page = box->detail()->textField()->text();
     EXPECT_NE(page.find("Voix: Le narrateur, Wempo, Lila, Kazou, Mamie Rose"), std::string::npos) << page; // merged, each once
     EXPECT_FALSE(box->detailClipped());
+    EXPECT_EQ(page.rfind("Titre: ", 0), 0u); // VoirIdentifiantsCredits "false": no id line
     box->backToList();
     EXPECT_TRUE(box->sommaire()->visible());
     EXPECT_FALSE(box->detail()->visible());

@@ -60,7 +60,9 @@ void CreditScreen::onUILoaded() {
     _credits->stop();
     addChild(_ui);
     _currentPage = 1;
-    _credits->gotoAndStop(std::string(supportlib::MobileUtils::isIOS(_runtime.deviceProfile()) ? "page1" : "page1_and"));
+    const char* first = supportlib::MobileUtils::isIOS(_runtime.deviceProfile()) ? "page1" : "page1_and";
+    _credits->gotoAndStop(std::string(first));
+    trace("CreditScreen:", first);
     init();
 }
 
@@ -107,6 +109,7 @@ void CreditScreen::onClickNextPage() {
     ++_currentPage;
     if (_currentPage > PAGES) return goHome();
     _credits->gotoAndStop(std::string("page") + std::to_string(_currentPage));
+    trace("CreditScreen: page", _currentPage);
     fillTexts();
 }
 

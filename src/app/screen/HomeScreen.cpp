@@ -123,7 +123,10 @@ void HomeScreen::destroyMouseShield() {
     _spMouseShield.reset();
 }
 
-void HomeScreen::parentalGateCanceled() { destroyMouseShield(); }
+void HomeScreen::parentalGateCanceled() {
+    trace("HomeScreen: parental gate not passed");
+    destroyMouseShield();
+}
 
 void HomeScreen::onClickCredits() {
     SoundManager::getInstance(_runtime).playSFX(SoundManager::TAP_SFX1);
@@ -133,7 +136,10 @@ void HomeScreen::onClickCredits() {
     });
 }
 
-void HomeScreen::doOpenCredits() { requestScreen(ScreenConstants::CREDITS_SCREEN); }
+void HomeScreen::doOpenCredits() {
+    trace("HomeScreen: parental gate passed");
+    requestScreen(ScreenConstants::CREDITS_SCREEN);
+}
 
 void HomeScreen::requestScreen(const char* id) {
     auto keep = self<HomeScreen>();

@@ -4,6 +4,7 @@
 #include "engine/events/GenericEvent.h"
 #include "engine/timelines/Timeline.h"
 #include "engine/timelines/TimelineManager.h"
+#include "launcher/IPad.h"
 #include "pad/padkivoluna/ElasticTooltip.h"
 #include "pad/padkivoluna/ModuleSleep.h"
 #include "pad/padkivoluna/PadButton.h"
@@ -34,7 +35,7 @@ public:
 //
 // Buttons of the open panel are released at each closing: no wrapper
 // outlives the clips of one opening.
-class PadKivoluna : public platform::Object {
+class PadKivoluna : public platform::Object, public launcher::IPad {
     struct Passkey {};
 
 public:
@@ -47,15 +48,16 @@ public:
                 std::shared_ptr<ModuleSleep> sleep);
     ~PadKivoluna() override;
 
-    void open();
+    void open() override;
     // Folds the pad back and wakes the active module (unless a window keeps it asleep).
-    void close();
+    void close() override;
     // Folds the pad back and leaves the module asleep (a window opens).
     void closeWithoutUnPause();
     // The handle's state for the active module ("E0" on the summary).
-    void refresh();
-    bool visible() const;
-    void setVisible(bool on);
+    void refresh() override;
+    bool offersRefresh() const override { return true; }
+    bool visible() const override;
+    void setVisible(bool on) override;
     bool activated() const;
     void setActivated(bool on);
     // Whether the pointer's stage position hits the menu movie's shape.

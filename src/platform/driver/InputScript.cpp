@@ -122,7 +122,15 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
         } else if (what == "key") {
             in.kind = ScriptedInput::Kind::Key;
             if (w.size() != 3) fail("key needs one key name: TIME key NAME");
-            if (!keyByName(w[2], in.keyCode, in.charCode)) fail("unknown key \"" + shown(w[2]) + "\"");
+            // Modifiers held with the key come first: "Ctrl+Alt+S".
+            std::string_view name = w[2];
+            for (;;) {
+                if (name.substr(0, 5) == "Ctrl+") in.modifiers.ctrl = true, name.remove_prefix(5);
+                else if (name.substr(0, 4) == "Alt+") in.modifiers.alt = true, name.remove_prefix(4);
+                else if (name.substr(0, 6) == "Shift+") in.modifiers.shift = true, name.remove_prefix(6);
+                else break;
+            }
+            if (!keyByName(name, in.keyCode, in.charCode)) fail("unknown key \"" + shown(w[2]) + "\"");
         } else if (what == "deactivate" || what == "activate") {
             in.kind = what == "deactivate" ? ScriptedInput::Kind::Deactivate : ScriptedInput::Kind::Activate;
             if (w.size() != 2) fail(std::string(what) + " takes nothing more: TIME " + std::string(what));
@@ -146,8 +154,8 @@ void InputScript::deliverDue(Stage& stage, double nowMs) {
         case ScriptedInput::Kind::Release: stage.pointerRelease(in.x, in.y); break;
         case ScriptedInput::Kind::Move: stage.pointerMove(in.x, in.y); break;
         case ScriptedInput::Kind::Key:
-            stage.keyPress(in.keyCode, in.charCode);
-            stage.keyRelease(in.keyCode, in.charCode);
+            stage.keyPress(in.keyCode, in.charCode, in.modifiers);
+            stage.keyRelease(in.keyCode, in.charCode, in.modifiers);
             break;
         case ScriptedInput::Kind::Deactivate: stage.activate(false); break;
         case ScriptedInput::Kind::Activate: stage.activate(true); break;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/events/InputEvents.h"
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@ struct ScriptedInput {
     double x = 0, y = 0;
     unsigned keyCode = 0;
     unsigned charCode = 0;
+    KeyModifiers modifiers; // held with the key ("Ctrl+Alt+S")
 };
 
 // Timed pointer and key input read from a text file (docs/input-scripts.md),

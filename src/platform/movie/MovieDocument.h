@@ -62,6 +62,10 @@ struct MovieDocument {
     std::string path; // content path of the file
     std::map<std::string, MovieSymbolPtr, std::less<>> library; // by id
     MovieSymbolPtr root; // a clip when the root timeline has frames, else a sprite
+    // A class defined before the load (a code class such as a module's
+    // capsule) that the root is an instance of; the root's drawing and
+    // children go into it. Empty: the root is a plain sprite or clip.
+    std::string rootClass;
     std::vector<MovieFont> fonts;
 
     // Library symbols that carry a linkage name, in document order.

@@ -1,6 +1,8 @@
 #include "platform/movie/MovieLoader.h"
 
 #include "platform/core/display/MovieClip.h"
+#include "platform/core/display/Sprite.h"
+#include "platform/core/runtime/ContentFiles.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/movie/MovieParser.h"
 
@@ -12,9 +14,24 @@ const std::vector<MovieFont> kNoFonts;
 
 const std::vector<MovieFont>& MovieLoader::fonts() const { return _document ? _document->fonts : kNoFonts; }
 
-void MovieLoader::load(const std::string& contentPath) {
+std::optional<std::string> MovieLoader::parameter(std::string_view key) const {
+    for (const auto& [k, v] : _parameters)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+void MovieLoader::load(const std::string& address) {
     unload();
-    _url = contentPath;
+    _addressError.clear();
+    _parameters.clear();
+    try {
+        auto split = splitContentAddress(address);
+        _url = std::move(split.path);
+        _parameters = std::move(split.query);
+    } catch (const std::exception& e) {
+        _url = address;
+        _addressError = e.what();
+    }
     const std::uint64_t generation = ++_generation;
     std::weak_ptr<MovieLoader> weak = self<MovieLoader>();
     _runtime.post([weak, generation] {
@@ -22,18 +39,38 @@ void MovieLoader::load(const std::string& contentPath) {
     });
 }
 
+namespace {
+
+// The root as an instance of the class the movie names for it: the drawing
+// and the children built for the root move into that instance.
+DisplayObjectPtr rootOfClass(Runtime& rt, const MovieDocument& document, const DisplayObjectPtr& built) {
+    auto made = std::dynamic_pointer_cast<Sprite>(rt.classes().create(document.rootClass));
+    if (!made)
+        throw MovieFormatError(document.path + ": the root's class \"" + document.rootClass +
+                               "\" does not make a display container");
+    auto sprite = std::dynamic_pointer_cast<Sprite>(built);
+    if (!sprite) return made;
+    made->graphics() = sprite->graphics();
+    while (sprite->numChildren() > 0) made->addChild(sprite->getChildAt(0));
+    return made;
+}
+
+} // namespace
+
 void MovieLoader::runLoad(std::uint64_t generation) {
     if (generation != _generation) return;
     Runtime& rt = _runtime;
     MovieDocumentPtr document;
     DisplayObjectPtr root;
     try {
+        if (!_addressError.empty()) throw ContentFileError(_addressError);
         std::string text = rt.files().readText(_url, kMaxMovieFileBytes);
         _bytesTotal = text.size();
         document = parseMovie(text, _url, rt.files(), rt.classes());
         // The root is built before any class is defined, so a failure here
         // still leaves the registry untouched.
         root = document->root->instantiate();
+        if (!document->rootClass.empty()) root = rootOfClass(rt, *document, root);
     } catch (const std::exception& e) {
         fail(e.what());
         return;

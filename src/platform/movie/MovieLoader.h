@@ -3,7 +3,10 @@
 #include "platform/movie/MovieDocument.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -26,13 +29,18 @@ public:
     // A loader of `runtime`, which outlives it.
     explicit MovieLoader(Runtime& runtime) : _runtime(runtime) {}
 
-    // `contentPath` goes through the content file layer, which refuses paths
-    // that leave the content root.
-    void load(const std::string& contentPath);
+    // `address` is a content path, which goes through the content file layer
+    // (refusing paths that leave the content root), with an optional query
+    // ("?lc=..."), which the movie reads as its parameters.
+    void load(const std::string& address);
 
     // The movie's root, or null before "init" and after an unload.
     const DisplayObjectPtr& content() const { return _content; }
+    // The content path of the movie (without its query).
     const std::string& url() const { return _url; }
+    // The query of the address it was loaded from, by key.
+    const std::vector<std::pair<std::string, std::string>>& parameters() const { return _parameters; }
+    std::optional<std::string> parameter(std::string_view key) const;
     std::uint64_t bytesLoaded() const { return _bytesLoaded; }
     std::uint64_t bytesTotal() const { return _bytesTotal; }
     // The font descriptions of the loaded movie.
@@ -56,6 +64,8 @@ private:
 
     Runtime& _runtime;
     std::string _url;
+    std::vector<std::pair<std::string, std::string>> _parameters;
+    std::string _addressError; // an address whose query is refused
     DisplayObjectPtr _content;
     MovieDocumentPtr _document;
     std::uint64_t _bytesLoaded = 0;

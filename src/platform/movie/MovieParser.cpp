@@ -170,9 +170,16 @@ MovieDocumentPtr Parser::run() {
     // Every symbol is built, used or not, so every fault shows now.
     for (const auto& id : _order) build(_entries.at(id));
 
-    Element root(_src, rootNode, {"frames"});
+    Element root(_src, rootNode, {"frames", "class"});
     auto symbol = std::make_shared<MovieSymbol>();
     BuildCost cost;
+    if (auto rootClass = root.text("class")) {
+        if (rootClass->empty()) root.fail("<root> has an empty class");
+        if (root.has("frames")) root.fail("<root> takes frames or a class, not both");
+        if (!_classes.has(*rootClass))
+            root.fail("<root> class \"" + *rootClass + "\" is neither in the library nor a class defined before");
+        _doc->rootClass = *rootClass;
+    }
     if (root.has("frames")) {
         int frames = root.requiredInteger("frames");
         if (frames < 1) root.fail("<root> needs at least one frame");

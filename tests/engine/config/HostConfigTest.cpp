@@ -84,8 +84,8 @@ TEST(HostConfig, TheAppsHostConfigurationFile) {
     EXPECT_EQ(hc.quality, "HIGH");
     EXPECT_EQ(hc.magSom, "KIV");
     EXPECT_EQ(hc.get("loaderOptimization"), Value(0.0));
-    EXPECT_EQ(hc.firstModuleToLaunch, "");
-    platform::Record further{{"title", "Lila et Caramel"}, {"numMag", "153"}, {"Langue", "FR"}, {"traceBox", "on"}, {"preload_movie_visible", "yes"},
+    EXPECT_EQ(hc.firstModuleToLaunch, "REC122_00");
+    platform::Record further{{"title", "Lila et Caramel"}, {"numMag", "122"}, {"Langue", "FR"}, {"traceBox", "on"}, {"preload_movie_visible", "yes"},
                              {"preload_bar_visible", "yes"}, {"pad_show", "yes"}, {"secure_mode", "no"}};
     EXPECT_EQ(hc.further(), further);
 }

@@ -162,3 +162,23 @@ TEST(PercentDecode, DecodesEscapesAndKeepsMalformedOnes) {
     EXPECT_EQ(percentDecode("%zz%4"), "%zz%4");
     EXPECT_EQ(percentDecode("%41%42"), "AB");
 }
+
+namespace {
+
+TEST(ContentAddress, AMoviesQueryIsSplitFromItsPathDecodedAndBounded) {
+    auto a = platform::splitContentAddress("DATA/HOTE/host_as2/bin/host_as2.movie?lc=AB-12&x=a%20b&lc=second&flag");
+    EXPECT_EQ(a.path, "DATA/HOTE/host_as2/bin/host_as2.movie");
+    EXPECT_EQ(a.parameter("lc").value_or("?"), "AB-12") << "the first value of a key";
+    EXPECT_EQ(a.parameter("x").value_or("?"), "a b");
+    EXPECT_EQ(a.parameter("flag").value_or("?"), "");
+    EXPECT_FALSE(a.parameter("none"));
+    EXPECT_TRUE(platform::splitContentAddress("plain.movie").query.empty());
+    EXPECT_EQ(platform::splitContentAddress("plain.movie?").path, "plain.movie");
+
+    std::string many = "m.movie?";
+    for (int i = 0; i <= 64; ++i) many += "k" + std::to_string(i) + "=v&";
+    EXPECT_THROW(platform::splitContentAddress(many), platform::ContentFileError);
+    EXPECT_THROW(platform::splitContentAddress("m.movie?k=" + std::string(3000, 'x')), platform::ContentFileError);
+}
+
+} // namespace

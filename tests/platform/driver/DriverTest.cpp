@@ -65,10 +65,16 @@ TEST(InputScript, ReadsTimedPointerAndKeyInput) {
                                        "2000 key A\n"
                                        "2100 key F12\n"
                                        "3000 deactivate\n"
-                                       "4000 activate\n",
+                                       "4000 activate\n"
+                                       "4100 key Ctrl+Alt+S\n"
+                                       "4200 key Shift+Tab\n",
                                        "taps.txt");
     const auto& in = s.inputs();
-    ASSERT_EQ(in.size(), 8u);
+    ASSERT_EQ(in.size(), 10u);
+    EXPECT_EQ(in[8].keyCode, Keyboard::A + 18);
+    EXPECT_TRUE(in[8].modifiers.ctrl && in[8].modifiers.alt && !in[8].modifiers.shift);
+    EXPECT_TRUE(in[9].modifiers.shift && !in[9].modifiers.ctrl);
+    EXPECT_FALSE(in[4].modifiers.ctrl || in[4].modifiers.alt || in[4].modifiers.shift);
     EXPECT_EQ(in[6].kind, ScriptedInput::Kind::Deactivate);
     EXPECT_EQ(in[7].kind, ScriptedInput::Kind::Activate);
     EXPECT_EQ(in[1].kind, ScriptedInput::Kind::Press);
@@ -90,6 +96,8 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndLine) {
         {"10 move 1 2\nsoon press 1 2\n", "s.txt:2:"},
         {"10 press 1\n", "s.txt:1: press needs a point"},
         {"10 key Hyper\n", "s.txt:1: unknown key \"Hyper\""},
+        {"10 key Ctrl+\n", "s.txt:1: unknown key \"Ctrl+\""},
+        {"10 key Ctrl+Hyper\n", "s.txt:1: unknown key \"Ctrl+Hyper\""},
         {"10 jump 1 2\n", "s.txt:1: unknown input \"jump\""},
         {"10 deactivate now\n", "s.txt:1: deactivate takes nothing more"},
         {"100 move 1 2\n50 move 1 2\n", "s.txt:2: the times go back"},

@@ -279,3 +279,75 @@ TEST(MovieLoaderBounds, AnOversizedOrNulPaddedMovieIsRefusedNamingIt) {
         EXPECT_FALSE(l->content());
     }
 }
+
+namespace {
+
+// A root that names a class is an instance of it, holding what the root
+// places; a class not defined, or one that makes no container, is refused.
+TEST(MovieLoaderRootClass, TheRootIsAnInstanceOfTheClassItNames) {
+    testsupport::ScratchDir dir;
+    const char* body = R"(<movie version="1"><library><clip id="Main" frames="2"/></library>
+<root class="%s"><rect x="0" y="0" width="5" height="5" fill="#000000"/><place name="main" symbol="Main"/></root></movie>)";
+    auto write = [&](const std::string& name, const std::string& cls) {
+        char text[512];
+        std::snprintf(text, sizeof text, body, cls.c_str());
+        testsupport::writeBytes(dir.path() / name, text);
+    };
+    write("capsule.movie", "CodeRoot");
+    write("unknown.movie", "NoSuchClass");
+    write("shape.movie", "CodeShape");
+    testsupport::writeBytes(dir.path() / "both.movie",
+                           R"(<movie version="1"><root class="CodeRoot" frames="1"/></movie>)");
+    TestRuntime rt{{dir.path().string(), 800, 600, 24}};
+    struct CodeRoot : Sprite {};
+    rt.classes().define("CodeRoot", [] { return std::make_shared<CodeRoot>(); });
+    rt.classes().define("CodeShape", [] { return std::make_shared<Shape>(); });
+
+    auto loader = std::make_shared<MovieLoader>(rt);
+    LoadLog log(*loader);
+    loader->load("capsule.movie");
+    rt.drainCompletions();
+    auto root = std::dynamic_pointer_cast<CodeRoot>(loader->content());
+    ASSERT_TRUE(root) << ::testing::PrintToString(log.events);
+    ASSERT_EQ(root->numChildren(), 1);
+    EXPECT_TRUE(as<MovieClip>(root->getChildByName("main")));
+    EXPECT_FALSE(root->graphics().commands().empty());
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"unknown.movie", "unknown.movie:2: <root> class \"NoSuchClass\" is neither"},
+        {"shape.movie", "shape.movie: the root's class \"CodeShape\" does not make a display container"},
+        {"both.movie", "both.movie:1: <root> takes frames or a class, not both"},
+    };
+    for (const auto& [file, message] : refused) {
+        SCOPED_TRACE(file);
+        auto l = std::make_shared<MovieLoader>(rt);
+        LoadLog failed(*l);
+        l->load(file);
+        rt.drainCompletions();
+        EXPECT_NE(failed.error().find(message), std::string::npos) << failed.error();
+        EXPECT_FALSE(l->content());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MovieLoaderTest, AQueryGoesToTheMovieAsItsParametersNotToTheFileLayer) {
+    LoadLog log(*loader);
+    loader->load("valid.movie?lc=ID-1&mode=x%2Fy");
+    rt.drainCompletions();
+    ASSERT_TRUE(loader->content()) << ::testing::PrintToString(log.events);
+    EXPECT_EQ(loader->url(), "valid.movie");
+    EXPECT_EQ(loader->parameter("lc").value_or("?"), "ID-1");
+    EXPECT_EQ(loader->parameter("mode").value_or("?"), "x/y");
+
+    auto refused = std::make_shared<MovieLoader>(rt);
+    LoadLog failed(*refused);
+    refused->load("valid.movie?k=" + std::string(3000, 'x'));
+    rt.drainCompletions();
+    EXPECT_NE(failed.error().find("query"), std::string::npos) << failed.error();
+    EXPECT_FALSE(refused->content());
+}
+
+} // namespace

@@ -141,4 +141,35 @@ std::uintmax_t ContentFiles::size(std::string_view contentPath) const {
     return n;
 }
 
+std::optional<std::string> ContentAddress::parameter(std::string_view key) const {
+    for (const auto& [k, v] : query)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+ContentAddress splitContentAddress(std::string_view address) {
+    ContentAddress out;
+    const auto mark = address.find('?');
+    out.path = std::string(address.substr(0, mark));
+    if (mark == std::string_view::npos) return out;
+    std::string_view query = address.substr(mark + 1);
+    if (query.size() > ContentAddress::MAX_QUERY_BYTES)
+        throw ContentFileError("\"" + out.path + "\": the query of its address is longer than " +
+                               std::to_string(ContentAddress::MAX_QUERY_BYTES) + " bytes");
+    while (!query.empty()) {
+        const auto amp = query.find('&');
+        std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (pair.empty()) continue;
+        if (out.query.size() == ContentAddress::MAX_QUERY_PAIRS)
+            throw ContentFileError("\"" + out.path + "\": the query of its address has more than " +
+                                   std::to_string(ContentAddress::MAX_QUERY_PAIRS) + " pairs");
+        const auto eq = pair.find('=');
+        std::string key = percentDecode(pair.substr(0, eq));
+        std::string value = eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
+        if (!out.parameter(key)) out.query.emplace_back(std::move(key), std::move(value));
+    }
+    return out;
+}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -44,6 +45,21 @@ public:
 private:
     std::filesystem::path _root;
 };
+
+// A movie's address split at its first "?": the content path, and the query
+// as named texts ("a.movie?lc=AB&x=1" gives "a.movie" and lc "AB", x "1"),
+// percent-decoded. A key given twice keeps its first value; a pair without
+// "=" has the empty text. Queries longer than MAX_QUERY_BYTES, or of more
+// than MAX_QUERY_PAIRS pairs, are refused (ContentFileError naming the path).
+struct ContentAddress {
+    static constexpr std::size_t MAX_QUERY_BYTES = 2048;
+    static constexpr std::size_t MAX_QUERY_PAIRS = 64;
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> query;
+    // The value of `key`, or none.
+    std::optional<std::string> parameter(std::string_view key) const;
+};
+ContentAddress splitContentAddress(std::string_view address);
 
 // Percent-decoding of "%XX" escapes; malformed escapes are kept as written.
 std::string percentDecode(std::string_view s);

@@ -1,6 +1,7 @@
 #include "platform/core/runtime/Runtime.h"
 
 #include "platform/core/display/MovieClip.h"
+#include "platform/core/runtime/LocalConnection.h"
 #include "platform/core/runtime/Timer.h"
 #include "platform/core/runtime/Trace.h"
 
@@ -159,6 +160,7 @@ struct Runtime::Impl {
     RuntimeServices _services;
     Diagnostics _diagnostics;
     Session _session;
+    LocalConnectionBus _localConnections{self};
     std::thread::id _loopThread;
     double _now = 0;
     double _nextFrameTime = 0;
@@ -249,6 +251,7 @@ ClassRegistry& Runtime::classes() { return _impl->_classes; }
 RuntimeServices& Runtime::services() { return _impl->_services; }
 Session& Runtime::session() { return _impl->_session; }
 Diagnostics& Runtime::diagnostics() { return _impl->_diagnostics; }
+LocalConnectionBus& Runtime::localConnections() { return _impl->_localConnections; }
 bool Runtime::isLoopThread() const { return std::this_thread::get_id() == _impl->_loopThread; }
 DeviceServices& Runtime::device() { return _impl->_services.device(); }
 const DeviceProfile& Runtime::deviceProfile() const { return _impl->_services.deviceProfile(); }

@@ -14,6 +14,7 @@ namespace platform {
 
 class MovieClip;
 class Timer;
+class LocalConnectionBus;
 
 struct RuntimeOptions {
     std::filesystem::path contentRoot = ".";
@@ -54,6 +55,8 @@ public:
     Session& session();
     // Where this runtime's errors are reported to be shown (see Diagnostics).
     Diagnostics& diagnostics();
+    // The named local connections of this runtime's movies.
+    LocalConnectionBus& localConnections();
     // True on the thread that made the runtime, the frame loop's.
     bool isLoopThread() const;
     DeviceServices& device();

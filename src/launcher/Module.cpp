@@ -1,0 +1,351 @@
+#include "launcher/Module.h"
+
+#include "engine/config/Config.h"
+#include "engine/config/DataFiles.h"
+#include "engine/errors/GameEngineError.h"
+#include "launcher/CapsuleAlgo.h"
+#include "launcher/HoteAS2.h"
+#include "launcher/LegacyProxy.h"
+#include "platform/core/display/Stage.h"
+#include "platform/core/runtime/Runtime.h"
+#include "platform/core/runtime/Trace.h"
+#include "tools/GlobalesFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace launcher {
+
+namespace {
+std::string loadAnimId(const std::string& id) { return id + "_LOAD_ANIM"; }
+std::string loadBarId(const std::string& id) { return id + "_LOAD_BAR"; }
+} // namespace
+
+Module::Module(engine::ModuleCallerParameterPtr request, const std::shared_ptr<CapsuleAlgo>& controller,
+               std::shared_ptr<HoteAS2> bridge)
+    : _request(std::move(request)), _controller(controller), _bridge(std::move(bridge)), _engine(controller->engine()) {
+    _id = _request->id ? *_request->id : "null";
+    platform::Record lookup{{"id", _id}};
+    _media = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(lookup));
+    if (!_media) throw engine::GameEngineError::moduleInfoNotFound(_id);
+    _moduleMain = _media->swf;
+}
+
+bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_media->nodexml().attribute(name)); }
+std::string Module::attribute(const char* name) const { return _media->nodexml().attribute(name).value(); }
+bool Module::padShow() const {
+    return padShowOf(hasAttribute("padShow") ? std::optional<std::string>(attribute("padShow")) : std::nullopt);
+}
+
+void Module::guarded(Step step) {
+    auto keep = self<Module>();
+    try {
+        (this->*step)();
+    } catch (const std::exception& e) {
+        fail(e.what());
+    }
+}
+
+void Module::init(Completion completion, Failure failure) {
+    _initCallback = std::move(completion);
+    _failure = std::move(failure);
+    const double fps = hasAttribute("fps") ? platform::Value(attribute("fps")).toNumber(std::nan("")) : DEFAULT_FPS;
+    _engine->setFrameRate(fps);
+    guarded(isLegacy() ? &Module::openLegacy : &Module::openModern);
+}
+
+// ---- modern modules
+
+void Module::openModern() {
+    auto controller = _controller.lock();
+    if (!controller) return;
+    controller->maskShow();
+    if (controller->load_anim() && controller->launchFirstModule) {
+        // The first module rides on the host load animation.
+        controller->launchFirstModule = false;
+        loadBarRequested();
+        return;
+    }
+    std::optional<std::string> choice;
+    if (hasAttribute("loadAnim")) choice = attribute("loadAnim");
+    loadMedia(loadAnimId(_id), engine::loadAnimPath(choice, _media->path, _id, _engine->config()->modulePath),
+              &Module::_loadAnim, &Module::loadBarRequested);
+}
+
+void Module::loadBarRequested() {
+    loadMedia(loadBarId(_id), engine::loadBarPath(_engine->config()->modulePath), &Module::_loadBar,
+              &Module::loadMediaReady);
+}
+
+// A load medium that cannot be loaded stops the opening (the store reports
+// its file); the previous module still runs then.
+void Module::loadMedia(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
+                       Step next) {
+    std::weak_ptr<Module> weak = self<Module>();
+    auto taken = std::make_shared<bool>(false);
+    platform::Record options{{"id", mediaId},
+                             {"type", "swf"},
+                             {"path", path},
+                             {"initIfNotReady", true},
+                             {"callback", platform::Function([weak, slot, next, taken](const platform::List& args) {
+                                  auto module = weak.lock();
+                                  if (!module || module->_failed || *taken) return platform::Value();
+                                  auto media = args.empty() ? nullptr : args[0].objectAs<engine::MediaSwf>();
+                                  if (media && !media->isReady) return platform::Value();
+                                  *taken = true;
+                                  module.get()->*slot = media;
+                                  module->guarded(next);
+                                  return platform::Value();
+                              })}};
+    auto media = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(options));
+    if (!media) return;
+    media->on(platform::ErrorEvent::IO_ERROR, [weak, taken](platform::Event& e) {
+        auto module = weak.lock();
+        if (!module || module->_failed || *taken) return;
+        *taken = true;
+        auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+        module->fail(error ? error->text() : std::string("input/output error"), /*reported=*/true);
+    });
+}
+
+platform::MovieClipPtr Module::loadBarClip() const {
+    if (!_loadBar || !_loadBar->swfContent) return nullptr;
+    return platform::as<platform::MovieClip>(_loadBar->swfContent->getChildByName("loadbar"));
+}
+
+void Module::loadMediaReady() {
+    auto layer = _engine->config()->layers.at("load_anim");
+    if (_loadAnim && _loadAnim->swf) {
+        _loadAnim->swf->setVisible(true);
+        layer->addChild(_loadAnim->swf);
+        if (auto clip = platform::as<platform::MovieClip>(_loadAnim->swf)) clip->gotoAndPlay(1);
+        if (_loadAnim->swfContent) _loadAnim->swfContent->gotoAndPlay(1);
+        if (auto container = platform::as<platform::DisplayObjectContainer>(_loadAnim->swf)) {
+            container->setMouseEnabled(false);
+            container->setMouseChildren(false);
+        }
+    }
+    if (_loadBar && _loadBar->swf) {
+        _loadBar->swf->setVisible(true);
+        layer->addChild(_loadBar->swf);
+        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
+        if (auto stage = _engine->stage.lock()) {
+            std::weak_ptr<Module> weak = self<Module>();
+            _enterFrame = stage->on(platform::Event::ENTER_FRAME, [weak](platform::Event&) {
+                if (auto module = weak.lock()) module->followLoadBar();
+            });
+        }
+    }
+    auto controller = _controller.lock();
+    // The same module opened again shares its movie with the slot it
+    // replaces: that one goes first.
+    if (controller && controller->activeSlot() && controller->activeSlot()->id() == _id) {
+        controller->activeModuleDestroy();
+        _previousDestroyed = true;
+    }
+    std::weak_ptr<Module> weak = self<Module>();
+    _movieRequested = true;
+    _movieError = _media->on(platform::ErrorEvent::IO_ERROR, [weak](platform::Event& e) {
+        auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
+        if (auto module = weak.lock()) module->fail(error ? error->text() : "input/output error", true);
+    });
+    _media->init([weak] {
+        if (auto module = weak.lock()) module->guarded(&Module::movieLoaded);
+    });
+}
+
+void Module::followLoadBar() {
+    auto bar = loadBarClip();
+    auto cfg = _capsule ? _capsule->config() : nullptr;
+    if (!bar || !cfg) return;
+    const double loaded = std::isfinite(cfg->loadedBytes) ? cfg->loadedBytes : 0;
+    bar->gotoAndStop(static_cast<int>(std::clamp(std::floor(loaded + 1), 1.0, double(LOAD_BAR_FRAMES))));
+}
+
+void Module::movieLoaded() {
+    if (_failed || _destroyed) return;
+    if (_movieError) _media->removeEventListener(platform::ErrorEvent::IO_ERROR, _movieError);
+    _movieError.reset();
+    _capsule = std::dynamic_pointer_cast<capsule::GameEngineCapsule>(_media->swf);
+    if (!_capsule) throw engine::GameEngineError(_media->moviePath() + ": the root of module " + _id +
+                                                 "'s movie is no module capsule");
+    _moduleMain = _capsule;
+    _capsule->setMovieUrl(_media->moviePath());
+    if (auto controller = _controller.lock()) controller->moduleAnimIsInit(platform::Record{{"id", _id}});
+
+    std::weak_ptr<Module> weak = self<Module>();
+    capsule::CapsuleInitOptions options;
+    auto context = _engine->config()->context;
+    options.context = context ? context->hostContext() : nullptr;
+    options.initParams = std::make_shared<platform::Record>(
+        platform::Record{{"callerParameters", platform::Value(_request)}});
+    options.callback = [weak] {
+        auto module = weak.lock();
+        if (!module || module->_failed || module->_destroyed) return;
+        module->_config = module->_capsule->config();
+        if (module->_initCallback) module->_initCallback();
+    };
+    options.dataFileRead = [weak] {
+        if (auto module = weak.lock()) module->dataFileRead();
+    };
+    options.failed = [weak](const engine::GameEngineError& error) {
+        if (auto module = weak.lock()) module->fail(error.what(), /*reported=*/true);
+    };
+    _capsule->init(options);
+}
+
+void Module::dataFileRead() {
+    if (_failed || _previousDestroyed) return;
+    _previousDestroyed = true;
+    if (auto controller = _controller.lock()) controller->activeModuleDestroy();
+}
+
+void Module::removeLoadMedia() {
+    if (_loadAnim && _loadAnim->swf) {
+        _loadAnim->swf->setVisible(false);
+        if (_loadAnim->swfContent) _loadAnim->swfContent->gotoAndStop(1);
+    }
+    if (_loadAnim) _engine->destroyMedia(loadAnimId(_id));
+    _loadAnim.reset();
+    if (_enterFrame) {
+        if (auto stage = _engine->stage.lock()) stage->removeEventListener(platform::Event::ENTER_FRAME, _enterFrame);
+        _enterFrame.reset();
+    }
+    if (_loadBar && _loadBar->swf) {
+        _loadBar->swf->setVisible(false);
+        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
+    }
+    _engine->destroyMedia(loadBarId(_id));
+    _loadBar.reset();
+}
+
+void Module::start(Completion callback) {
+    _startCallback = std::move(callback);
+    if (isLegacy()) {
+        if (_bridge) _bridge->moduleStart();
+        return;
+    }
+    try {
+        if (_capsule) _capsule->start();
+    } catch (const std::exception& e) {
+        if (auto context = _engine->config()->context; context && context->hasRuntime())
+            context->runtime().diagnostics().report("start of module " + _id, e.what());
+    }
+    removeLoadMedia();
+    if (_startCallback) _startCallback();
+}
+
+// ---- legacy modules
+
+void Module::openLegacy() {
+    auto controller = _controller.lock();
+    if (!controller) return;
+    if (!_bridge) throw engine::GameEngineError("module " + _id + " is of an older generation (asVersion " +
+                                                platform::Value(asVersion()).toText() +
+                                                ") and the legacy host is not running");
+    controller->maskHide();
+    auto proxy = LegacyProxy::create(_id, _media->path, _bridge);
+    _media->swf = proxy;
+    _moduleMain = proxy;
+    _config = proxy->config();
+    controller->launchFirstModule = false;
+    controller->showLegacyLayer(true);
+    platform::Record parameters;
+    if (auto extra = _request->get("CallerParameters"); extra.isRecord())
+        for (const auto& key : extra.asRecord().keys()) parameters.set(key, extra.asRecord().get(key));
+    parameters.set("id", platform::Value(_id));
+    // Reopening the legacy module that is open: it is closed before it is set again.
+    auto active = controller->activeSlot();
+    if (active && active->isLegacy() && active->id() == _id) controller->activeModuleDestroy();
+    _bridge->loadModule(parameters, nullptr);
+    controller->activeModuleDestroy();
+}
+
+// ---- both
+
+void Module::getConfig(IdentityCallback callback) {
+    if (!callback) return;
+    if (isLegacy() && _bridge && !_destroyed) {
+        _bridge->getModuleConfig(std::move(callback));
+        return;
+    }
+    auto cfg = _config;
+    callback(platform::Record{{"id", _id},
+                              {"rubriqueCode", cfg ? platform::Value(cfg->rubriqueCode) : platform::Value::null()},
+                              {"moduleNum", cfg ? platform::Value(double(cfg->moduleNum)) : platform::Value::null()}});
+}
+
+bool Module::musicOn() const { return _config && _config->musicOn; }
+
+void Module::setMusicOn(bool on) {
+    if (!isLegacy()) {
+        if (auto engine = _capsule ? _capsule->engine() : nullptr) {
+            if (on) engine->musicBackgroundTurnOn();
+            else engine->musicBackgroundTurnOff();
+        }
+    }
+    if (_bridge) _bridge->setMusicOn(on);
+}
+
+bool Module::subtitlesOn() const { return _config && _config->subtitlesOn; }
+
+void Module::setSubtitlesOn(bool on) {
+    if (isLegacy()) {
+        if (_bridge) _bridge->setSubtitlesOn(on);
+        return;
+    }
+    if (auto engine = _capsule ? _capsule->engine() : nullptr) engine->setSubtitles(on);
+}
+
+void Module::fail(const std::string& message, bool reported) {
+    if (_failed) return;
+    _failed = true;
+    auto keep = self<Module>();
+    auto context = _engine->config()->context;
+    if (!reported && context && context->hasRuntime())
+        context->runtime().diagnostics().report("module " + _id + " could not start", message);
+    else
+        platform::trace("ERROR module", _id, "could not start:", message);
+    removeLoadMedia();
+    destroy();
+    auto failure = std::move(_failure);
+    _initCallback = nullptr;
+    if (failure) failure(message);
+}
+
+void Module::destroy() {
+    if (_destroyed) return;
+    _destroyed = true;
+    if (_movieError) _media->removeEventListener(platform::ErrorEvent::IO_ERROR, _movieError);
+    _movieError.reset();
+    if (isLegacy()) {
+        if (_bridge && _moduleMain) _bridge->closeModule();
+        if (_moduleMain && _media->swf == _moduleMain) _media->swf.reset();
+    } else {
+        auto capsule = std::move(_capsule);
+        if (capsule) {
+            capsule->setVisible(false);
+            if (auto parent = capsule->parent()) parent->removeChild(capsule);
+        }
+        // The movie medium ends the capsule it holds and unloads the movie;
+        // the resource stays declared, so the module can be opened again.
+        if (_movieRequested && (!capsule || _media->swf == capsule)) _media->destroy();
+    }
+    _moduleMain.reset();
+}
+
+void Module::moduleIsInit() {
+    platform::trace("Module.moduleIsInit", _id);
+    if (_initCallback) _initCallback();
+}
+
+void Module::moduleIsStart() {
+    platform::trace("Module.moduleIsStart", _id);
+    if (_startCallback) _startCallback();
+}
+
+void Module::moduleAnimIsInit() {
+    if (auto controller = _controller.lock()) controller->moduleAnimIsInit(platform::Record{{"id", _id}});
+}
+
+} // namespace launcher
