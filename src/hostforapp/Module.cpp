@@ -1,5 +1,6 @@
 #include "hostforapp/Module.h"
 
+#include "capsule/ModuleLoadMedia.h"
 #include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
 #include "engine/managers/MediasManager.h"
@@ -62,41 +63,27 @@ void Module::init(Completion completion, Failure failure) {
     guarded(&Module::animLoad);
 }
 
-engine::MediaSwfPtr Module::loadMovie(const std::string& mediaId, const std::string& path,
-                                      engine::MediaSwfPtr Module::*slot, Step next) {
+void Module::loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
+                       Step next) {
     std::weak_ptr<Module> weak = self<Module>();
-    // A failed load calls back too, with the medium not ready, while its
-    // "ioError" is on its way to the listener below: that one moves on.
-    auto stepTaken = std::make_shared<bool>(false);
-    platform::Record options{{"id", mediaId},
-                             {"type", "swf"},
-                             {"path", path},
-                             {"initIfNotReady", true},
-                             {"callback", platform::Function([weak, slot, next, stepTaken](const platform::List& args) {
-                                  auto module = weak.lock();
-                                  if (!module || module->_failed || *stepTaken) return platform::Value();
-                                  auto media = args.empty() ? nullptr : args[0].objectAs<engine::MediaSwf>();
-                                  if (media && !media->isReady) return platform::Value();
-                                  *stepTaken = true;
-                                  module.get()->*slot = media;
-                                  module->guarded(next);
-                                  return platform::Value();
-                              })}};
-    auto media = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(options));
-    if (media) {
-        media->on(platform::ErrorEvent::IO_ERROR, [weak, mediaId, slot, next, stepTaken](platform::Event& e) {
+    capsule::requestLoadMovie(
+        *_engine, mediaId, path,
+        [weak] {
             auto module = weak.lock();
-            if (!module || module->_failed || *stepTaken) return;
-            *stepTaken = true;
-            auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
-            platform::trace("module", module->_id, "loads without", mediaId + ":",
-                            error ? error->text() : std::string("input/output error"));
+            return module && !module->_failed;
+        },
+        [weak, slot, next](const engine::MediaSwfPtr& media) {
+            auto module = weak.lock();
+            module.get()->*slot = media;
+            module->guarded(next);
+        },
+        [weak, mediaId, slot, next](const std::string& text) {
+            auto module = weak.lock();
+            platform::trace("module", module->_id, "loads without", mediaId + ":", text);
             module.get()->*slot = nullptr;
             module->_engine->destroyMedia(mediaId);
             module->guarded(next);
         });
-    }
-    return media;
 }
 
 void Module::animLoad() {
@@ -112,24 +99,11 @@ void Module::animLoaded1() {
               &Module::animLoaded2);
 }
 
-platform::MovieClipPtr Module::loadBarClip() const {
-    if (!_loadBar || !_loadBar->swfContent) return nullptr;
-    return platform::as<platform::MovieClip>(_loadBar->swfContent->getChildByName("loadbar"));
-}
-
 void Module::animLoaded2() {
     auto layer = _engine->config()->layers.at("load_anim");
-    if (_loadAnim && _loadAnim->swf) {
-        layer->addChild(_loadAnim->swf);
-        if (auto clip = platform::as<platform::MovieClip>(_loadAnim->swf)) clip->gotoAndPlay(1);
-        if (auto container = platform::as<platform::DisplayObjectContainer>(_loadAnim->swf)) {
-            container->setMouseEnabled(false);
-            container->setMouseChildren(false);
-        }
-    }
+    capsule::showLoadAnim(_loadAnim, layer);
     if (_loadBar && _loadBar->swf) {
-        layer->addChild(_loadBar->swf);
-        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
+        capsule::showLoadBar(_loadBar, layer);
         if (auto stage = _engine->stage.lock()) {
             std::weak_ptr<Module> weak = self<Module>();
             _enterFrame = stage->on(platform::Event::ENTER_FRAME, [weak](platform::Event&) {
@@ -141,12 +115,9 @@ void Module::animLoaded2() {
 }
 
 void Module::loadBarEnterFrameHandler() {
-    auto bar = loadBarClip();
+    auto bar = capsule::loadBarClip(_loadBar);
     auto cfg = _capsule ? _capsule->config() : nullptr;
-    if (!bar || !cfg) return;
-    // Clamped as a number first: loadedBytes can be written from data.
-    const double loaded = std::isfinite(cfg->loadedBytes) ? cfg->loadedBytes : 0;
-    bar->gotoAndStop(static_cast<int>(std::clamp(std::floor(loaded + 1), 1.0, double(LOAD_BAR_FRAMES))));
+    if (bar && cfg) bar->gotoAndStop(capsule::loadBarFrame(cfg->loadedBytes));
 }
 
 void Module::moduleAS3Loaded() {
@@ -230,21 +201,13 @@ void Module::moduleAnimIsInit() { platform::trace("Module.moduleAnimIsInit", _id
 void Module::moduleAS2Loaded() { platform::trace("Module.moduleAS2Loaded", _id); }
 
 void Module::animDestroy() {
-    if (_loadAnim && _loadAnim->swf) {
-        _loadAnim->swf->setVisible(false);
-        if (auto clip = platform::as<platform::MovieClip>(_loadAnim->swf)) clip->gotoAndStop(1);
-    }
-    _engine->destroyMedia(loadAnimId(_id));
+    capsule::removeLoadAnim(*_engine, _loadAnim, loadAnimId(_id));
     _loadAnim.reset();
     if (_enterFrame) {
         if (auto stage = _engine->stage.lock()) stage->removeEventListener(platform::Event::ENTER_FRAME, _enterFrame);
         _enterFrame.reset();
     }
-    if (_loadBar && _loadBar->swf) {
-        _loadBar->swf->setVisible(false);
-        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
-    }
-    _engine->destroyMedia(loadBarId(_id));
+    capsule::removeLoadBar(*_engine, _loadBar, loadBarId(_id));
     _loadBar.reset();
 }
 

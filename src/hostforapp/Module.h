@@ -1,5 +1,6 @@
 #pragma once
 #include "capsule/GameEngineCapsule.h"
+#include "capsule/ModuleLoadMedia.h"
 #include "engine/Engine.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
@@ -39,7 +40,7 @@ public:
     // Frame rate while a module runs when its resource gives none.
     static constexpr double DEFAULT_FPS = 12;
     // Frames of the load bar's `loadbar` clip: 0 to 100 percent.
-    static constexpr int LOAD_BAR_FRAMES = 101;
+    static constexpr int LOAD_BAR_FRAMES = capsule::LOAD_BAR_FRAMES;
 
     // Raises GameEngineError when the host engine has no resource of the
     // change's id, and the registry's ClassNotFoundError for an unknown class.
@@ -91,8 +92,7 @@ public:
 private:
     platform::Runtime& _runtime; // the host's
     using Step = void (Module::*)();
-    engine::MediaSwfPtr loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
-                                  Step next);
+    void loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot, Step next);
     void guarded(Step step);
     void animLoad();
     void animLoaded1();
@@ -109,7 +109,6 @@ private:
     // `shown`: the error has reached the runtime's diagnostics already (the
     // engine's start-up reports its own), so it is only traced here.
     void fail(const std::string& message, bool shown = false);
-    platform::MovieClipPtr loadBarClip() const;
     std::string attribute(const char* name) const;
     bool hasAttribute(const char* name) const;
 

@@ -1,5 +1,6 @@
 #include "launcher/Module.h"
 
+#include "capsule/ModuleLoadMedia.h"
 #include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
 #include "engine/errors/GameEngineError.h"
@@ -11,7 +12,6 @@
 #include "platform/core/runtime/Trace.h"
 #include "tools/GlobalesFunctions.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace launcher {
@@ -33,9 +33,7 @@ Module::Module(engine::ModuleCallerParameterPtr request, const std::shared_ptr<C
 
 bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_media->nodexml().attribute(name)); }
 std::string Module::attribute(const char* name) const { return _media->nodexml().attribute(name).value(); }
-bool Module::padShow() const {
-    return padShowOf(hasAttribute("padShow") ? std::optional<std::string>(attribute("padShow")) : std::nullopt);
-}
+bool Module::padShow() const { return padShowOf(hasAttribute("padShow"), attribute("padShow")); }
 
 void Module::guarded(Step step) {
     auto keep = self<Module>();
@@ -82,53 +80,30 @@ void Module::loadBarRequested() {
 void Module::loadMedia(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
                        Step next) {
     std::weak_ptr<Module> weak = self<Module>();
-    auto taken = std::make_shared<bool>(false);
-    platform::Record options{{"id", mediaId},
-                             {"type", "swf"},
-                             {"path", path},
-                             {"initIfNotReady", true},
-                             {"callback", platform::Function([weak, slot, next, taken](const platform::List& args) {
-                                  auto module = weak.lock();
-                                  if (!module || module->_failed || *taken) return platform::Value();
-                                  auto media = args.empty() ? nullptr : args[0].objectAs<engine::MediaSwf>();
-                                  if (media && !media->isReady) return platform::Value();
-                                  *taken = true;
-                                  module.get()->*slot = media;
-                                  module->guarded(next);
-                                  return platform::Value();
-                              })}};
-    auto media = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(options));
-    if (!media) return;
-    media->on(platform::ErrorEvent::IO_ERROR, [weak, taken](platform::Event& e) {
-        auto module = weak.lock();
-        if (!module || module->_failed || *taken) return;
-        *taken = true;
-        auto* error = dynamic_cast<platform::ErrorEvent*>(&e);
-        module->fail(error ? error->text() : std::string("input/output error"), /*reported=*/true);
-    });
-}
-
-platform::MovieClipPtr Module::loadBarClip() const {
-    if (!_loadBar || !_loadBar->swfContent) return nullptr;
-    return platform::as<platform::MovieClip>(_loadBar->swfContent->getChildByName("loadbar"));
+    capsule::requestLoadMovie(
+        *_engine, mediaId, path,
+        [weak] {
+            auto module = weak.lock();
+            return module && !module->_failed;
+        },
+        [weak, slot, next](const engine::MediaSwfPtr& media) {
+            auto module = weak.lock();
+            module.get()->*slot = media;
+            module->guarded(next);
+        },
+        [weak](const std::string& text) { weak.lock()->fail(text, /*reported=*/true); });
 }
 
 void Module::loadMediaReady() {
     auto layer = _engine->config()->layers.at("load_anim");
     if (_loadAnim && _loadAnim->swf) {
         _loadAnim->swf->setVisible(true);
-        layer->addChild(_loadAnim->swf);
-        if (auto clip = platform::as<platform::MovieClip>(_loadAnim->swf)) clip->gotoAndPlay(1);
+        capsule::showLoadAnim(_loadAnim, layer);
         if (_loadAnim->swfContent) _loadAnim->swfContent->gotoAndPlay(1);
-        if (auto container = platform::as<platform::DisplayObjectContainer>(_loadAnim->swf)) {
-            container->setMouseEnabled(false);
-            container->setMouseChildren(false);
-        }
     }
     if (_loadBar && _loadBar->swf) {
         _loadBar->swf->setVisible(true);
-        layer->addChild(_loadBar->swf);
-        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
+        capsule::showLoadBar(_loadBar, layer);
         if (auto stage = _engine->stage.lock()) {
             std::weak_ptr<Module> weak = self<Module>();
             _enterFrame = stage->on(platform::Event::ENTER_FRAME, [weak](platform::Event&) {
@@ -155,11 +130,9 @@ void Module::loadMediaReady() {
 }
 
 void Module::followLoadBar() {
-    auto bar = loadBarClip();
+    auto bar = capsule::loadBarClip(_loadBar);
     auto cfg = _capsule ? _capsule->config() : nullptr;
-    if (!bar || !cfg) return;
-    const double loaded = std::isfinite(cfg->loadedBytes) ? cfg->loadedBytes : 0;
-    bar->gotoAndStop(static_cast<int>(std::clamp(std::floor(loaded + 1), 1.0, double(LOAD_BAR_FRAMES))));
+    if (bar && cfg) bar->gotoAndStop(capsule::loadBarFrame(cfg->loadedBytes));
 }
 
 void Module::movieLoaded() {
@@ -201,21 +174,13 @@ void Module::dataFileRead() {
 }
 
 void Module::removeLoadMedia() {
-    if (_loadAnim && _loadAnim->swf) {
-        _loadAnim->swf->setVisible(false);
-        if (_loadAnim->swfContent) _loadAnim->swfContent->gotoAndStop(1);
-    }
-    if (_loadAnim) _engine->destroyMedia(loadAnimId(_id));
+    capsule::removeLoadAnim(*_engine, _loadAnim, loadAnimId(_id));
     _loadAnim.reset();
     if (_enterFrame) {
         if (auto stage = _engine->stage.lock()) stage->removeEventListener(platform::Event::ENTER_FRAME, _enterFrame);
         _enterFrame.reset();
     }
-    if (_loadBar && _loadBar->swf) {
-        _loadBar->swf->setVisible(false);
-        if (auto bar = loadBarClip()) bar->gotoAndStop(1);
-    }
-    _engine->destroyMedia(loadBarId(_id));
+    capsule::removeLoadBar(*_engine, _loadBar, loadBarId(_id));
     _loadBar.reset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "capsule/GameEngineCapsule.h"
+#include "capsule/ModuleLoadMedia.h"
 #include "engine/Engine.h"
 #include "engine/medias/MediaSwf.h"
 #include "engine/typeargument/ModuleCallerParameter.h"
@@ -7,8 +8,8 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace launcher {
 
@@ -37,7 +38,7 @@ public:
     using IdentityCallback = std::function<void(const platform::Record& identity)>;
 
     static constexpr double DEFAULT_FPS = 12;
-    static constexpr int LOAD_BAR_FRAMES = 101;
+    static constexpr int LOAD_BAR_FRAMES = capsule::LOAD_BAR_FRAMES;
 
     // Raises GameEngineError when the host engine has no resource of the
     // request's id.
@@ -71,7 +72,7 @@ public:
     bool hasAttribute(const char* name) const;
     // What `padShow` says: absent or "true" shows the menu.
     bool padShow() const;
-    static bool padShowOf(const std::optional<std::string>& attribute) { return !attribute || *attribute == "true"; }
+    static bool padShowOf(bool given, std::string_view value) { return !given || value == "true"; }
     bool destroyed() const { return _destroyed; }
 
     // What the bridge reports of a legacy module (no caller in the launcher:
@@ -95,7 +96,6 @@ private:
     void removeLoadMedia();
     void fail(const std::string& message, bool reported = false);
     void guarded(Step step);
-    platform::MovieClipPtr loadBarClip() const;
 
     engine::MediaSwfPtr _media;
     engine::ModuleCallerParameterPtr _request;

@@ -1,6 +1,7 @@
 // Percent-decoding with the file layer: a content path, resolved and read in
 // a root that holds a file, a folder and a link inside it, next to a folder
-// outside it. Whatever the path, nothing outside the root is read.
+// outside it. Whatever the path, nothing outside the root is read; split as
+// a movie's address, its path keeps no query and its query stays bounded.
 #include "FuzzSupport.h"
 
 #include "platform/core/runtime/ContentFiles.h"
@@ -36,6 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const std::string bytes = files.readText(path, 1 << 20);
         if (bytes.find("SECRET") != std::string::npos) std::abort();
+    } catch (const platform::ContentFileError&) {
+    }
+    // A movie's address: its path without the query, the query bounded.
+    try {
+        const auto address = platform::splitContentAddress(path);
+        if (address.path.size() > path.size() || address.query.size() > platform::ContentAddress::MAX_QUERY_PAIRS)
+            std::abort();
+        if (address.path.find('?') != std::string::npos) std::abort();
     } catch (const platform::ContentFileError&) {
     }
     return 0;

@@ -1,4 +1,5 @@
 #include "launcher/LauncherTestSupport.h"
+#include "engine/events/GenericEvent.h"
 #include "engine/events/SectionEvents.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/MediaSwf.h"
@@ -116,6 +117,26 @@ TEST_F(CapsuleAlgoTest, ModuleChangesFollowTheIdRuleAndSendSectionEvents) {
     // Every later modern module shows its own load animation under the bar.
     EXPECT_TRUE(traces.contains("GEN122_00_LOAD_ANIM"));
     EXPECT_EQ(rt.stage()->frameRate(), 12) << "no fps: 12";
+}
+
+// A listener of the module left cancels the change through the request's
+// ANNULATION: nothing opens, the module runs on and the menu comes back.
+TEST_F(CapsuleAlgoTest, ACancelledChangeOpensNothingAndPutsTheMenuBack) {
+    launchTo("FIX122_00");
+    auto leaving = controller().activeSlot()->capsule();
+    leaving->on(engine::quitRubriqueEventType("FIX", "122"), [](platform::Event& e) {
+        auto* section = dynamic_cast<engine::GenericEvent*>(&e);
+        if (auto request = section ? section->data().objectAs<engine::ModuleCallerParameter>() : nullptr)
+            request->set("ANNULATION", true);
+    });
+    host->host()->changeModule(platform::Record{{"id", "GEN122_00"}});
+    rt.runFrames(20);
+    EXPECT_EQ(journal->made, 1);
+    EXPECT_EQ(controller().activeSlot()->id(), "FIX122_00");
+    EXPECT_FALSE(controller().changing());
+    EXPECT_TRUE(controller().menu()->visible());
+    EXPECT_TRUE(traces.contains("was cancelled"));
+    change(platform::Record{{"numMod", 1}}, "FIX122_01"); // same section: no event, opens
 }
 
 TEST_F(CapsuleAlgoTest, PadShowFalseHidesTheMenuAndTheNextModuleShowsItAgain) {

@@ -53,10 +53,15 @@ TEST(LauncherModuleId, CompletesRequestsFromTheModuleLeftAndTheHostProjectNumber
 }
 
 TEST(LauncherModule, PadShowShowsTheMenuOnlyWhenAbsentOrExactlyTrue) {
-    const std::vector<std::pair<std::optional<std::string>, bool>> cases{
-        {std::nullopt, true}, {"true", true}, {"false", false}, {"TRUE", false}, {"", false}, {"yes", false}, {"1", false}};
-    for (const auto& [attribute, shows] : cases)
-        EXPECT_EQ(launcher::Module::padShowOf(attribute), shows) << attribute.value_or("(absent)");
+    struct Case {
+        bool given;
+        const char* value;
+        bool shows;
+    };
+    const Case cases[] = {{false, "", true},     {true, "true", true}, {true, "false", false}, {true, "TRUE", false},
+                          {true, "", false},     {true, "yes", false}, {true, "1", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(launcher::Module::padShowOf(c.given, c.value), c.shows) << (c.given ? c.value : "(absent)");
 }
 
 // The names of the section events a change sends to the module left: its
