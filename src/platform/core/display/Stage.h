@@ -92,6 +92,12 @@ public:
 
     // What the back key does when no listener prevents it (the backend sets it).
     void setBackKeyDefault(std::function<void()> action) { _backDefault = std::move(action); }
+    // Redraws the screen now rather than at the next frame (through the
+    // device of the runtime that owns the stage, which sets the handler).
+    void refresh() const {
+        if (_refreshHandler) _refreshHandler();
+    }
+    void setRefreshHandler(std::function<void()> h) { _refreshHandler = std::move(h); }
     // Decides display-state changes; returns false to refuse.
     void setDisplayStateHandler(std::function<bool(const std::string&)> h) { _displayStateHandler = std::move(h); }
 
@@ -128,6 +134,7 @@ private:
     std::function<void()> _backDefault;
     std::function<std::string()> _clipboard;
     std::function<bool(const std::string&)> _displayStateHandler;
+    std::function<void()> _refreshHandler;
 };
 
 using StagePtr = std::shared_ptr<Stage>;
