@@ -106,7 +106,9 @@ std::string CreditBox::creditsPath() const {
 void CreditBox::creditsGet() {
     const std::uint64_t generation = ++_generation;
     std::weak_ptr<CreditBox> weak = self<CreditBox>();
-    _loader = std::make_shared<engine::LoadConfigXML>(creditsPath());
+    auto owner = _engine.lock();
+    if (!owner) return; // the pad's engine is gone, and with it the pad
+    _loader = std::make_shared<engine::LoadConfigXML>(owner->runtime(), creditsPath());
     _loader->execute([weak, generation] {
         if (auto box = weak.lock()) box->creditsArrived(generation);
     });
@@ -195,6 +197,7 @@ void CreditBox::showConcatList() {
         }
         y += (last ? last->height() : 0) + 5;
     }
+    platform::trace("CreditBox list", static_cast<int>(_sommaireTextBlocs.size()), "entries");
     playOpening();
 }
 
@@ -210,12 +213,14 @@ void CreditBox::openEntry(const std::string& tag, bool outside) {
             if (!credits && section.codeRub == tag) credits = &section.credits;
     }
     if (!credits) return;
+    platform::trace("CreditBox page", tag);
     showDetail(detailHtml(*credits, _voirIds ? &tag : nullptr));
     _sommaire->setVisible(false);
     if (_bt_retour && _bt_retour->mc()) _bt_retour->mc()->setVisible(true);
 }
 
 void CreditBox::backToList() {
+    platform::trace("CreditBox back");
     if (_bt_retour && _bt_retour->mc()) _bt_retour->mc()->setVisible(false);
     _sommaire->setVisible(true);
     if (_detail) _detail->setVisible(false);
@@ -282,6 +287,7 @@ void CreditBox::playOpening() {
 }
 
 void CreditBox::close() {
+    platform::trace("CreditBox close");
     ++_generation;
     _loader.reset();
     rubriquesOutputOrder.reset();
