@@ -178,6 +178,8 @@ void VerbelRecit::homeReady() {
     } else if (_interface) {
         trace("VerbelRecit:", INTERFACE_MOVIE, "has no loadAnim");
     }
+    // The host starts: the animation plays until its first module has.
+    _moduleLoading = true;
     _verbelHost = hostforapp::HostForApp::create(_runtime, self<VerbelRecit>());
     AppConfig::inspect(_verbelHost);
     std::weak_ptr<VerbelRecit> weak = self<VerbelRecit>();
@@ -221,6 +223,8 @@ void VerbelRecit::moduleChangeHandler(hostforapp::HostEvent& event) {
         trace("VerbelRecit: screen", _currentScreen->name(), "hidden");
     }
     _verbelPadFixed = false;
+    _moduleLoading = true;
+    if (_loadAnim && !_loadAnim->isPlaying()) _loadAnim->play();
     stopChain();
     startChain();
 }
@@ -328,6 +332,8 @@ void VerbelRecit::checkForLoadCompletedBeforePadFix() {
     if (loadLayerBusy()) return;
     // The new module has started: a back key's hold on the story ends.
     if (_holds.backKey) holdStory(&Holds::backKey, false);
+    _moduleLoading = false;
+    updateLoadAnim();
     _chain = Chain::PadFix;
     _contentChanged = true;
 }

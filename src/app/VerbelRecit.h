@@ -137,6 +137,9 @@ private:
     void exitApp();
 
     void listenToScreen(const std::shared_ptr<IScreen>& screen);
+    // The loading animation stands still once nothing loads (it lies
+    // beneath the host and the screen, which cover it).
+    void updateLoadAnim();
     void forgetPopup();
     void holdStory(bool Holds::*why, bool held);
     // The host engine's layer, or null while the host is not ready.
@@ -154,6 +157,7 @@ private:
     platform::DisplayObjectPtr _currentPopup;
     std::shared_ptr<IPopup> _popupController;
     platform::MovieClipPtr _loadAnim;
+    platform::MovieClipPtr _popupPause;
     double _minScaleX = 1;
     double _minDecX = 0;
     hostforapp::HostForAppPtr _verbelHost;
@@ -165,11 +169,13 @@ private:
     bool _hostFailed = false;
     Chain _chain = Chain::None;
     bool _contentChanged = true;
+    bool _moduleLoading = false; // from a change's announcement until its module has started
+    bool _screenShown = false;   // the current screen's movie is shown
     int _menuSearches = 0;
     Holds _holds;
 
     platform::EventHandler _addedToStage, _keyDown, _soundDeactivate, _soundReactivate, _storyDeactivate,
-        _storyActivate, _chainFrame, _contentAdded, _screenChange, _screenPopup, _popupHide, _popupShow,
+        _storyActivate, _chainFrame, _contentAdded, _screenChange, _screenShownHandler, _screenPopup, _popupHide, _popupShow,
         _popupChange;
     std::weak_ptr<platform::Sprite> _watchedContent;
 };

@@ -31,9 +31,12 @@ const std::string* requestedScreen(Event& e) {
 void VerbelRecit::onChangeScreen(const std::string& id) {
     if (_currentScreen && _currentScreen->name() == id) return;
     if (_loadAnim && !_loadAnim->isPlaying()) _loadAnim->play();
+    _screenShown = false;
     if (_currentScreen) {
         auto leaving = std::move(_currentScreen);
         leaving->removeEventListener(ScreenEvent::CHANGE_SCREEN, _screenChange);
+        leaving->removeEventListener(Event::COMPLETE, _screenShownHandler);
+        _screenShownHandler.reset();
         if (_screenPopup) leaving->removeEventListener(ScreenEvent::SHOW_POPUP, _screenPopup);
         _screenChange.reset();
         _screenPopup.reset();
@@ -79,10 +82,20 @@ void VerbelRecit::onChangeScreen(const std::string& id) {
 
 void VerbelRecit::listenToScreen(const std::shared_ptr<IScreen>& screen) {
     std::weak_ptr<VerbelRecit> weak = self<VerbelRecit>();
+    _screenShownHandler = screen->on(Event::COMPLETE, [weak](Event&) {
+        auto d = weak.lock();
+        if (!d) return;
+        d->_screenShown = true;
+        d->updateLoadAnim();
+    });
     _screenChange = screen->on(ScreenEvent::CHANGE_SCREEN, [weak](Event& e) {
         auto d = weak.lock();
         if (const std::string* id = requestedScreen(e); d && id) d->onChangeScreen(*id);
     });
+}
+
+void VerbelRecit::updateLoadAnim() {
+    if (_loadAnim && _screenShown && !_moduleLoading) _loadAnim->stop();
 }
 
 // The popup slot ------------------------------------------------------------
@@ -91,7 +104,9 @@ void VerbelRecit::onShowPopup(const std::string& id) {
     forgetPopup();
     std::weak_ptr<VerbelRecit> weak = self<VerbelRecit>();
     if (id == ScreenConstants::PAUSE_POPUP) {
-        auto clip = interfaceClip("popup_pause");
+        // Taken out of the interface movie at its first showing, kept for the next.
+        if (!_popupPause) _popupPause = interfaceClip("popup_pause");
+        auto clip = _popupPause;
         if (!clip) {
             trace("VerbelRecit:", INTERFACE_MOVIE, "has no popup_pause");
             return;

@@ -173,3 +173,23 @@ TEST(ShellFaults, TheTitlePagesMenuSearchRunsOnlyWhenItsTreeChanges) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShellFaults, TheLoadingAnimationPlaysOnlyWhileAModuleOrAScreenLoads) {
+    Shell shell(shelltest::device(1024, 768, 132, "IOS"));
+    ASSERT_TRUE(shell.playUntilReady([&] { return shell.document->loadAnim() != nullptr; }, 2000));
+    const auto anim = shell.document->loadAnim();
+    EXPECT_TRUE(anim->isPlaying()) << "the host is starting";
+    ASSERT_TRUE(shell.playUntilReady([&] { return shell.titlePageActive(); }));
+    shell.playFor(100);
+    EXPECT_FALSE(anim->isPlaying()) << "covered by the title page, it would redraw every frame";
+    shell.document->onChangeScreen(app::ScreenConstants::CREDITS_SCREEN);
+    EXPECT_TRUE(anim->isPlaying());
+    shell.playFor(300);
+    EXPECT_FALSE(anim->isPlaying());
+    shell.document->verbelHost()->changeModule(platform::Record{{"numMod", 1}});
+    EXPECT_TRUE(anim->isPlaying());
+}
+
+} // namespace

@@ -64,6 +64,8 @@ void CreditScreen::onUILoaded() {
     _credits->gotoAndStop(std::string(first));
     trace("CreditScreen:", first);
     init();
+    Event done(Event::COMPLETE);
+    dispatchEvent(done);
 }
 
 void CreditScreen::init() {

@@ -17,6 +17,7 @@ namespace app {
 // the page, the tap on the last page or on the home button going home. Its
 // texts come from the bundle, one key per text field. A credits movie that
 // cannot be loaded is traced naming the file and the screen goes home.
+// Sends "complete" once its first page is shown.
 // Make it with create().
 class CreditScreen : public IScreen {
     struct Passkey {};

@@ -29,6 +29,7 @@ std::shared_ptr<HomeScreen> HomeScreen::create(Runtime& runtime) {
         const std::string why = error ? error->text() : std::string();
         trace("HomeScreen:", MOVIE, "could not be loaded:", why);
         runtime.diagnostics().report("HomeScreen", std::string(MOVIE) + ": " + why);
+        s->shown();
     });
     screen->_uiLoader->load(MOVIE);
     return screen;
@@ -37,9 +38,16 @@ std::shared_ptr<HomeScreen> HomeScreen::create(Runtime& runtime) {
 void HomeScreen::onUILoaded() {
     _uiLoader->removeAllEventListeners();
     _ui = _uiLoader->content();
-    if (!_ui) return;
-    addChild(_ui);
-    init();
+    if (_ui) {
+        addChild(_ui);
+        init();
+    }
+    shown();
+}
+
+void HomeScreen::shown() {
+    Event done(Event::COMPLETE);
+    dispatchEvent(done);
 }
 
 void HomeScreen::init() {

@@ -18,7 +18,8 @@ namespace app {
 // (parental gate, then a connectivity probe: the other-apps screen, or the
 // no-connection alert) and the credits button (parental gate, then the
 // credits). An overlay movie that cannot be loaded is traced naming the file
-// and leaves the story without the overlay. Make it with create().
+// and leaves the story without the overlay. Sends "complete" once its movie
+// is shown (or has failed). Make it with create().
 class HomeScreen : public IScreen {
     struct Passkey {};
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void onUILoaded();
+    void shown();
     void init();
     void setAssetsLocale();
     void onClickMoreApps();
