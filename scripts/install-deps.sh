@@ -15,6 +15,12 @@ PACKAGES=(
   libpugixml-dev libsndfile1-dev libsoxr-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtk-3-dev
+  # HTTP client (HTTPS through OpenSSL) and the JSON reader
+  libcurl4-openssl-dev nlohmann-json3-dev
+  # the window tests read the X server's cursor
+  libx11-dev libxfixes-dev
+  # the network tests' loopback HTTPS server and its throw-away authority
+  python3 openssl
   # real-window tests (scripts/with-x.sh): a virtual X server, a window
   # manager, input and window queries, screenshots
   xvfb openbox xdotool x11-utils x11-apps imagemagick

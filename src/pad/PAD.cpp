@@ -31,7 +31,11 @@ void PAD::destroy() {
 
 platform::ObjectPtr PAD::pad() const { return _algo ? _algo->pad() : nullptr; }
 
-std::string PAD::movieUrl() const { return MOVIE; }
+std::string PAD::movieUrl() const {
+    // The address its menu wrapper gives, else the "PAD" resource's.
+    const std::string url = GameEngineCapsule::movieUrl();
+    return url.empty() ? MOVIE : url;
+}
 
 void registerClasses(platform::ClassRegistry& registry) {
     registry.define(PAD::CLASS_NAME, [] { return std::make_shared<PAD>(); });

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!(in.timeMs >= last) || !std::isfinite(in.x) || !std::isfinite(in.y)) std::abort();
             last = in.timeMs;
         }
-        script.deliverDue(*rt.stage(), INFINITY);
+        script.deliverDue(rt, INFINITY);
         if (!script.done()) std::abort();
     } catch (const std::runtime_error& e) {
         if (std::string(e.what()).rfind("fuzz.txt:", 0) != 0) std::abort();

@@ -195,6 +195,7 @@ void CreditBox::showConcatList() {
         }
         y += (last ? last->height() : 0) + 5;
     }
+    platform::trace("CreditBox list", static_cast<int>(_sommaireTextBlocs.size()), "entries");
     playOpening();
 }
 
@@ -210,12 +211,14 @@ void CreditBox::openEntry(const std::string& tag, bool outside) {
             if (!credits && section.codeRub == tag) credits = &section.credits;
     }
     if (!credits) return;
+    platform::trace("CreditBox page", tag);
     showDetail(detailHtml(*credits, _voirIds ? &tag : nullptr));
     _sommaire->setVisible(false);
     if (_bt_retour && _bt_retour->mc()) _bt_retour->mc()->setVisible(true);
 }
 
 void CreditBox::backToList() {
+    platform::trace("CreditBox back");
     if (_bt_retour && _bt_retour->mc()) _bt_retour->mc()->setVisible(false);
     _sommaire->setVisible(true);
     if (_detail) _detail->setVisible(false);
@@ -282,6 +285,7 @@ void CreditBox::playOpening() {
 }
 
 void CreditBox::close() {
+    platform::trace("CreditBox close");
     ++_generation;
     _loader.reset();
     rubriquesOutputOrder.reset();

@@ -9,9 +9,14 @@
 namespace pad::padkivoluna {
 
 namespace {
+// The label's font is the pad's own choice: the story's rounded hand, large
+// and bold enough to read over the module.
 engine::StyleRecord initialStyle() {
     auto style = engine::TextFormatModels::getDefaultTextStyle();
     style.set("color", platform::Value(0xFFFFFF));
+    style.set("fontFamily", "Comic Sans MS");
+    style.set("fontSize", 16);
+    style.set("bold", true);
     return style;
 }
 } // namespace

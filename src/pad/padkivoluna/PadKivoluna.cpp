@@ -283,12 +283,15 @@ void PadKivoluna::_onClick(const engine::GenericEvent& event) {
             h->changeModule(platform::Record{{"codeRub", h->hostConfig()->magSom}, {"numMod", 0}});
         } else if (type == BT_FULLSCREEN) {
             h->setFullscreen(!h->fullscreen());
+            platform::trace("PadKivoluna fullscreen", h->fullscreen());
             if (btnFullscreen) btnFullscreen->onRollOver();
         } else if (type == BT_MUSIC) {
             h->setMusicOn(!h->musicOn());
+            platform::trace("PadKivoluna musicOn", h->musicOn());
             if (btnMusicOnOff) btnMusicOnOff->onRollOver();
         } else if (type == BT_SUBTITLES) {
             h->setSubtitlesOn(!h->subtitlesOn());
+            platform::trace("PadKivoluna subtitlesOn", h->subtitlesOn());
             if (btnSousTitres) btnSousTitres->onRollOver();
         } else if (type == BT_QUIT) {
             h->changeModule(platform::Record{{"codeRub", "GEN"}, {"numMod", 0}});

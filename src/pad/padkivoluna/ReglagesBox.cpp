@@ -2,6 +2,7 @@
 
 #include "engine/HostContainer.h"
 #include "pad/padkivoluna/WindowButton.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 #include <cctype>
@@ -46,6 +47,7 @@ engine::InteractiveMoviePtr ReglagesBox::levelButton(int n) const {
 void ReglagesBox::choose(int n) {
     auto engine = _engine.lock();
     if (!engine || !engine->host()) return;
+    platform::trace("ReglagesBox quality", QUALITY_LEVELS[static_cast<std::size_t>(n - 1)]);
     engine->host()->setQuality(QUALITY_LEVELS[static_cast<std::size_t>(n - 1)]);
     btsReglagesRefresh();
 }
@@ -72,6 +74,7 @@ void ReglagesBox::show(std::function<void()> callback) {
 }
 
 void ReglagesBox::close() {
+    platform::trace("ReglagesBox close");
     if (_bt_fermer) _bt_fermer->kill();
     _bt_fermer.reset();
     if (targetMC) targetMC->gotoAndStop(platform::FrameRef(1));

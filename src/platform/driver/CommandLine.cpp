@@ -21,6 +21,8 @@ constexpr SharedOption kShared[] = {
     {"--trace-file", "FILE", "write the system's trace into FILE (errors still go to standard error)"},
     {"--input", "FILE", "play the timed pointer and key input of FILE (docs/input-scripts.md)"},
     {"--device", "NAME", "play as on the device NAME (content/devices/NAME.xml: ios-tablet, ios-phone, android-tablet, android-phone, desktop)"},
+    {"--probe-url", "URL", "check the network by fetching URL (https) instead of the build's host (tests)"},
+    {"--ca-file", "FILE", "trust only the certificate authority in FILE for https (tests)"},
     {"--help", "", "print this help and exit"},
 };
 } // namespace
@@ -68,6 +70,10 @@ DriverOptions parseCommandLine(const ProgramUsage& program, const std::vector<st
             o.input = value();
         } else if (a == "--device") {
             o.device = value();
+        } else if (a == "--probe-url") {
+            o.probeUrl = value();
+        } else if (a == "--ca-file") {
+            o.caFile = value();
         } else if (a.starts_with("--")) {
             const ProgramOption* own = nullptr;
             for (const auto& p : program.options)

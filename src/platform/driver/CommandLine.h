@@ -27,6 +27,9 @@ struct DriverOptions {
     std::optional<std::filesystem::path> input;
     // A device profile of the content's devices/ folder.
     std::optional<std::string> device;
+    // What the network services use in place of the build's settings (tests).
+    std::optional<std::string> probeUrl;
+    std::optional<std::filesystem::path> caFile;
 };
 
 // An option a program adds to the shared ones. With an empty `value` it is a

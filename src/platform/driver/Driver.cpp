@@ -46,13 +46,13 @@ void errorLine(const std::string& program, const std::string& text) {
 long long play(Runtime& runtime, Backend& backend, InputScript& input, const PlayLimit& limit,
                const std::function<void()>& frameShown) {
     const long long first = runtime.frameCount();
-    input.deliverDue(*runtime.stage(), runtime.now());
+    input.deliverDue(runtime, runtime.now());
     while (runtime.frameCount() - first < limit.frames && runtime.now() < limit.untilMs) {
         // One frame at most per step, so that each is reported.
         const double stop = std::min({runtime.nextFrameTime(), input.nextTime(), limit.untilMs});
         const long long before = runtime.frameCount();
         if (!backend.playUntil(stop)) break;
-        input.deliverDue(*runtime.stage(), runtime.now());
+        input.deliverDue(runtime, runtime.now());
         if (runtime.frameCount() != before && frameShown) frameShown();
     }
     return runtime.frameCount() - first;
@@ -81,7 +81,10 @@ int runProgram(Program& program, int argc, char** argv) {
         runtime.diagnostics().setHandler(
             [name = usage.name](const Diagnostic& d) { errorLine(name, d.userLine()); });
         runtime.setDeviceProfile(profile);
-        wireHeadlessServices(runtime);
+        NetworkSettings network;
+        if (options.probeUrl) network.probeUrl = *options.probeUrl;
+        network.caFile = options.caFile;
+        wireHeadlessServices(runtime, network);
         ContentFonts fonts(runtime);
         program.load(runtime, options);
         fonts.registerMovieFonts();

@@ -2,6 +2,7 @@
 
 #include "platform/core/events/InputEvents.h"
 #include "platform/core/display/Stage.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/values/PrintableText.h"
 #include "platform/core/runtime/CappedFile.h"
 
@@ -134,8 +135,11 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
         } else if (what == "deactivate" || what == "activate") {
             in.kind = what == "deactivate" ? ScriptedInput::Kind::Deactivate : ScriptedInput::Kind::Activate;
             if (w.size() != 2) fail(std::string(what) + " takes nothing more: TIME " + std::string(what));
+        } else if (what == "alert") {
+            in.kind = ScriptedInput::Kind::AlertButton;
+            if (w.size() != 2) fail("alert takes nothing more: TIME alert");
         } else {
-            fail("unknown input \"" + shown(what) + "\" (press, release, move, key, deactivate or activate)");
+            fail("unknown input \"" + shown(what) + "\" (press, release, move, key, deactivate, activate or alert)");
         }
         inputs.push_back(in);
     }
@@ -146,7 +150,8 @@ double InputScript::nextTime() const {
     return done() ? std::numeric_limits<double>::infinity() : _inputs[_next].timeMs;
 }
 
-void InputScript::deliverDue(Stage& stage, double nowMs) {
+void InputScript::deliverDue(Runtime& runtime, double nowMs) {
+    Stage& stage = *runtime.stage();
     while (!done() && _inputs[_next].timeMs <= nowMs) {
         const ScriptedInput& in = _inputs[_next++];
         switch (in.kind) {
@@ -159,6 +164,12 @@ void InputScript::deliverDue(Stage& stage, double nowMs) {
             break;
         case ScriptedInput::Kind::Deactivate: stage.activate(false); break;
         case ScriptedInput::Kind::Activate: stage.activate(true); break;
+        case ScriptedInput::Kind::AlertButton:
+            // A script that presses no alert is told so in the trace; play goes on.
+            if (!runtime.services().alerts().pressButton())
+                runtime.services().trace().write("input script: no alert is open at " +
+                                                 std::to_string(static_cast<long long>(in.timeMs)) + " ms");
+            break;
         }
     }
 }

@@ -8,13 +8,14 @@
 
 namespace platform {
 
-class Stage;
+class Runtime;
 
 // One timed input of a script: a pointer press, release or move at a point
-// of the story area, a key typed (pressed and released), or the application
-// losing or getting back its focus (as the window does when it is left).
+// of the story area, a key typed (pressed and released), the application
+// losing or getting back its focus (as the window does when it is left), or
+// the button of the open alert pressed.
 struct ScriptedInput {
-    enum class Kind { Press, Release, Move, Key, Deactivate, Activate };
+    enum class Kind { Press, Release, Move, Key, Deactivate, Activate, AlertButton };
     double timeMs = 0;
     Kind kind = Kind::Move;
     double x = 0, y = 0;
@@ -38,8 +39,9 @@ public:
 
     // The time of the next input not yet delivered; infinity when none is left.
     double nextTime() const;
-    // Hands the stage every input due at `nowMs`, in script order.
-    void deliverDue(Stage& stage, double nowMs);
+    // Hands the runtime's stage (and its alerts) every input due at `nowMs`,
+    // in script order.
+    void deliverDue(Runtime& runtime, double nowMs);
     bool done() const { return _next >= _inputs.size(); }
     const std::vector<ScriptedInput>& inputs() const { return _inputs; }
 

@@ -67,14 +67,16 @@ TEST(InputScript, ReadsTimedPointerAndKeyInput) {
                                        "3000 deactivate\n"
                                        "4000 activate\n"
                                        "4100 key Ctrl+Alt+S\n"
-                                       "4200 key Shift+Tab\n",
+                                       "4200 key Shift+Tab\n"
+                                       "4300 alert\n",
                                        "taps.txt");
     const auto& in = s.inputs();
-    ASSERT_EQ(in.size(), 10u);
+    ASSERT_EQ(in.size(), 11u);
     EXPECT_EQ(in[8].keyCode, Keyboard::A + 18);
     EXPECT_TRUE(in[8].modifiers.ctrl && in[8].modifiers.alt && !in[8].modifiers.shift);
     EXPECT_TRUE(in[9].modifiers.shift && !in[9].modifiers.ctrl);
     EXPECT_FALSE(in[4].modifiers.ctrl || in[4].modifiers.alt || in[4].modifiers.shift);
+    EXPECT_EQ(in[10].kind, ScriptedInput::Kind::AlertButton);
     EXPECT_EQ(in[6].kind, ScriptedInput::Kind::Deactivate);
     EXPECT_EQ(in[7].kind, ScriptedInput::Kind::Activate);
     EXPECT_EQ(in[1].kind, ScriptedInput::Kind::Press);
@@ -100,6 +102,7 @@ TEST(InputScript, AMalformedLineIsAnErrorNamingTheFileAndLine) {
         {"10 key Ctrl+Hyper\n", "s.txt:1: unknown key \"Ctrl+Hyper\""},
         {"10 jump 1 2\n", "s.txt:1: unknown input \"jump\""},
         {"10 deactivate now\n", "s.txt:1: deactivate takes nothing more"},
+        {"10 alert OK\n", "s.txt:1: alert takes nothing more"},
         {"100 move 1 2\n50 move 1 2\n", "s.txt:2: the times go back"},
         {"-5 move 1 2\n", "s.txt:1:"},
         {"10\n", "s.txt:1: a time without an input"},
@@ -124,7 +127,7 @@ TEST(InputScript, AnErrorShowsTheWordsOfTheLineEscaped) {
         std::string text, message;
     } cases[] = {
         {"10 pr\0ess 1 2\n"s,
-         "s.txt:1: unknown input \"pr\\0ess\" (press, release, move, key, deactivate or activate)"},
+         "s.txt:1: unknown input \"pr\\0ess\" (press, release, move, key, deactivate, activate or alert)"},
         {"10 key \x1b[2J\n", "s.txt:1: unknown key \"\\x1B[2J\""},
         {"1\0\xff move 1 2\n"s, "s.txt:1: \"1\\0\\xFF\" is no time in milliseconds (0 to 86400000)"},
     };

@@ -157,7 +157,7 @@ struct Runtime::Impl {
     StagePtr _stage;
     ContentFiles _files;
     ClassRegistry _classes;
-    RuntimeServices _services;
+    RuntimeServices _services{[this](std::function<void()> fn) { self.post(std::move(fn)); }};
     Diagnostics _diagnostics;
     Session _session;
     LocalConnectionBus _localConnections{self};

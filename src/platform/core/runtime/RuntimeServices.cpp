@@ -11,7 +11,7 @@ void install(std::shared_ptr<Service>& slot, std::shared_ptr<Service> s) {
 }
 } // namespace
 
-RuntimeServices::RuntimeServices() { release(); }
+RuntimeServices::RuntimeServices(PostToLoop post) : _post(std::move(post)) { release(); }
 
 RuntimeServices::~RuntimeServices() = default;
 
@@ -27,8 +27,25 @@ void RuntimeServices::setPrintJobs(std::shared_ptr<PrintJobService> s) {
 }
 void RuntimeServices::setTrace(std::shared_ptr<TraceSink> s) { install<TraceSink, ProcessTraceSink>(_trace, std::move(s)); }
 
+void RuntimeServices::setHttp(std::shared_ptr<HttpService> s) {
+    _http = s ? std::move(s) : std::make_shared<NullHttpService>(_post);
+}
+void RuntimeServices::setConnectivity(std::shared_ptr<ConnectivityService> s) {
+    _connectivity = s ? std::move(s) : std::make_shared<NullConnectivityService>(_post);
+}
+void RuntimeServices::setAlerts(std::shared_ptr<AlertService> s) {
+    _alerts = s ? std::move(s) : std::make_shared<NullAlertService>(_post);
+}
+void RuntimeServices::setRatePrompt(std::shared_ptr<RatePromptService> s) {
+    install<RatePromptService, NullRatePromptService>(_ratePrompt, std::move(s));
+}
+
 void RuntimeServices::release() {
     setAudio(nullptr);
+    setConnectivity(nullptr);
+    setHttp(nullptr);
+    setAlerts(nullptr);
+    setRatePrompt(nullptr);
     setPrintJobs(nullptr);
     setRenderer(nullptr);
     setFonts(nullptr);

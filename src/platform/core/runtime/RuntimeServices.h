@@ -1,10 +1,14 @@
 #pragma once
+#include "platform/core/services/AlertService.h"
 #include "platform/core/services/AudioService.h"
+#include "platform/core/services/ConnectivityService.h"
 #include "platform/core/services/DeviceProfile.h"
 #include "platform/core/services/DeviceServices.h"
 #include "platform/core/services/FontService.h"
+#include "platform/core/services/HttpService.h"
 #include "platform/core/services/MovieFontService.h"
 #include "platform/core/services/PrintJobService.h"
+#include "platform/core/services/RatePromptService.h"
 #include "platform/core/services/RenderService.h"
 #include "platform/core/services/TraceSink.h"
 
@@ -24,14 +28,18 @@ namespace platform {
 //  - trace: the process's trace sink (standard error, or a test's
 //    TraceCapture);
 //  - deviceProfile: what the app reads of the device (the desktop defaults
-//    until a backend or a test sets a named profile).
+//    until a backend or a test sets a named profile);
+//  - http: refuses every request; connectivity: never reachable; alerts:
+//    closes each alert at once; ratePrompt: not supported (these answer on
+//    the frame loop through the runtime's completion queue).
 // The driver wires the real ones for its backend in one call
 // (wireHeadlessServices, then the window backend's device, sound output and
 // print dialog); tests get the same through their runtime helper. Setting
 // null puts a service back on its null object, so none is ever missing.
 class RuntimeServices {
 public:
-    RuntimeServices();
+    // `post` queues work on the owning runtime's frame loop (Runtime::post).
+    explicit RuntimeServices(PostToLoop post);
     ~RuntimeServices();
     RuntimeServices(const RuntimeServices&) = delete;
     RuntimeServices& operator=(const RuntimeServices&) = delete;
@@ -43,6 +51,10 @@ public:
     DeviceServices& device() const { return *_device; }
     PrintJobService& printJobs() const { return *_printJobs; }
     TraceSink& trace() const { return *_trace; }
+    HttpService& http() const { return *_http; }
+    ConnectivityService& connectivity() const { return *_connectivity; }
+    AlertService& alerts() const { return *_alerts; }
+    RatePromptService& ratePrompt() const { return *_ratePrompt; }
 
     // The same, shared, for whoever keeps one beyond a call.
     const std::shared_ptr<RenderService>& sharedRenderer() const { return _renderer; }
@@ -51,6 +63,10 @@ public:
     const std::shared_ptr<AudioService>& sharedAudio() const { return _audio; }
     const std::shared_ptr<DeviceServices>& sharedDevice() const { return _device; }
     const std::shared_ptr<PrintJobService>& sharedPrintJobs() const { return _printJobs; }
+    const std::shared_ptr<HttpService>& sharedHttp() const { return _http; }
+    const std::shared_ptr<ConnectivityService>& sharedConnectivity() const { return _connectivity; }
+    const std::shared_ptr<AlertService>& sharedAlerts() const { return _alerts; }
+    const std::shared_ptr<RatePromptService>& sharedRatePrompt() const { return _ratePrompt; }
 
     void setRenderer(std::shared_ptr<RenderService> s);
     void setFonts(std::shared_ptr<FontService> s);
@@ -59,13 +75,18 @@ public:
     void setDevice(std::shared_ptr<DeviceServices> s);
     void setPrintJobs(std::shared_ptr<PrintJobService> s);
     void setTrace(std::shared_ptr<TraceSink> s);
+    void setHttp(std::shared_ptr<HttpService> s);
+    void setConnectivity(std::shared_ptr<ConnectivityService> s);
+    void setAlerts(std::shared_ptr<AlertService> s);
+    void setRatePrompt(std::shared_ptr<RatePromptService> s);
 
     const DeviceProfile& deviceProfile() const { return _deviceProfile; }
     void setDeviceProfile(DeviceProfile p) { _deviceProfile = std::move(p); }
 
     // Ends every service, sound first (the device stops pulling the mixer
     // and channels kept elsewhere are detached while the runtime still
-    // stands), then the renderer before the fonts it draws with. The
+    // stands), then the network and the alerts (their callbacks never run
+    // after), then the renderer before the fonts it draws with. The
     // runtime calls it after its display tree is gone.
     void release();
 
@@ -77,6 +98,11 @@ private:
     std::shared_ptr<DeviceServices> _device;
     std::shared_ptr<PrintJobService> _printJobs;
     std::shared_ptr<TraceSink> _trace;
+    PostToLoop _post;
+    std::shared_ptr<HttpService> _http;
+    std::shared_ptr<ConnectivityService> _connectivity;
+    std::shared_ptr<AlertService> _alerts;
+    std::shared_ptr<RatePromptService> _ratePrompt;
     DeviceProfile _deviceProfile;
 };
 
