@@ -69,7 +69,7 @@ void BM_ParseAndRegisterDataFile(benchmark::State& state) {
         config->context = context;
         config->APP = app;
         config->XmlConfig = engine::parseDataFile(text, "bench.xml").xml;
-        config->mediasManager = std::make_shared<engine::MediasManager>();
+        config->mediasManager = std::make_shared<engine::MediasManager>(rt);
         auto command = std::make_shared<engine::LoadMedias>();
         command->execute(nullptr, config);
         benchmark::DoNotOptimize(config->mediasManager->medias().size());

@@ -38,7 +38,7 @@ void BM_StoryStepOver1000Clips(benchmark::State& state) {
     auto logic = std::make_shared<engine::StoryLogic>();
     auto manager = std::make_shared<engine::TimelineManager>();
     auto sequencer =
-        engine::TimelineLinear::create(main, nullptr, logic, manager, engine::TimelineLinear::LabelsCallback{});
+        engine::TimelineLinear::create(rt, main, nullptr, logic, manager, engine::TimelineLinear::LabelsCallback{});
     rt.advanceBy(rt.frameInterval());
     bool toB = true;
     for (auto _ : state) {

@@ -67,7 +67,7 @@ void VerbelRecit::construct() {
     // The tap sounds load now, so that the first tap is heard.
     SoundManager::getInstance(_runtime);
 
-    interfaceLoader = std::make_shared<supportlib::ApplicationDomainLoader>();
+    interfaceLoader = std::make_shared<supportlib::ApplicationDomainLoader>(_runtime);
     interfaceLoader->on(Event::COMPLETE, [weak](Event&) {
         if (auto d = weak.lock()) d->onInterfaceLoaded();
     });
@@ -99,7 +99,7 @@ void VerbelRecit::onStageInit() {
     _soundDeactivate = s->on(Event::DEACTIVATE, [weak](Event&) {
         if (auto d = weak.lock()) d->onDeactivate();
     });
-    supportlib::CorvaneLibProjectConfig::initCorvaneLib(s);
+    supportlib::CorvaneLibProjectConfig::initCorvaneLib(_runtime, s);
     const Point full = fullScreenSize();
     _minScaleX = std::min(full.x / 2048, full.y / 1536);
     _minDecX = (full.x - 2727 * _minScaleX) / 2;
@@ -119,7 +119,7 @@ void VerbelRecit::onInterfaceLoaded() {
         }
     };
     stopClips(_interface);
-    if (supportlib::MobileUtils::isIOS()) return homeReady();
+    if (supportlib::MobileUtils::isIOS(_runtime.deviceProfile())) return homeReady();
     showSplash();
 }
 
@@ -284,7 +284,7 @@ bool VerbelRecit::fixMenu() {
     if (!menu) return false;
     const Point p = menu->globalToLocal(Point{0, 0});
     menu->setY(menu->y() + p.y);
-    if (!supportlib::MobileUtils::isTablet()) {
+    if (!supportlib::MobileUtils::isTablet(_runtime.deviceProfile())) {
         const double scale = 1.5 * menu->scaleX();
         menu->setScaleX(scale);
         menu->setScaleY(scale);

@@ -72,6 +72,8 @@ void Engine::logsTrace() const {
     if (_config->logs) platform::trace(_config->logs->toString());
 }
 
+platform::Runtime& Engine::runtime() const { return _config->context->runtime(); }
+
 platform::ObjectPtr Engine::pad() const {
     auto h = host();
     return h ? h->pad() : nullptr;

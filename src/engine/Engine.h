@@ -65,6 +65,8 @@ public:
     void logsTrace() const;
 
     const ConfigPtr& config() const { return _config; }
+    // The runtime the engine's context was handed by its host.
+    platform::Runtime& runtime() const;
     // The display layer of that name ("content", "menu", "top"...), or null.
     std::shared_ptr<platform::Sprite> layer(const std::string& name) const { return _config->layer(name); }
     // The application object's host facade.

@@ -101,7 +101,7 @@ void CapsuleAlgo::overlayKey(bool ctrl, bool alt) {
     }
     auto root = config->ROOT_APP.lock();
     if (!root) return;
-    _overlay = tools::Stats::create();
+    _overlay = tools::Stats::create(runtime());
     root->addChild(_overlay);
 }
 

@@ -10,7 +10,8 @@
 #include "engine/init/commands/LoadFonts.h"
 #include "engine/managers/MediasManager.h"
 #include "engine/medias/Media.h"
-#include "engine/text/TextServices.h"
+#include "engine/Context.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 #include "platform/core/display/DisplayObjectContainer.h"
 #include "platform/core/display/MovieClip.h"
@@ -415,7 +416,7 @@ TEST_F(ContentCheck, EveryModuleEngineStartsWithAllItsMediaReady) {
         for (const auto& medium : started->engine->config()->mediasManager->medias())
             EXPECT_TRUE(medium->isReady) << m.dataFile << ": " << medium->id << " did not load";
         for (const auto& font : engine::stylesTextesElement(*m.xml).select_nodes(".//police"))
-            EXPECT_TRUE(engine::fontRegistry().isRegistered(font.node().text().get()))
+            EXPECT_TRUE(started->engine->config()->context->runtime().services().fonts().isRegistered(font.node().text().get()))
                 << m.dataFile << ": font " << font.node().text().get();
         started->engine->destroy();
         app->parent()->removeChild(app);

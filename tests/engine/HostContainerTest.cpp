@@ -125,7 +125,7 @@ struct StartedPad : TestApp, engine::PadModule {
 
 TEST_F(Facade, MenuAndPadComeFromTheHostsPadMedium) {
     auto host = withConfig(true);
-    host->config()->mediasManager = std::make_shared<engine::MediasManager>();
+    host->config()->mediasManager = std::make_shared<engine::MediasManager>(rt);
     HostContainer facade(host);
     EXPECT_EQ(facade.menu(), nullptr);
 

@@ -5,7 +5,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/config/Config.h"
 #include "engine/managers/MediasManager.h"
-#include "engine/medias/AudioAccess.h"
+#include "platform/audio/AudioEngine.h"
 #include "engine/medias/MediaSon.h"
 #include "engine/text/Subtitles.h"
 #include "platform/audio/AudioTestSupport.h"
@@ -75,7 +75,7 @@ protected:
     void start(const std::vector<SoundResource>& resources = defaultResources(), bool capture = false,
                engine::ApplicationObjectPtr hostObject = nullptr) {
         if (capture)
-            engine::audioEngine().setCaptureHook(
+            platform::AudioEngine::in(rt).setCaptureHook(
                 [this](const float* s, std::size_t frames) { mixed.insert(mixed.end(), s, s + frames * 2); });
         const fs::path module = dir.path() / "DATA/REC122/REC122_01";
         fs::create_directories(module / "sons");

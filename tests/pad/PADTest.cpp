@@ -23,7 +23,7 @@ TEST(PadStub, IsMadeByNameAndStaysIdleUnderAHost) {
     // Placed in a host's "PAD" medium, the facade finds it and gives no widget.
     auto host = std::make_shared<engine::ApplicationObject>();
     host->setConfig(std::make_shared<engine::Config>());
-    host->config()->mediasManager = std::make_shared<engine::MediasManager>();
+    host->config()->mediasManager = std::make_shared<engine::MediasManager>(rt);
     host->config()->mediasManager->addMedias(platform::Record{{"id", "PAD"}, {"type", "swf"}, {"path", "PAD.movie"}});
     auto medium = std::dynamic_pointer_cast<engine::MediaSwf>(host->config()->mediasManager->getMedias("PAD"));
     medium->swf = made;

@@ -90,7 +90,8 @@ TEST(VerbelHost, TheTraceGoesToStandardOutputOnlyWithTraceAndIntoAFileWithTraceF
 
 // Broken files of the title page's module, each in a copy of the bundled
 // content: every error reaches standard error on one line naming the file,
-// and a headless run whose story could not start exits 1.
+// and a headless run whose story could not start exits 1. (A number that is
+// none used to become not-a-number with nothing said; the story still starts.)
 TEST(VerbelHost, BrokenModuleFilesEachGiveALineNamingTheFile) {
     const std::string module = "DATA/REC122/REC122_00/";
     const std::string dataFile = module + "XML_REC122_00.xml";
@@ -122,6 +123,9 @@ TEST(VerbelHost, BrokenModuleFilesEachGiveALineNamingTheFile) {
                        R"(src="B_REC122_00/REC122_00_MU.mp3" type="ogx")");
          },
          {"the data file of module REC122_00: unknown media type \"ogx\" for media \"B_REC122_00_MU\""}, 0},
+        {"an absurd number",
+         [&](const fs::path& root) { replaceIn(root / dataFile, R"(width="800")", R"(width="-1e309")"); },
+         {dataFile + ": line 5, column 5: <ModuleInfo> width \"-1e309\" is not a number"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

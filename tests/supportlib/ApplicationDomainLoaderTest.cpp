@@ -13,7 +13,7 @@ struct LoaderTest : ::testing::Test {
     TestRuntime rt{{std::string(FIXTURES_DIR) + "/movies", 800, 600, 24}};
     // Loads and runs the frame loop until the load has answered.
     std::vector<std::string> load(const std::string& path, ApplicationDomainLoaderPtr loader = nullptr) {
-        if (!loader) loader = std::make_shared<ApplicationDomainLoader>();
+        if (!loader) loader = std::make_shared<ApplicationDomainLoader>(rt);
         std::vector<std::string> notices;
         for (const char* type : {Event::INIT, Event::COMPLETE, ErrorEvent::IO_ERROR})
             loader->on(type, [&notices](Event& e) {
@@ -62,7 +62,7 @@ TEST_F(LoaderTest, NoQueryIsAppendedToAMovie) {
 }
 
 TEST_F(LoaderTest, ANewLoadCancelsTheOneBefore) {
-    auto loader = std::make_shared<ApplicationDomainLoader>();
+    auto loader = std::make_shared<ApplicationDomainLoader>(rt);
     loader->load("http://refused.example/a.movie");
     auto notices = load("images/red3x2.png", loader);
     EXPECT_EQ(notices, std::vector<std::string>{"complete"});

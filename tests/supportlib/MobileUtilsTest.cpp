@@ -21,9 +21,9 @@ TEST_F(MobileUtilsTest, OsAndMobileFromTheVersionTextsFirstWord) {
     for (const auto& c : cases) {
         editProfile().version = c.version;
         applyProfile();
-        EXPECT_EQ(MobileUtils::os(), c.os) << c.version;
-        EXPECT_EQ(MobileUtils::isMobile(), c.mobile) << c.version;
-        EXPECT_EQ(MobileUtils::isIOS(), std::string(c.os) == "IOS") << c.version;
+        EXPECT_EQ(MobileUtils::os(rt.deviceProfile()), c.os) << c.version;
+        EXPECT_EQ(MobileUtils::isMobile(rt.deviceProfile()), c.mobile) << c.version;
+        EXPECT_EQ(MobileUtils::isIOS(rt.deviceProfile()), std::string(c.os) == "IOS") << c.version;
     }
 }
 
@@ -41,24 +41,24 @@ TEST_F(MobileUtilsTest, TabletAboveTheDiagonalThreshold) {
         p.fullScreenHeight = c.h;
         p.dpi = c.dpi;
         applyProfile();
-        EXPECT_NEAR(MobileUtils::getScreenDiagonal(), c.inches, 0.001) << c.w << "x" << c.h;
-        EXPECT_EQ(MobileUtils::isTablet(), c.tablet) << c.w << "x" << c.h;
+        EXPECT_NEAR(MobileUtils::getScreenDiagonal(rt.deviceProfile()), c.inches, 0.001) << c.w << "x" << c.h;
+        EXPECT_EQ(MobileUtils::isTablet(rt.deviceProfile()), c.tablet) << c.w << "x" << c.h;
     }
 }
 
 TEST_F(MobileUtilsTest, TheTabletAnswerIsHeldOnceKnown) {
     useProfile("ios-tablet");
     try {
-        MobileUtils::isTablet();
+        MobileUtils::isTablet(rt.deviceProfile());
         ADD_FAILURE() << "no error without a stage";
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "You need to set the stage first");
     }
     MobileUtils::setStage(stage());
-    EXPECT_TRUE(MobileUtils::isTablet()) << "a failed read leaves the answer to be worked out again";
+    EXPECT_TRUE(MobileUtils::isTablet(rt.deviceProfile())) << "a failed read leaves the answer to be worked out again";
     double saved = MobileUtils::TABLET_DIAGONAL_THRESHOLD;
     MobileUtils::TABLET_DIAGONAL_THRESHOLD = 100;
-    EXPECT_TRUE(MobileUtils::isTablet());
+    EXPECT_TRUE(MobileUtils::isTablet(rt.deviceProfile()));
     MobileUtils::TABLET_DIAGONAL_THRESHOLD = saved;
 }
 
@@ -66,8 +66,8 @@ TEST_F(MobileUtilsTest, AZeroDpiIsRefusedNotTakenAsAnInfiniteScreen) {
     MobileUtils::setStage(stage());
     editProfile().dpi = 0;
     applyProfile();
-    EXPECT_THROW(MobileUtils::getScreenDiagonal(), std::runtime_error);
-    EXPECT_THROW(MobileUtils::isTablet(), std::runtime_error);
+    EXPECT_THROW(MobileUtils::getScreenDiagonal(rt.deviceProfile()), std::runtime_error);
+    EXPECT_THROW(MobileUtils::isTablet(rt.deviceProfile()), std::runtime_error);
 }
 
 TEST_F(MobileUtilsTest, DeviceKinds) {
@@ -93,7 +93,7 @@ TEST_F(MobileUtilsTest, DeviceKinds) {
         p.fullScreenHeight = c.h;
         p.dpi = c.dpi;
         applyProfile();
-        EXPECT_EQ(MobileUtils::getDeviceType(), c.kind) << c.version << " " << c.resX << "x" << c.resY;
+        EXPECT_EQ(MobileUtils::getDeviceType(rt.deviceProfile()), c.kind) << c.version << " " << c.resX << "x" << c.resY;
     }
 }
 
@@ -106,6 +106,6 @@ TEST_F(MobileUtilsTest, SimulatorFromTheOsDescription) {
     for (const auto& c : cases) {
         editProfile().osDescription = c.description;
         applyProfile();
-        EXPECT_EQ(MobileUtils::isSimulator(), c.simulator) << c.description;
+        EXPECT_EQ(MobileUtils::isSimulator(rt.deviceProfile()), c.simulator) << c.description;
     }
 }

@@ -29,7 +29,7 @@ protected:
     std::shared_ptr<ParentalGateView> view() const { return std::dynamic_pointer_cast<ParentalGateView>(gate->view()); }
     bool viewOnStage() const { return view() && view()->stage() != nullptr; }
 
-    std::shared_ptr<ParentalGate> gate = std::make_shared<ParentalGate>();
+    std::shared_ptr<ParentalGate> gate = std::make_shared<ParentalGate>(rt);
     std::vector<double> successes;
     int failures = 0;
 };

@@ -45,7 +45,7 @@ protected:
     }
 
     StageCanvas canvas;
-    std::shared_ptr<ParentalGate> gate = std::make_shared<ParentalGate>();
+    std::shared_ptr<ParentalGate> gate = std::make_shared<ParentalGate>(rt);
 };
 
 class SmallTablet : public GateView {

@@ -35,17 +35,17 @@ TEST_F(ProjectConfigTest, CleanIdAndEditionLanguage) {
     };
     for (const auto& c : cases) {
         withAppId(c.id);
-        EXPECT_EQ(CorvaneLibProjectConfig::cleanAppID(), c.clean) << c.id;
-        EXPECT_EQ(CorvaneLibProjectConfig::appLocale(), c.language) << c.id;
+        EXPECT_EQ(CorvaneLibProjectConfig::cleanAppID(rt), c.clean) << c.id;
+        EXPECT_EQ(CorvaneLibProjectConfig::appLocale(rt), c.language) << c.id;
     }
 }
 
 TEST_F(ProjectConfigTest, TheIdIsHeldAndTheLanguageOnceFound) {
     withAppId("no.edition");
-    EXPECT_EQ(CorvaneLibProjectConfig::appLocale(), std::nullopt);
+    EXPECT_EQ(CorvaneLibProjectConfig::appLocale(rt), std::nullopt);
     editProfile().applicationId = "fr.verbel.recit001en.light";
     rt.setDeviceProfile(editProfile());
-    EXPECT_EQ(CorvaneLibProjectConfig::appID(), "no.edition") << "read once for the run";
+    EXPECT_EQ(CorvaneLibProjectConfig::appID(rt), "no.edition") << "read once for the run";
 }
 
 TEST_F(ProjectConfigTest, OneContextWhoseServicesComeBackFreshAfterDispose) {
@@ -72,7 +72,7 @@ TEST_F(ProjectConfigTest, InitFillsTheAddressesFromTheDevice) {
         SCOPED_TRACE(c.profile);
         supporttest::clearSupportState(rt);
         useProfile(c.profile);
-        ASSERT_TRUE(CorvaneLibProjectConfig::initCorvaneLib(stage()));
+        ASSERT_TRUE(CorvaneLibProjectConfig::initCorvaneLib(rt, stage()));
         auto& lib = _corvane(rt)->urlLib();
         EXPECT_EQ(lib->otherAppsUrl()->substr(lib->otherAppsUrl()->size() - 12), "nos-apps/en/");
         lib->params()->setUserEmail("a@b.c");
@@ -84,7 +84,7 @@ TEST_F(ProjectConfigTest, InitFillsTheAddressesFromTheDevice) {
 
 TEST_F(ProjectConfigTest, TheOsSentIsTheDevicesNeverAFixedOne) {
     useProfile("desktop");
-    ASSERT_TRUE(CorvaneLibProjectConfig::initCorvaneLib(stage()));
+    ASSERT_TRUE(CorvaneLibProjectConfig::initCorvaneLib(rt, stage()));
     auto& lib = _corvane(rt)->urlLib();
     lib->params()->setUserEmail("a@b.c");
     EXPECT_NE(lib->registerEmailUrl()->find("/APPZIRVELKDESKTOP"), std::string::npos) << *lib->registerEmailUrl();
@@ -98,7 +98,7 @@ TEST_F(ProjectConfigTest, ARefusedParameterSetStillSetsTheGateUp) {
     rt.diagnostics().setHandler([&](const platform::Diagnostic& d) {
         reported.push_back(d.userLine());
     });
-    EXPECT_FALSE(CorvaneLibProjectConfig::initCorvaneLib(stage()));
+    EXPECT_FALSE(CorvaneLibProjectConfig::initCorvaneLib(rt, stage()));
     rt.diagnostics().setHandler(nullptr);
     ASSERT_EQ(reported.size(), 1u);
     EXPECT_NE(reported[0].find("initCorvaneLib"), std::string::npos);

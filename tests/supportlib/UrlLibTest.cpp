@@ -15,8 +15,8 @@ namespace {
 class UrlLibTest : public DeviceTest {
 protected:
     // An iPad's set, as the app fills it.
-    static std::shared_ptr<UrlLibParams> ipadSet(const std::string& deviceLang = "fr") {
-        auto p = std::make_shared<UrlLibParams>();
+    std::shared_ptr<UrlLibParams> ipadSet(const std::string& deviceLang = "fr") {
+        auto p = std::make_shared<UrlLibParams>(rt.deviceProfile().applicationId);
         p->setAppId(ProjectsAppIDs::VERBEL_RECIT_001_ZIRVELK_IOS_FR_COMPLETE);
         p->setEditeur(std::make_shared<EditeurType>(EditeurType::VERBEL));
         p->setOs(std::make_shared<OsType>(OsType::IOS));

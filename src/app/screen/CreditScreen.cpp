@@ -33,7 +33,7 @@ std::string condenseWhite(const std::string& text) {
 std::shared_ptr<CreditScreen> CreditScreen::create(Runtime& runtime) {
     auto screen = std::make_shared<CreditScreen>(Passkey{}, runtime);
     screen->setName(ScreenConstants::CREDITS_SCREEN);
-    screen->_uiLoader = std::make_shared<supportlib::ApplicationDomainLoader>();
+    screen->_uiLoader = std::make_shared<supportlib::ApplicationDomainLoader>(runtime);
     std::weak_ptr<CreditScreen> weak = screen;
     screen->_uiLoader->on(Event::COMPLETE, [weak](Event&) {
         if (auto s = weak.lock(); s && !s->_destroyed) s->onUILoaded();
@@ -60,7 +60,7 @@ void CreditScreen::onUILoaded() {
     _credits->stop();
     addChild(_ui);
     _currentPage = 1;
-    const char* first = supportlib::MobileUtils::isIOS() ? "page1" : "page1_and";
+    const char* first = supportlib::MobileUtils::isIOS(_runtime.deviceProfile()) ? "page1" : "page1_and";
     _credits->gotoAndStop(std::string(first));
     trace("CreditScreen:", first);
     init();
@@ -86,7 +86,7 @@ void CreditScreen::layoutItems() {
 
 void CreditScreen::fillTexts() {
     const RecitBundle& bundle = RecitBundle::of(_runtime);
-    const bool ios = supportlib::MobileUtils::isIOS();
+    const bool ios = supportlib::MobileUtils::isIOS(_runtime.deviceProfile());
     for (int i = 0; i < _credits->numChildren(); ++i) {
         auto field = std::dynamic_pointer_cast<TextField>(_credits->getChildAt(i));
         if (!field) continue;

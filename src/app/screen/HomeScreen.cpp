@@ -17,7 +17,7 @@ using namespace platform;
 std::shared_ptr<HomeScreen> HomeScreen::create(Runtime& runtime) {
     auto screen = std::make_shared<HomeScreen>(Passkey{}, runtime);
     screen->setName(ScreenConstants::HOME_SCREEN);
-    screen->_uiLoader = std::make_shared<supportlib::ApplicationDomainLoader>();
+    screen->_uiLoader = std::make_shared<supportlib::ApplicationDomainLoader>(runtime);
     std::weak_ptr<HomeScreen> weak = screen;
     screen->_uiLoader->on(Event::COMPLETE, [weak](Event&) {
         if (auto s = weak.lock(); s && !s->_destroyed) s->onUILoaded();
@@ -81,7 +81,7 @@ void HomeScreen::init() {
 }
 
 void HomeScreen::setAssetsLocale() {
-    const auto locale = supportlib::CorvaneLibProjectConfig::appLocale();
+    const auto locale = supportlib::CorvaneLibProjectConfig::appLocale(_runtime);
     for (const char* name : {"btn_nosApps", "btn_credits"}) {
         auto lang = clipNamed(clipNamed(_ui, name), "lang");
         if (!lang) continue;

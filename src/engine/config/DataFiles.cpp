@@ -1,9 +1,12 @@
 #include "engine/config/DataFiles.h"
 
 #include "platform/core/runtime/XmlReading.h"
+#include "platform/core/values/DecimalText.h"
+#include "platform/core/values/PrintableText.h"
 #include "tools/GlobalesFunctions.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -36,6 +39,39 @@ std::string lineAndColumn(std::string_view text, std::ptrdiff_t offset) {
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+// A number of the data file: blank (read as 0) or a finite decimal. One too
+// large for a double ("1e309"), "inf" or "nan" is none.
+bool isNumberText(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
+    return platform::readDecimal(text).has_value();
+}
+
+struct BadNumber {
+    pugi::xml_node at;
+    std::string what;
+};
+
+// The first number of a module data file that is none: the module's size,
+// a movie's script generation, a style's size or background opacity. (They
+// are read as not-a-number, or 0 for the generation, where they are used.)
+std::optional<BadNumber> badNumberOf(const pugi::xml_document& doc) {
+    auto bad = [](pugi::xml_node at, const std::string& name, std::string_view text) {
+        return BadNumber{at, "<" + std::string(at.name()) + "> " + name + " \"" + platform::printableText(text) +
+                                 "\" is not a number"};
+    };
+    for (const auto& found : doc.select_nodes("/*/BackOffice/ModuleInfo | /*/Resources//Resource")) {
+        const pugi::xml_node element = found.node();
+        for (const char* name : {"width", "height", "asVersion"})
+            if (auto a = element.attribute(name); a && !isNumberText(a.value())) return bad(element, name, a.value());
+    }
+    for (const auto& found : doc.select_nodes("/*/Module/StylesTextes/*/*/corps | /*/Module/StylesTextes/*/*/opaciteF")) {
+        const pugi::xml_node element = found.node();
+        const std::string text = platform::elementText(element);
+        if (!isNumberText(text)) return bad(element, "of style \"" + std::string(element.parent().attribute("id").value()) + "\"", text);
+    }
+    return std::nullopt;
+}
 } // namespace
 
 DataFileResult parseDataFile(std::string_view text, std::string_view path) {
@@ -49,6 +85,10 @@ DataFileResult parseDataFile(std::string_view text, std::string_view path) {
         result.problem = lineAndColumn(text, problem->offset) + ": " + problem->what;
         result.notWellFormed = true;
         return result;
+    }
+    if (auto number = badNumberOf(*doc)) {
+        result.file = std::string(path);
+        result.badNumber = lineAndColumn(text, number->at.offset_debug() - 1) + ": " + number->what;
     }
     result.xml = std::move(doc);
     return result;
@@ -64,7 +104,7 @@ DataFileResult readDataFile(const platform::ContentFiles& files, std::string_vie
         result.error = e.what();
         result.problem = e.what();
     }
-    if (!result.ok()) {
+    if (!result.ok() || result.badNumber) {
         const auto onDisk = files.tryResolve(path);
         result.file = onDisk ? onDisk->string() : std::string(path);
     }

@@ -33,6 +33,11 @@ struct DataFileResult {
     std::string problem;
     // The file was read but is no well-formed XML (the error gives its line).
     bool notWellFormed = false;
+    // On success, the first number of a module data file that is none (the
+    // module's width or height, a resource's asVersion, a style's corps or
+    // opaciteF: "1e309", "nan", "big"), with its place ("line 5, column 5:
+    // <ModuleInfo> width "-1e309" is not a number"); `file` then names the file.
+    std::optional<std::string> badNumber;
     bool ok() const { return xml != nullptr; }
 };
 

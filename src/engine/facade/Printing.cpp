@@ -15,7 +15,7 @@ namespace engine {
 
 void Printing::print(const platform::DisplayObjectPtr& object, const platform::ContainerPtr& parent) const {
     platform::ContainerPtr container = parent ? parent : platform::ContainerPtr(_config.ROOT_APP.lock());
-    auto printable = std::make_shared<PrintableSprite>(object, container);
+    auto printable = std::make_shared<PrintableSprite>(_config.context->runtime(), object, container);
     printable->print();
 }
 
@@ -36,7 +36,7 @@ void Printing::capturePrint(const platform::DisplayObjectPtr& source, double x, 
         return;
     }
     picture->draw(*source, platform::Matrix{1, 0, 0, 1, -x, -y}, true);
-    auto media = std::make_shared<MediaImage>();
+    auto media = std::make_shared<MediaImage>(_config.context->runtime());
     media->bitmap = std::make_shared<platform::Bitmap>(picture, true);
     MediaImageBatch batch;
     batch.addMediaImage(media);

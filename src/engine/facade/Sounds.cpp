@@ -3,7 +3,9 @@
 #include "engine/HostContainer.h"
 #include "engine/config/Members.h"
 #include "engine/managers/MediasManager.h"
-#include "engine/medias/AudioAccess.h"
+#include "engine/Context.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/runtime/Runtime.h"
 #include "engine/medias/MediaSon.h"
 #include "engine/typeargument/CommentObject.h"
 #include "engine/typeargument/NoiseObject.h"
@@ -251,7 +253,7 @@ void Sounds::wakeAllSoundsExceptMusic() {
 }
 
 void Sounds::changeGeneralVolume(double volume) const {
-    auto& mixer = audioEngine().mixer();
+    auto& mixer = platform::AudioEngine::in(_config.context->runtime()).mixer();
     auto transform = mixer.globalTransform();
     transform.volume = volume;
     mixer.setGlobalTransform(transform);

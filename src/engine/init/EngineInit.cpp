@@ -84,7 +84,7 @@ void EngineInit::start() {
 }
 
 void EngineInit::readXml(const std::string& path, void (EngineInit::*next)(const DataFileResult&)) {
-    _reader = std::make_shared<LoadConfigXML>(path);
+    _reader = std::make_shared<LoadConfigXML>(_config->context->runtime(), path);
     std::weak_ptr<EngineInit> weak = self<EngineInit>();
     _reader->execute([weak, next] {
         auto init = weak.lock();
@@ -114,6 +114,10 @@ void EngineInit::onConfigFile(const DataFileResult& result) {
         throw GameEngineError::configFileNotFound(result.error).atFile(result.file, result.problem);
     }
     _config->XmlConfig = result.xml;
+    // The module starts; the value reads as not-a-number where it is used.
+    if (result.badNumber)
+        _config->context->runtime().diagnostics().report({"the data file of module " + _config->moduleName,
+                                                          *result.badNumber, result.file, *result.badNumber});
     _config->applyModuleId(moduleIdOf(*result.xml));
 
     auto app = _config->APP.lock();
@@ -193,7 +197,7 @@ void EngineInit::loadMedias() {
         textes.reset();
     }
     stepTrace("LoadMedias");
-    _config->mediasManager = std::make_shared<MediasManager>();
+    _config->mediasManager = std::make_shared<MediasManager>(_config->context->runtime());
 
     auto app = _config->APP.lock();
     if (app && _config->XmlConfig) {

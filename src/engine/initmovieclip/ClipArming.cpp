@@ -2,7 +2,7 @@
 
 #include "engine/timelines/Timeline.h"
 #include "platform/core/events/InputEvents.h"
-#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/Stage.h"
 #include "platform/core/display/Sprite.h"
 #include "platform/core/runtime/Trace.h"
 
@@ -164,12 +164,12 @@ void removeButtonListeners(const ClipActions& actions) {
 void showState(platform::MovieClip& clip, ClipAttachments& a, const std::optional<std::string>& frame) {
     clip.setEnabled(false);
     if (frame && a.goFrameAndStop) a.goFrameAndStop(*frame);
-    refreshScreen();
+    refreshScreen(clip);
     clip.setEnabled(true);
 }
 
-void refreshScreen() {
-    if (auto* rt = platform::Runtime::current()) rt->device().refresh();
+void refreshScreen(const platform::DisplayObject& shown) {
+    if (auto stage = shown.stage()) stage->refresh();
 }
 
 } // namespace engine::arming

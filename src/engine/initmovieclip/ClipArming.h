@@ -81,8 +81,9 @@ void removeButtonListeners(const ClipActions& actions);
 // the label (`goFrameAndStop`), the screen is redrawn, the flag set again.
 void showState(platform::MovieClip& clip, ClipAttachments& a, const std::optional<std::string>& frame);
 
-// Redraws the screen now rather than at the next frame.
-void refreshScreen();
+// Redraws the screen now rather than at the next frame, when `shown` is on
+// a stage.
+void refreshScreen(const platform::DisplayObject& shown);
 
 } // namespace arming
 } // namespace engine

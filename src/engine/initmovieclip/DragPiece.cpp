@@ -3,7 +3,7 @@
 #include "engine/initmovieclip/ClipArming.h"
 #include "engine/timelines/ClipAttachments.h"
 #include "platform/core/events/InputEvents.h"
-#include "platform/core/runtime/Runtime.h"
+#include "platform/core/display/Stage.h"
 
 namespace engine::arming {
 
@@ -16,19 +16,15 @@ namespace {
 // `changeDepth` and `changePos` count only as the boolean false.
 bool isFalse(const platform::Value& v) { return v.isBool() && !v.asBool(); }
 
-platform::StagePtr stage() {
-    auto* rt = platform::Runtime::current();
-    return rt ? rt->stage() : nullptr;
-}
-
 // The listeners of a holding go: the release listeners on the stage and the
 // per-frame listener on the piece. `clicked` is the caller's.
 void stopHolding(platform::MovieClip& piece, ClipAttachments& a) {
     if (!a.Actions) return;
-    if (auto s = stage()) {
+    if (auto s = a.Actions->heldOn.lock()) {
         unlisten(s, MouseEvent::MOUSE_UP, a.Actions->captureMouseUp, true);
         unlisten(s, MouseEvent::MOUSE_UP, a.Actions->captureMouseUp, false);
     }
+    a.Actions->heldOn.reset();
     piece.removeEventListener(Event::ENTER_FRAME, a.Actions->enterFrame);
 }
 
@@ -64,7 +60,8 @@ platform::EventHandler press(const WeakClip& weak, DragKind kind) {
         if (kind == DragKind::Hold || !a->clicked) {
             a->clicked = true;
             if (kind == DragKind::Hold)
-                if (auto s = stage()) {
+                if (auto s = piece->stage()) {
+                    a->Actions->heldOn = s;
                     listen(s, MouseEvent::MOUSE_UP, a->Actions->captureMouseUp, true);
                     listen(s, MouseEvent::MOUSE_UP, a->Actions->captureMouseUp, false);
                 }
@@ -84,7 +81,7 @@ platform::EventHandler follow(const WeakClip& weak) {
         if (!piece) return;
         auto a = ClipAttachments::of(*piece);
         auto parent = piece->parent();
-        if (auto s = stage(); s && parent && !isFalse(a->changePos)) {
+        if (auto s = piece->stage(); s && parent && !isFalse(a->changePos)) {
             const auto p = parent->globalToLocal({s->mouseX(), s->mouseY()});
             piece->setX(p.x);
             piece->setY(p.y);

@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 template <class M>
-std::shared_ptr<M> withPath(const platform::Record& entry) {
-    auto media = std::make_shared<M>();
+std::shared_ptr<M> withPath(platform::Runtime& runtime, const platform::Record& entry) {
+    auto media = std::make_shared<M>(runtime);
     media->path = entry.get("path").toText();
     return media;
 }
@@ -34,23 +34,26 @@ std::vector<std::string> idsOf(const platform::Value& entries) {
 
 } // namespace
 
-MediaPtr MediasManager::createMedia(const platform::Record& entry) {
+MediasManager::MediasManager(platform::Runtime& runtime)
+    : _runtime(runtime), _soundFiles(std::make_shared<SoundFiles>(runtime)) {}
+
+MediaPtr MediasManager::createMedia(platform::Runtime& runtime, const platform::Record& entry) {
     const platform::Value typeValue = entry.get("type");
     const std::string type = typeValue.isNothing() ? "" : typeValue.toText();
     MediaPtr media;
     if (type == "png" || type == "jpg") {
-        media = withPath<MediaImage>(entry);
+        media = withPath<MediaImage>(runtime, entry);
     } else if (type == "mp3") {
-        media = withPath<MediaSon>(entry);
+        media = withPath<MediaSon>(runtime, entry);
     } else if (type == "swf") {
-        auto swf = withPath<MediaSwf>(entry);
+        auto swf = withPath<MediaSwf>(runtime, entry);
         const platform::Value version = entry.get("asVersion");
         platform::trace("media.asVersion", version);
         const double v = version.toNumber(0);
         swf->asVersion = (version.isNothing() || v == 0) ? 2 : v;
         media = swf;
     } else if (type == "flv") {
-        media = withPath<MediaVideo>(entry);
+        media = withPath<MediaVideo>(runtime, entry);
     } else {
         throw GameEngineError("unknown media type \"" + type + "\" for media \"" + entry.get("id").toText() +
                               "\"");
@@ -71,7 +74,7 @@ void MediasManager::addMedias(const platform::Value& entries) {
 }
 
 void MediasManager::addMedias(const platform::Record& entry) {
-    MediaPtr media = createMedia(entry);
+    MediaPtr media = createMedia(_runtime, entry);
     if (auto son = std::dynamic_pointer_cast<MediaSon>(media)) son->soundFiles = _soundFiles;
     _medias.push_back(std::move(media));
 }

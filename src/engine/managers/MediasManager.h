@@ -19,9 +19,12 @@ class MediasManager {
 public:
     using MediaList = std::vector<MediaPtr>;
 
+    // The media of an engine playing in `runtime`, which they read through.
+    explicit MediasManager(platform::Runtime& runtime);
+
     // The medium of the record's kind, not yet in any store. A type that
     // names no kind raises GameEngineError naming the id and the type.
-    static MediaPtr createMedia(const platform::Record& entry);
+    static MediaPtr createMedia(platform::Runtime& runtime, const platform::Record& entry);
 
     // One record, or a list of records added in list order.
     void addMedias(const platform::Value& entries);
@@ -51,8 +54,10 @@ public:
     const SoundFilesPtr& soundFiles() const { return _soundFiles; }
 
 private:
+    // Not owned: the runtime outlives every engine in it.
+    platform::Runtime& _runtime;
     MediaList _medias;
-    SoundFilesPtr _soundFiles = std::make_shared<SoundFiles>();
+    SoundFilesPtr _soundFiles;
 };
 
 using MediasManagerPtr = std::shared_ptr<MediasManager>;

@@ -1,11 +1,18 @@
 #include "engine/medias/Media.h"
 
+#include "engine/errors/GameEngineError.h"
+
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 namespace engine {
 
 void Media::init(MediaCallback) {}
+
+platform::Runtime& Media::runtime() const {
+    if (!_runtime) throw GameEngineError("the medium \"" + id + "\" was made without a runtime");
+    return *_runtime;
+}
 
 void Media::sizeEstimate(std::function<void(double)> callback) {
     if (callback) callback(0);
@@ -20,14 +27,14 @@ pugi::xml_node Media::nodexml() const {
 void Media::reportLoadError(const std::string& text) {
     platform::trace("ioErrorHandler", id, text);
     // The text names the file; the trace above is the medium's own line.
-    platform::Runtime::instance().diagnostics().show({"medium " + id, text, {}, {}});
+    runtime().diagnostics().show({"medium " + id, text, {}, {}});
     platform::ErrorEvent e(platform::ErrorEvent::IO_ERROR, text);
     dispatchEvent(e);
 }
 
 void Media::postLoadError(std::string text) {
     std::weak_ptr<Media> weak = self<Media>();
-    platform::Runtime::instance().post([weak, text = std::move(text)] {
+    runtime().post([weak, text = std::move(text)] {
         if (auto media = weak.lock()) {
             platform::ErrorEvent e(platform::ErrorEvent::IO_ERROR, text);
             media->dispatchEvent(e);

@@ -8,6 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace engine {
 
 // Called without arguments once a medium is usable.
@@ -18,6 +22,11 @@ using MediaCallback = std::function<void()>;
 // names the file, and the callback of that load is never called.
 class Media : public platform::EventDispatcher {
 public:
+    // A medium that reads no file (a text); the others are made with the
+    // runtime their engine plays in.
+    Media() = default;
+    explicit Media(platform::Runtime& runtime) : _runtime(&runtime) {}
+
     std::string id;
     // The resource type as registered: "swf", "mp3", "png", "jpg" or "flv".
     std::string type;
@@ -40,12 +49,19 @@ public:
     std::string toString() const override { return "[object Media]"; }
 
 protected:
+    // The runtime the medium was made with; a medium made without one that
+    // is asked for it raises GameEngineError.
+    platform::Runtime& runtime() const;
     // Traces the failure of a load with its text (which names the file) and
     // sends it as an "ioError" now.
     void reportLoadError(const std::string& text);
     // Sends the failure of a load on the next turn of the frame loop (never
     // inside the caller's own start), unless the medium is gone by then.
     void postLoadError(std::string text);
+
+private:
+    // Not owned: the runtime outlives every engine and medium in it.
+    platform::Runtime* _runtime = nullptr;
 };
 
 using MediaPtr = std::shared_ptr<Media>;

@@ -9,7 +9,7 @@ void MediaImage::init(MediaCallback callback) {
     _callback = std::move(callback);
     // A load still under way is dropped with its loader: only the last one counts.
     detachLoader();
-    _loader = std::make_shared<platform::ImageLoader>(platform::Runtime::instance());
+    _loader = std::make_shared<platform::ImageLoader>(runtime());
     std::weak_ptr<MediaImage> weak = self<MediaImage>();
     _completeHandler = _loader->on(platform::Event::COMPLETE, [weak](platform::Event&) {
         if (auto media = weak.lock()) media->onComplete();

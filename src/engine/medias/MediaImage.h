@@ -18,6 +18,8 @@ namespace engine {
 // never comes (a preload counts the medium as done).
 class MediaImage : public Media {
 public:
+    explicit MediaImage(platform::Runtime& runtime) : Media(runtime) {}
+
     std::string path;
     // The loaded picture, drawn smoothed; null before the first load.
     platform::DisplayObjectPtr image;

@@ -24,7 +24,7 @@ void MediaSon::init(MediaCallback callback) {
     if (_soundPlayer && !_soundPlayer->soundUrl().empty()) return; // the running load calls every waiting callback
     // A play before any load left a player without a file: it loads now.
     if (_soundPlayer) _soundPlayer->loadFile(path, soundFiles);
-    else _soundPlayer = SoundPlayer::load(path, soundFiles);
+    else _soundPlayer = SoundPlayer::load(runtime(), path, soundFiles);
     std::weak_ptr<MediaSon> weak = self<MediaSon>();
     _soundPlayer->on(Event::COMPLETE, [weak](Event&) {
         if (auto media = weak.lock()) media->onLoaded();
@@ -56,7 +56,7 @@ void MediaSon::onLoaded() {
 }
 
 std::shared_ptr<MediaSon> MediaSon::clone() const {
-    auto copy = std::make_shared<MediaSon>();
+    auto copy = std::make_shared<MediaSon>(runtime());
     copy->id = id;
     copy->type = type;
     copy->isReady = isReady;
@@ -87,7 +87,7 @@ void MediaSon::play(double start, int loops, MediaCallback endCallback) {
     _startTime = static_cast<std::int32_t>(std::trunc(start));
     if (!_soundPlayer) {
         platform::trace("MediaSon.play:", id, "was never loaded; the play ends at once");
-        _soundPlayer = std::make_shared<SoundPlayer>();
+        _soundPlayer = std::make_shared<SoundPlayer>(runtime());
     }
     listenToEnd(true);
     _soundPlayer->play(_startTime, _loops);

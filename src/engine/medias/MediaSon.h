@@ -19,6 +19,8 @@ namespace engine {
 // media of one store that name the same file (decoded once, SoundFiles).
 class MediaSon : public Media {
 public:
+    explicit MediaSon(platform::Runtime& runtime) : Media(runtime) {}
+
     std::string path;
     // The sound files of the store the medium is in (null: a sound of its own).
     SoundFilesPtr soundFiles;

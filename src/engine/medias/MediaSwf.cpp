@@ -34,7 +34,7 @@ void MediaSwf::init(MediaCallback callback) {
     if (callback) _callbacks.push_back(std::move(callback));
     if (_loader) return; // the running load calls every waiting callback
 
-    _loader = std::make_shared<platform::MovieLoader>(platform::Runtime::instance());
+    _loader = std::make_shared<platform::MovieLoader>(runtime());
     std::weak_ptr<MediaSwf> weak = self<MediaSwf>();
     _initHandler = _loader->on(platform::Event::INIT, [weak](platform::Event&) {
         if (auto media = weak.lock()) media->onContentInit();
@@ -129,7 +129,7 @@ void MediaSwf::destroy() {
 void MediaSwf::sizeEstimate(std::function<void(double)> callback) {
     double size = 0;
     try {
-        size = static_cast<double>(platform::Runtime::instance().files().size(moviePath()));
+        size = static_cast<double>(runtime().files().size(moviePath()));
     } catch (const std::exception& e) {
         platform::trace("sizeEstimate", id, e.what());
     }

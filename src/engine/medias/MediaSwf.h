@@ -16,6 +16,8 @@ namespace engine {
 // "CADRE" hidden.
 class MediaSwf : public Media {
 public:
+    explicit MediaSwf(platform::Runtime& runtime) : Media(runtime) {}
+
     std::string path;
     // The movie's root once its content exists; a host may put here a module
     // object it made itself, which destroy() then ends.

@@ -12,7 +12,7 @@ void MediaVideo::init(MediaCallback callback) {
     if (video)
         if (auto shownIn = video->parent()) shownIn->removeChild(video);
     video = platform::Video::create();
-    _videoViewer = VideoViewer::create();
+    _videoViewer = VideoViewer::create(runtime());
     _videoViewer->setVideoUrl(path);
     _videoViewer->setVideoObject(video);
     platform::trace("video", platform::Value(video));

@@ -13,6 +13,8 @@ class VideoViewer;
 // done; the display of the last init leaves its parent. `isReady` stays false.
 class MediaVideo : public Media {
 public:
+    explicit MediaVideo(platform::Runtime& runtime) : Media(runtime) {}
+
     std::string path;
     // The display of the last init, which the engine sizes and places.
     platform::VideoPtr video;

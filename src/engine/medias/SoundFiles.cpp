@@ -1,13 +1,12 @@
 #include "engine/medias/SoundFiles.h"
 
-#include "platform/core/runtime/Runtime.h"
 
 namespace engine {
 
 platform::SoundPtr SoundFiles::sound(const std::string& path) {
     Entry& entry = _files[path];
     if (auto shared = entry.sound.lock()) return shared;
-    auto fresh = std::make_shared<platform::Sound>(platform::Runtime::instance());
+    auto fresh = std::make_shared<platform::Sound>(_runtime);
     entry = Entry{fresh, std::nullopt};
     // Heard before the media's own listeners, so a medium told of the
     // failure finds it here too.

@@ -14,6 +14,8 @@ namespace engine {
 // data file naming one sound thousands of times decodes it once.
 class SoundFiles : public std::enable_shared_from_this<SoundFiles> {
 public:
+    explicit SoundFiles(platform::Runtime& runtime) : _runtime(runtime) {}
+
     // The sound of `path`: the one a medium holds already, else a new one,
     // which starts loading now.
     platform::SoundPtr sound(const std::string& path);
@@ -25,6 +27,7 @@ private:
         std::weak_ptr<platform::Sound> sound;
         std::optional<std::string> failure;
     };
+    platform::Runtime& _runtime;
     std::map<std::string, Entry> _files;
 };
 

@@ -7,10 +7,12 @@ namespace engine {
 
 using platform::Event;
 
-SoundPlayer::SoundPlayer() : _snd(std::make_shared<platform::Sound>(platform::Runtime::instance())) {}
+SoundPlayer::SoundPlayer(platform::Runtime& runtime)
+    : _runtime(runtime), _snd(std::make_shared<platform::Sound>(runtime)) {}
 
-std::shared_ptr<SoundPlayer> SoundPlayer::load(const std::string& file, const SoundFilesPtr& files) {
-    auto player = std::make_shared<SoundPlayer>();
+std::shared_ptr<SoundPlayer> SoundPlayer::load(platform::Runtime& runtime, const std::string& file,
+                                              const SoundFilesPtr& files) {
+    auto player = std::make_shared<SoundPlayer>(runtime);
     player->loadFile(file, files);
     return player;
 }
@@ -26,7 +28,7 @@ void SoundPlayer::loadFile(const std::string& file, const SoundFilesPtr& files) 
         return;
     }
     // A sound of its own: the player may have been cloned, sharing its sound.
-    _snd = std::make_shared<platform::Sound>(platform::Runtime::instance());
+    _snd = std::make_shared<platform::Sound>(_runtime);
     watchLoad();
     _snd->load(file);
 }
@@ -52,7 +54,7 @@ void SoundPlayer::watchLoad() {
         const std::string message = error ? error->text() : e.type();
         player->_failure = message;
         platform::trace("The sound could not be loaded: " + message, player->_soundUrl);
-        platform::Runtime::instance().diagnostics().show({"The sound could not be loaded", message, {}, {}});
+        player->_runtime.diagnostics().show({"The sound could not be loaded", message, {}, {}});
         // Passed on so that whoever waits for the load is not left hanging.
         platform::ErrorEvent failed(platform::ErrorEvent::IO_ERROR, message);
         player->dispatchEvent(failed);
@@ -60,7 +62,7 @@ void SoundPlayer::watchLoad() {
 }
 
 std::shared_ptr<SoundPlayer> SoundPlayer::clone() const {
-    auto copy = std::make_shared<SoundPlayer>();
+    auto copy = std::make_shared<SoundPlayer>(_runtime);
     copy->_soundUrl = _soundUrl;
     copy->_snd = _snd;
     return copy;

@@ -22,9 +22,10 @@ class SoundPlayer : public platform::EventDispatcher {
 public:
     // A player that keeps `file` and starts loading it at once (or shares
     // the sound of `files`, which loads it once for all its players).
-    static std::shared_ptr<SoundPlayer> load(const std::string& file, const SoundFilesPtr& files = nullptr);
+    static std::shared_ptr<SoundPlayer> load(platform::Runtime& runtime, const std::string& file,
+                                             const SoundFilesPtr& files = nullptr);
     // A player without a file (as a clone is made): its plays end at once.
-    SoundPlayer();
+    explicit SoundPlayer(platform::Runtime& runtime);
     // Starts loading `file` into a player made without a file. A play that
     // runs goes on to its end, so whoever waits for that end still hears it.
     // A sound of `files` that has loaded already is loaded() at once; one
@@ -62,6 +63,8 @@ private:
     void unwatchLoad();
     void onChannelEnd();
 
+    // Not owned: the runtime outlives every engine and player in it.
+    platform::Runtime& _runtime;
     std::string _soundUrl;
     platform::SoundChannelPtr _channel;
     double _volume = 1;

@@ -5,15 +5,14 @@
 #include "platform/core/display/MovieClip.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/services/PrintJob.h"
-#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
 
 namespace engine {
 
-PrintManager::PrintManager(const SecureSingleton* token) {
-    if (!token) throw GameEngineError("Use getInstance for PrintManager");
+PrintManager::PrintManager(const SecureSingleton* token, platform::Runtime* runtime) : _runtime(runtime) {
+    if (!token || !runtime) throw GameEngineError("Use getInstance for PrintManager");
 }
 
 namespace {
@@ -25,8 +24,9 @@ struct SessionPrintManager {
 std::shared_ptr<PrintManager> PrintManager::getInstance(platform::Runtime& runtime) {
     static const SecureSingleton token;
     return runtime.session()
-        .state<SessionPrintManager>([] {
-            return std::make_shared<SessionPrintManager>(SessionPrintManager{std::make_shared<PrintManager>(&token)});
+        .state<SessionPrintManager>([&runtime] {
+            return std::make_shared<SessionPrintManager>(
+                SessionPrintManager{std::make_shared<PrintManager>(&token, &runtime)});
         })
         .manager;
 }
@@ -63,7 +63,7 @@ void PrintManager::printExternalImageArray(const MediaImageBatch& batch) {
         if (media && media->image) page->addChild(media->image);
         holder->addChild(page);
     }
-    platform::PrintJob job(platform::Runtime::instance().services().printJobs());
+    platform::PrintJob job(_runtime->services().printJobs());
     if (job.start()) {
         for (int i = 0; i < holder->numChildren(); ++i) {
             auto page = holder->getChildAt(i);

@@ -21,8 +21,8 @@ class PrintManager {
 
 public:
     // Throws GameEngineError "Use getInstance for PrintManager" without the
-    // token, which only getInstance has.
-    explicit PrintManager(const SecureSingleton* token = nullptr);
+    // token, which only getInstance has; prints through `runtime`'s print jobs.
+    explicit PrintManager(const SecureSingleton* token = nullptr, platform::Runtime* runtime = nullptr);
 
     static std::shared_ptr<PrintManager> getInstance(platform::Runtime& runtime);
 
@@ -34,6 +34,8 @@ public:
     void printExternalImageArray(const MediaImageBatch& batch);
 
 private:
+    // Not owned: the runtime's session holds this manager.
+    platform::Runtime* _runtime = nullptr;
     // Weak: the print manager does not hold the display tree.
     std::weak_ptr<platform::DisplayObjectContainer> _stage;
     std::weak_ptr<platform::DisplayObjectContainer> _printableElementHolder;

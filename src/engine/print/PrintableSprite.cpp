@@ -10,8 +10,9 @@ namespace engine {
 
 using platform::DisplayObjectPtr;
 
-PrintableSprite::PrintableSprite(const DisplayObjectPtr& object, platform::ContainerPtr container)
-    : parentApp(std::move(container)) {
+PrintableSprite::PrintableSprite(platform::Runtime& runtime, const DisplayObjectPtr& object,
+                                 platform::ContainerPtr container)
+    : parentApp(std::move(container)), _runtime(runtime) {
     mcToPrint = platform::as<platform::MovieClip>(object);
     if (mcToPrint || !object) return;
     _wrapped = object;
@@ -49,7 +50,7 @@ void PrintableSprite::print() {
         return;
     }
 
-    platform::PrintJob job(platform::Runtime::instance().services().printJobs());
+    platform::PrintJob job(_runtime.services().printJobs());
     if (!job.start()) {
         putWrappedBack();
         return;

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace platform {
+class Runtime;
+}
+
 namespace engine {
 
 // Prints one display object centred on a white page, turned to the page's
@@ -15,7 +19,8 @@ public:
     // A clip is itself the clip printed; any other object is placed alone in
     // a new clip (its parent and depth recorded first) and goes back to its
     // place once print() returns.
-    PrintableSprite(const platform::DisplayObjectPtr& object, platform::ContainerPtr container);
+    PrintableSprite(platform::Runtime& runtime, const platform::DisplayObjectPtr& object,
+                    platform::ContainerPtr container);
 
     // One page through a print job. An object whose bounds are empty prints
     // nothing (the trace says why), and a refused job changes nothing.
@@ -32,6 +37,8 @@ public:
 private:
     void putWrappedBack();
 
+    // Not owned: the runtime outlives every display object in it.
+    platform::Runtime& _runtime;
     platform::DisplayObjectPtr _wrapped;
     std::weak_ptr<platform::DisplayObjectContainer> _wrappedParent;
     int _wrappedDepth = -1;

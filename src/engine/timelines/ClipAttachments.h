@@ -38,6 +38,9 @@ struct ClipActions {
     platform::EventHandler onRollOut;
     platform::EventHandler enterFrame;
     std::weak_ptr<platform::DisplayObject> detectZone;
+    // The stage a held piece listens to for its release (the one it was on
+    // when pressed).
+    std::weak_ptr<platform::Stage> heldOn;
 };
 
 // The named values that code attaches to a display clip and the engine reads.

@@ -32,20 +32,23 @@ MovieClipPtr childClip(const MovieClipPtr& parent, const std::string& name) {
 }
 } // namespace
 
-std::shared_ptr<TimelineLinear> TimelineLinear::create(const MovieClipPtr& clip, const std::shared_ptr<Engine>& engine,
+std::shared_ptr<TimelineLinear> TimelineLinear::create(platform::Runtime& runtime, const MovieClipPtr& clip,
+                                                       const std::shared_ptr<Engine>& engine,
                                                        const std::shared_ptr<StoryLogic>& logic,
                                                        TimelineManagerPtr manager,
                                                        std::optional<LabelsCallback> labelsCallback) {
-    auto made = std::make_shared<TimelineLinear>(Passkey{}, clip, engine, logic, std::move(manager),
+    auto made = std::make_shared<TimelineLinear>(Passkey{}, runtime, clip, engine, logic, std::move(manager),
                                                  std::move(labelsCallback));
     made->bind();
     return made;
 }
 
-TimelineLinear::TimelineLinear(Passkey key, const MovieClipPtr& clip, const std::shared_ptr<Engine>& engine,
+TimelineLinear::TimelineLinear(Passkey key, platform::Runtime& runtime, const MovieClipPtr& clip,
+                               const std::shared_ptr<Engine>& engine,
                                const std::shared_ptr<StoryLogic>& logic, TimelineManagerPtr manager,
                                std::optional<LabelsCallback> labelsCallback)
     : Timeline(key, clip, std::move(manager), engine),
+      _runtime(runtime),
       _labelsCallback(std::move(labelsCallback)),
       _levelFunction(logic) {}
 
@@ -156,8 +159,9 @@ void TimelineLinear::GotoAndPlayUntil(PlayUntilOptions options) {
     const MovieClipPtr target = plan.target;
 
     auto missingStop = [&](const std::string& label) {
-        platform::Runtime::instance().diagnostics().report("TimelineLinear", "the clip " + GlobalesFunctions::parentsByPoints(target) +
-                                                    " has no label " + label + ": the step cannot stop there");
+        const std::string what =
+            "the clip " + GlobalesFunctions::parentsByPoints(target) + " has no label " + label + ": the step cannot stop there";
+        _runtime.diagnostics().report("TimelineLinear", what);
     };
     if (p->labelStop) {
         if (const auto* name = std::get_if<std::string>(&*p->labelStop)) {

@@ -30,11 +30,13 @@ public:
     static constexpr const char* PRIO_ANIM = "prioAnim";
 
     // Without a table (nullopt) the sequencer only brings the clip to each
-    // stop label; the logic moves on.
-    static std::shared_ptr<TimelineLinear> create(const platform::MovieClipPtr& clip, const std::shared_ptr<Engine>& engine,
+    // stop label; the logic moves on. `runtime` hears what the data lacks.
+    static std::shared_ptr<TimelineLinear> create(platform::Runtime& runtime, const platform::MovieClipPtr& clip,
+                                                  const std::shared_ptr<Engine>& engine,
                                                   const std::shared_ptr<StoryLogic>& logic, TimelineManagerPtr manager,
                                                   std::optional<LabelsCallback> labelsCallback = std::nullopt);
-    TimelineLinear(Passkey, const platform::MovieClipPtr& clip, const std::shared_ptr<Engine>& engine,
+    TimelineLinear(Passkey, platform::Runtime& runtime, const platform::MovieClipPtr& clip,
+                   const std::shared_ptr<Engine>& engine,
                    const std::shared_ptr<StoryLogic>& logic, TimelineManagerPtr manager,
                    std::optional<LabelsCallback> labelsCallback);
 
@@ -73,6 +75,8 @@ public:
     std::string toString() const override { return "[object TimelineLinear]"; }
 
 private:
+    // Not owned: the runtime outlives every engine and sequencer in it.
+    platform::Runtime& _runtime;
     // The end action handed to the comment, WAIT child or anim of the current
     // step: it moves the story on only while that step is still the current
     // one, so an earlier step that ends late cannot advance it a second time.

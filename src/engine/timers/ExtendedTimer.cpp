@@ -1,6 +1,5 @@
 #include "engine/timers/ExtendedTimer.h"
 
-#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <algorithm>
@@ -21,7 +20,7 @@ ExtendedTimer::ExtendedTimer(double delay, int repeatCount) : platform::Timer(de
         false, std::numeric_limits<int>::max());
 }
 
-double ExtendedTimer::now() { return platform::Runtime::instance().now(); }
+double ExtendedTimer::now() { return clockNow(); }
 
 void ExtendedTimer::start() {
     if (!countLeft()) return;

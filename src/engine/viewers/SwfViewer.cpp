@@ -33,7 +33,7 @@ void SwfViewer::applyVolume() {
 }
 
 void SwfViewer::clear() {
-    platform::trace("clear", platform::Runtime::instance().getTimer());
+    platform::trace("clear", _runtime.getTimer());
     try {
         stop();
         auto loader = loaderOf(_media);
@@ -57,7 +57,7 @@ void SwfViewer::init() {
     auto parent = zone->parent();
     if (!parent) return;
     platform::trace(zone->width(), zone->height(), loader, _media->swf ? platform::Value(_media->swf) : platform::Value::null(),
-                    _media->id, zone->name(), platform::Runtime::instance().getTimer());
+                    _media->id, zone->name(), _runtime.getTimer());
     parent->addChild(loader);
     loader->setX(zone->x());
     loader->setY(zone->y());

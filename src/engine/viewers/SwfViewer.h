@@ -15,6 +15,9 @@ public:
     // Sent when play() shows the movie.
     static constexpr const char* SHOWN = "shown";
 
+    // A viewer of movies of an engine playing in `runtime`.
+    explicit SwfViewer(platform::Runtime& runtime) : _runtime(runtime) {}
+
     // Placed by the caller in the display tree: where the movie shows, and its mask.
     platform::DisplayObjectPtr zone;
 
@@ -39,6 +42,8 @@ public:
     std::string toString() const override { return "[object SwfViewer]"; }
 
 private:
+    // Not owned: the runtime outlives every engine and viewer in it.
+    platform::Runtime& _runtime;
     platform::MovieClipPtr root() const;
     void applyVolume();
     void watch();

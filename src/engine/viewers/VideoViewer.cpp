@@ -7,8 +7,8 @@ namespace engine {
 
 using platform::NetStatusEvent;
 
-std::shared_ptr<VideoViewer> VideoViewer::create() {
-    auto viewer = std::make_shared<VideoViewer>(Passkey{});
+std::shared_ptr<VideoViewer> VideoViewer::create(platform::Runtime& runtime) {
+    auto viewer = std::make_shared<VideoViewer>(Passkey{}, runtime);
     viewer->connect();
     return viewer;
 }
@@ -17,7 +17,7 @@ void VideoViewer::connect() {
     // Files play without a server: the connection succeeds at once and the
     // stream is there before the display is attached.
     platform::trace("netStatusHandler", "NetConnection.Connect.Success");
-    _stream = std::make_shared<platform::VideoStream>(platform::Runtime::instance());
+    _stream = std::make_shared<platform::VideoStream>(_runtime);
     std::weak_ptr<VideoViewer> weak = self<VideoViewer>();
     _stream->on(NetStatusEvent::NET_STATUS, [weak](platform::Event& e) {
         auto viewer = weak.lock();

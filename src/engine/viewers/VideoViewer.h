@@ -22,8 +22,8 @@ class VideoViewer : public platform::EventDispatcher {
 public:
     static constexpr const char* SHOWN = "shown";
 
-    static std::shared_ptr<VideoViewer> create();
-    explicit VideoViewer(Passkey) {}
+    static std::shared_ptr<VideoViewer> create(platform::Runtime& runtime);
+    VideoViewer(Passkey, platform::Runtime& runtime) : _runtime(runtime) {}
 
     void clear();
     void setVideoUrl(std::string url);
@@ -53,6 +53,8 @@ public:
     std::string toString() const override { return "[object VideoViewer]"; }
 
 private:
+    // Not owned: the runtime outlives every engine and viewer in it.
+    platform::Runtime& _runtime;
     void connect();
     void netStatusHandler(platform::NetStatusEvent& e);
     void bufferWatch(platform::NetStatusEvent& e);

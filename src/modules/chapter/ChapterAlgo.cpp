@@ -79,7 +79,7 @@ bool ChapterAlgo::gameClipsThere(const std::vector<std::string>& names, const st
                                  const std::string& goOn) {
     const auto missing = std::find_if(names.begin(), names.end(), [&](const auto& n) { return !gameClip(n); });
     if (missing == names.end()) return true;
-    platform::Runtime::instance().diagnostics().report(_engine->config()->moduleName, "the main clip has no clip " + *missing + " at label " +
+    _engine->runtime().diagnostics().report(_engine->config()->moduleName, "the main clip has no clip " + *missing + " at label " +
                                                              label + ": the game is left out, the story goes on at " +
                                                              goOn);
     if (engine::Timeline::hasLabel(mainTimeline, goOn))

@@ -32,7 +32,7 @@ void StoryFrame::construct() {
     if (!_shape.mainLayer)
         if (auto app = config->APP.lock(); app && config->scene) app->addChild(config->scene);
     _timelineManager = std::make_shared<engine::TimelineManager>();
-    _timeline_ = engine::TimelineLinear::create(mainTimeline, _engine, shared_from_this(), _timelineManager,
+    _timeline_ = engine::TimelineLinear::create(_engine->runtime(), mainTimeline, _engine, shared_from_this(), _timelineManager,
                                                 labelsCallback);
     addParts();
     const auto& labels = mainTimeline->currentLabels();

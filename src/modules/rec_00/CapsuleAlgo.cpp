@@ -90,7 +90,7 @@ void CapsuleAlgo::label_00() {
     // click catcher covers the page (the data file says which comments
     // leave the page free).
     if (auto book = childClip(mainTimeline, "FOND")) armButton(book, handler(&CapsuleAlgo::pressBook));
-    if (auto& welcome = platform::Runtime::instance().session().state<WelcomeSaid>(); !welcome.played) {
+    if (auto& welcome = _engine->runtime().session().state<WelcomeSaid>(); !welcome.played) {
         welcome.played = true;
         playWelcome();
     } else {

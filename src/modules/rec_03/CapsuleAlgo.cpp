@@ -49,7 +49,7 @@ void CapsuleAlgo::labelATTENTE() {
     if (!gameClipsThere(needed, "ATTENTE", AFTER_GAME)) return;
     if (!KZ) KZ = std::make_shared<engine::InteractiveMovie>(gameClip("KZ"), _timelineManager);
 
-    gSacGagnant = drawWinningSack(platform::Runtime::instance().session().randomSource());
+    gSacGagnant = drawWinningSack(_engine->runtime().session().randomSource());
     platform::trace("gSacGagnant " + gSacGagnant);
     for (int n = 1; n <= NB_SACS; ++n) {
         auto sack = gameClip(sacName(n));

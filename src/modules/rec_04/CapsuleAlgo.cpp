@@ -70,7 +70,7 @@ void CapsuleAlgo::labelWAIT_DEPART() {
     // The departure clip lives on this label's frame; the sequencer then
     // plays it, or goes on at once without it.
     if (!gameClip("DEPART"))
-        platform::Runtime::instance().diagnostics().report(_engine->config()->moduleName,
+        _engine->runtime().diagnostics().report(_engine->config()->moduleName,
                               std::string("the main clip has no clip DEPART at label ") + DEPART +
                                   ": the story goes on at the next label");
 }

@@ -55,7 +55,7 @@ void CapsuleAlgo::label_22() {
     if (gameClip("anim") || gameClip("anim_")) return;
     // Only the anim's end would move the story on here: without it the
     // comment's end does.
-    platform::Runtime::instance().diagnostics().report(_engine->config()->moduleName,
+    _engine->runtime().diagnostics().report(_engine->config()->moduleName,
                           "the main clip has no clip anim at label _22: the story goes on at the end of comment 22");
     playComment("22", nextLabelAtEnd());
 }

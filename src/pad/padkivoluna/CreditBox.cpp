@@ -106,7 +106,9 @@ std::string CreditBox::creditsPath() const {
 void CreditBox::creditsGet() {
     const std::uint64_t generation = ++_generation;
     std::weak_ptr<CreditBox> weak = self<CreditBox>();
-    _loader = std::make_shared<engine::LoadConfigXML>(creditsPath());
+    auto owner = _engine.lock();
+    if (!owner) return; // the pad's engine is gone, and with it the pad
+    _loader = std::make_shared<engine::LoadConfigXML>(owner->runtime(), creditsPath());
     _loader->execute([weak, generation] {
         if (auto box = weak.lock()) box->creditsArrived(generation);
     });

@@ -20,8 +20,8 @@ bool digitAt(const std::string& s, std::size_t i) { return i < s.size() && std::
 bool lowerAt(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= 'a' && s[i] <= 'z'; }
 
 // The OS code the newsletter service is told: the profile's own platform.
-std::shared_ptr<OsType> osTypeOfDevice() {
-    std::string os = MobileUtils::os();
+std::shared_ptr<OsType> osTypeOfDevice(const DeviceProfile& device) {
+    std::string os = MobileUtils::os(device);
     if (os == MobileUtils::ANDROID) return std::make_shared<OsType>(OsType::ANDROID);
     if (os == MobileUtils::IOS) return std::make_shared<OsType>(OsType::IOS);
     return std::make_shared<OsType>(os);
@@ -42,18 +42,18 @@ std::optional<std::string> editionLanguageOf(const std::string& id) {
     return std::nullopt;
 }
 
-const std::string& CorvaneLibProjectConfig::appID() {
-    if (!_appID) _appID = Runtime::instance().deviceProfile().applicationId;
+const std::string& CorvaneLibProjectConfig::appID(const Runtime& runtime) {
+    if (!_appID) _appID = runtime.deviceProfile().applicationId;
     return *_appID;
 }
 
-std::string CorvaneLibProjectConfig::cleanAppID() {
-    const std::string& id = appID();
+std::string CorvaneLibProjectConfig::cleanAppID(const Runtime& runtime) {
+    const std::string& id = appID(runtime);
     return id.substr(0, id.find(".debug"));
 }
 
-std::optional<std::string> CorvaneLibProjectConfig::appLocale() {
-    if (!_appLocale) _appLocale = editionLanguageOf(appID());
+std::optional<std::string> CorvaneLibProjectConfig::appLocale(const Runtime& runtime) {
+    if (!_appLocale) _appLocale = editionLanguageOf(appID(runtime));
     return _appLocale;
 }
 
@@ -62,45 +62,45 @@ void CorvaneLibProjectConfig::forgetHeldValues() {
     _appLocale.reset();
 }
 
-bool CorvaneLibProjectConfig::initCorvaneLib(const StagePtr& stage) {
+bool CorvaneLibProjectConfig::initCorvaneLib(Runtime& runtime, const StagePtr& stage) {
     if (!MobileUtils::stage()) MobileUtils::setStage(stage);
     bool urlsReady = true;
     try {
-        initUrls();
+        initUrls(runtime);
     } catch (const std::exception& e) {
-        Runtime::instance().diagnostics().report("initCorvaneLib", e.what());
+        runtime.diagnostics().report("initCorvaneLib", e.what());
         urlsReady = false;
     }
-    initParentalGate();
+    initParentalGate(runtime);
     return urlsReady;
 }
 
-void CorvaneLibProjectConfig::initUrls() {
-    const DeviceProfile& device = Runtime::instance().deviceProfile();
-    auto params = std::make_shared<UrlLibParams>();
-    params->setAppId(cleanAppID());
+void CorvaneLibProjectConfig::initUrls(Runtime& runtime) {
+    const DeviceProfile& device = runtime.deviceProfile();
+    auto params = std::make_shared<UrlLibParams>(device.applicationId);
+    params->setAppId(cleanAppID(runtime));
     params->setEditeur(std::make_shared<EditeurType>(EditeurType::VERBEL));
-    params->setMarket(std::make_shared<MarketType>(MobileUtils::isIOS() ? MarketType::APPLE_APP_STORE
+    params->setMarket(std::make_shared<MarketType>(MobileUtils::isIOS(device) ? MarketType::APPLE_APP_STORE
                                                                         : MarketType::GOOGLE_PLAY));
     params->setPurchaseVersion(std::make_shared<PurchaseVersionType>(PurchaseVersionType::FULL));
     params->setAppLang(std::string("en_US"));
     params->setDeviceLang(device.language);
-    params->setDeviceType(std::make_shared<DeviceType>(MobileUtils::isTablet() ? DeviceType::TABLET : DeviceType::PHONE));
-    params->setOs(osTypeOfDevice());
+    params->setDeviceType(std::make_shared<DeviceType>(MobileUtils::isTablet(device) ? DeviceType::TABLET : DeviceType::PHONE));
+    params->setOs(osTypeOfDevice(device));
     params->setOsVersion(device.version);
-    _corvane(Runtime::instance())->urlLib()->init(params);
+    _corvane(runtime)->urlLib()->init(params);
 }
 
-void CorvaneLibProjectConfig::initParentalGate() {
+void CorvaneLibProjectConfig::initParentalGate(Runtime& runtime) {
     std::optional<std::string> message;
     try {
-        message = StringBundle::load(Runtime::instance().files(), BUNDLE, BUNDLE_LOCALE).getString("parental_gate_message");
+        message = StringBundle::load(runtime.files(), BUNDLE, BUNDLE_LOCALE).getString("parental_gate_message");
     } catch (const std::exception& e) {
-        Runtime::instance().diagnostics().report("initParentalGate", e.what());
+        runtime.diagnostics().report("initParentalGate", e.what());
     }
     auto params = std::make_shared<ParentalGateParams>(MobileUtils::stage(), message, PARENTAL_GATE_DURATION);
     params->setEnabledOnAndroid(true);
-    _corvane(Runtime::instance())->parentalGate()->init(params);
+    _corvane(runtime)->parentalGate()->init(params);
 }
 
 } // namespace supportlib

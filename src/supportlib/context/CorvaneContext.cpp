@@ -8,12 +8,16 @@ namespace supportlib {
 
 namespace {
 struct SessionContext {
-    ICorvaneContextPtr context = std::make_shared<CorvaneContext>();
+    ICorvaneContextPtr context;
 };
 } // namespace
 
 const ICorvaneContextPtr& _corvane(platform::Runtime& runtime) {
-    return runtime.session().state<SessionContext>().context;
+    return runtime.session()
+        .state<SessionContext>([&runtime] {
+            return std::make_shared<SessionContext>(SessionContext{std::make_shared<CorvaneContext>(runtime)});
+        })
+        .context;
 }
 
 void CorvaneContext::dispose() {
@@ -29,7 +33,7 @@ const ICorvaneUrlLibPtr& CorvaneContext::urlLib() {
 }
 
 const IParentalGatePtr& CorvaneContext::parentalGate() {
-    if (!_parentalGate) _parentalGate = std::make_shared<ParentalGate>();
+    if (!_parentalGate) _parentalGate = std::make_shared<ParentalGate>(_runtime);
     return _parentalGate;
 }
 

@@ -7,6 +7,8 @@ namespace supportlib {
 // parameter set, a default gate) and held until dispose.
 class CorvaneContext : public ICorvaneContext {
 public:
+    // The services of a run in `runtime`.
+    explicit CorvaneContext(platform::Runtime& runtime) : _runtime(runtime) {}
     // Disposes of both services and drops them; the next reads make new ones.
     void dispose() override;
     const ICorvaneUrlLibPtr& urlLib() override;
@@ -19,6 +21,8 @@ public:
     }
 
 private:
+    // Not owned: the runtime's session holds this context.
+    platform::Runtime& _runtime;
     ICorvaneUrlLibPtr _urlLib;
     IParentalGatePtr _parentalGate;
 };

@@ -7,10 +7,15 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace supportlib {
 
-// Makes the view a gate shows (the view "class" of the parameter set).
-using ParentalGateViewFactory = std::function<IParentalGateViewPtr()>;
+// Makes the view a gate shows (the view "class" of the parameter set), in the
+// runtime the gate was handed.
+using ParentalGateViewFactory = std::function<IParentalGateViewPtr(platform::Runtime&)>;
 
 class IParentalGateParams {
 public:

@@ -25,7 +25,7 @@ void ParentalGate::init(const IParentalGateParamsPtr& params) {
 
 void ParentalGate::show(Callback success, Callback failure) {
     if (!_params) throw std::logic_error("ParentalGate: show before init");
-    if (!_params->enabledOnAndroid() && MobileUtils::os() == MobileUtils::ANDROID) {
+    if (!_params->enabledOnAndroid() && MobileUtils::os(_runtime.deviceProfile()) == MobileUtils::ANDROID) {
         if (success) success();
         return;
     }
@@ -74,10 +74,10 @@ void ParentalGate::hideView() {
 }
 
 double ParentalGate::getViewScaleFactor() const {
-    return Runtime::instance().deviceProfile().fullScreenHeight / 768.0;
+    return _runtime.deviceProfile().fullScreenHeight / 768.0;
 }
 
-IParentalGateViewPtr ParentalGate::createView() { return _params->viewClass()(); }
+IParentalGateViewPtr ParentalGate::createView() { return _params->viewClass()(_runtime); }
 
 void ParentalGate::onUpdateView() {
     if (!_pressArmed) {
@@ -89,7 +89,7 @@ void ParentalGate::onUpdateView() {
     auto stage = _stage.lock();
     // A release the gate never heard of: the press is over.
     if (!stage || !stage->pointerDown()) return userInteractionEnded();
-    int elapsed = Runtime::instance().getTimer() - _startTime;
+    int elapsed = _runtime.getTimer() - _startTime;
     int total = static_cast<int>(std::trunc(1000 * _params->duration()));
     if (elapsed < total)
         _view->updateVisuals(elapsed, total);
@@ -98,7 +98,7 @@ void ParentalGate::onUpdateView() {
 }
 
 void ParentalGate::onMouseDown() {
-    _startTime = Runtime::instance().getTimer();
+    _startTime = _runtime.getTimer();
     listen(MouseEvent::MOUSE_UP, _upHandler, &ParentalGate::onMouseUp);
     listen(Event::DEACTIVATE, _deactivateHandler, &ParentalGate::onMouseUp);
     listen(Event::MOUSE_LEAVE, _leaveHandler, &ParentalGate::onMouseUp);

@@ -7,6 +7,10 @@
 #include <memory>
 #include <utility>
 
+namespace platform {
+class Runtime;
+}
+
 namespace supportlib {
 
 // Shows its view over the whole stage and passes only a press held for the
@@ -27,6 +31,8 @@ public:
         return TokenUtil::replaceTokens(text, values, missing, pattern);
     }
 
+    // A gate shown on the stage of its parameters, in `runtime`.
+    explicit ParentalGate(platform::Runtime& runtime) : _runtime(runtime) {}
     ~ParentalGate() override;
 
     // Stores the set and hands its stage to MobileUtils.
@@ -57,6 +63,8 @@ private:
     // Every stage listener the gate may hold, by event type.
     std::array<std::pair<const char*, platform::EventHandler*>, 5> slots();
 
+    // Not owned: the runtime's session holds the gate.
+    platform::Runtime& _runtime;
     IParentalGateParamsPtr _params;
     Callback _success, _failure;
     IParentalGateViewPtr _view;

@@ -7,7 +7,7 @@
 namespace supportlib {
 
 namespace {
-IParentalGateViewPtr makeDefaultView() { return std::make_shared<ParentalGateView>(); }
+IParentalGateViewPtr makeDefaultView(platform::Runtime& runtime) { return std::make_shared<ParentalGateView>(runtime); }
 } // namespace
 
 ParentalGateParams::ParentalGateParams(const platform::StagePtr& stage, const std::optional<std::string>& text,

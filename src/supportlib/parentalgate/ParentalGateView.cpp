@@ -18,7 +18,7 @@ double nearest(double v) { return std::floor(v + 0.5); }
 ShapePtr makeShape() { return std::make_shared<Shape>(); }
 } // namespace
 
-ParentalGateView::ParentalGateView() {
+ParentalGateView::ParentalGateView(platform::Runtime& runtime) : _runtime(runtime) {
     // The whole view is one pointer target: a press anywhere is the gate's.
     setMouseChildren(false);
 }
@@ -68,7 +68,7 @@ void ParentalGateView::construct() {
 
 void ParentalGateView::setupTextField() {
     // The view carries its font: a free family stands in for the original.
-    FontService& fonts = Runtime::instance().services().fonts();
+    FontService& fonts = _runtime.services().fonts();
     if (!fonts.isRegistered(FONT_NAME)) fonts.registerFont(FontDescription{FONT_NAME, "DejaVu Sans", "fonts-dejavu-core"});
     _message = std::make_shared<TextField>();
     _message->setBoxSize(nearest(0.5 * internalStageWidth()), 100);

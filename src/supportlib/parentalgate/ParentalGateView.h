@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace platform {
+class Runtime;
+}
+
 namespace supportlib {
 
 // The gate's view: one pointer target over the whole stage holding, bottom to
@@ -24,7 +28,7 @@ public:
     // The view's own font, drawn with a free family.
     static constexpr const char* FONT_NAME = "pg BariolReg";
 
-    ParentalGateView();
+    explicit ParentalGateView(platform::Runtime& runtime);
 
     void dispose() override;
     void init(const std::shared_ptr<platform::DisplayObjectContainer>& container, double scale = 1) override;
@@ -53,6 +57,8 @@ protected:
     int internalStageHeight() const;
 
 private:
+    // Not owned: the runtime outlives every display object in it.
+    platform::Runtime& _runtime;
     std::weak_ptr<platform::DisplayObjectContainer> _container;
     double _scale = 1;
     platform::ShapePtr _background, _panel, _ring, _disc;

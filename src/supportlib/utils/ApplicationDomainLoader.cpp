@@ -36,12 +36,12 @@ void ApplicationDomainLoader::load(const std::string& path) {
     if (hasScheme(path)) return refuse("refused address \"" + path + "\": only the app's own files are loaded");
     std::string ext = lowerExtension(path);
     if (ext == ".movie") {
-        _movie = std::make_shared<MovieLoader>(Runtime::instance());
+        _movie = std::make_shared<MovieLoader>(_runtime);
         forward(*_movie);
         addChild(_movie);
         _movie->load(path);
     } else if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") {
-        _image = std::make_shared<ImageLoader>(Runtime::instance());
+        _image = std::make_shared<ImageLoader>(_runtime);
         forward(*_image);
         addChild(_image);
         _image->load(path);
@@ -85,7 +85,7 @@ void ApplicationDomainLoader::refuse(const std::string& why) {
     std::weak_ptr<ApplicationDomainLoader> weak = std::static_pointer_cast<ApplicationDomainLoader>(shared_from_this());
     unsigned sequence = _sequence;
     // Reported on the frame loop, as every load outcome is.
-    Runtime::instance().post([weak, sequence, why] {
+    _runtime.post([weak, sequence, why] {
         auto self = weak.lock();
         if (!self || self->_sequence != sequence) return;
         ErrorEvent e(ErrorEvent::IO_ERROR, why);

@@ -17,6 +17,9 @@ namespace supportlib {
 // read from a cache, so no query is appended to defeat one.
 class ApplicationDomainLoader : public platform::DisplayObjectContainer {
 public:
+    // A loader reading through `runtime`'s content files.
+    explicit ApplicationDomainLoader(platform::Runtime& runtime) : _runtime(runtime) {}
+
     void load(const std::string& path);
     void unload();
 
@@ -30,6 +33,8 @@ private:
     void forward(platform::EventDispatcher& inner);
     void refuse(const std::string& why);
 
+    // Not owned: the runtime outlives every display object in it.
+    platform::Runtime& _runtime;
     std::string _path;
     platform::MovieLoaderPtr _movie;
     platform::ImageLoaderPtr _image;

@@ -1,7 +1,5 @@
 #include "supportlib/utils/MobileUtils.h"
 
-#include "platform/core/runtime/Runtime.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,29 +9,27 @@ namespace supportlib {
 
 using platform::DeviceProfile;
 
-const DeviceProfile& MobileUtils::profile() { return platform::Runtime::instance().deviceProfile(); }
-
-std::string MobileUtils::os() {
-    std::string word = profile().platformWord();
+std::string MobileUtils::os(const DeviceProfile& device) {
+    std::string word = device.platformWord();
     if (word == "AND") return OS_ANDROID;
     if (word == "IOS") return OS_IOS;
     if (word == "QNX") return OS_BLACKBERRY;
     return OS_DESKTOP;
 }
 
-bool MobileUtils::isMobile() {
-    std::string word = profile().platformWord();
+bool MobileUtils::isMobile(const DeviceProfile& device) {
+    std::string word = device.platformWord();
     return word == "AND" || word == "IOS" || word == "QNX";
 }
 
-bool MobileUtils::isTablet() {
-    if (_tablet < 0) _tablet = getScreenDiagonal() > TABLET_DIAGONAL_THRESHOLD ? 1 : 0;
+bool MobileUtils::isTablet(const DeviceProfile& device) {
+    if (_tablet < 0) _tablet = getScreenDiagonal(device) > TABLET_DIAGONAL_THRESHOLD ? 1 : 0;
     return _tablet == 1;
 }
 
-double MobileUtils::getScreenDiagonal() {
+double MobileUtils::getScreenDiagonal(const DeviceProfile& device) {
     if (!stage()) throw std::logic_error("You need to set the stage first");
-    const DeviceProfile& p = profile();
+    const DeviceProfile& p = device;
     // A dpi of 0 would make every screen infinitely large, and so a tablet.
     if (!(p.dpi > 0) || !std::isfinite(p.dpi))
         throw std::runtime_error("the device profile \"" + p.name + "\" has no usable screen density");
@@ -41,10 +37,10 @@ double MobileUtils::getScreenDiagonal() {
     return std::sqrt(w * w + h * h);
 }
 
-std::string MobileUtils::getDeviceType() {
-    std::string system = os();
+std::string MobileUtils::getDeviceType(const DeviceProfile& device) {
+    std::string system = os(device);
     if (system == OS_IOS) {
-        const DeviceProfile& p = profile();
+        const DeviceProfile& p = device;
         int a = std::min(p.resolutionX, p.resolutionY), b = std::max(p.resolutionX, p.resolutionY);
         std::string pair = std::to_string(a) + " " + std::to_string(b);
         if (pair == "768 1024") return DEVICE_IPAD;
@@ -52,12 +48,12 @@ std::string MobileUtils::getDeviceType() {
         if (pair == "640 960") return DEVICE_IPHONE4;
         return DEVICE_OTHER;
     }
-    if (system == OS_ANDROID) return isTablet() ? DEVICE_ANDROID_TABLET : DEVICE_ANDROID_PHONE;
+    if (system == OS_ANDROID) return isTablet(device) ? DEVICE_ANDROID_TABLET : DEVICE_ANDROID_PHONE;
     return DEVICE_OTHER;
 }
 
-bool MobileUtils::isSimulator() {
-    std::string d = profile().osDescription;
+bool MobileUtils::isSimulator(const DeviceProfile& device) {
+    std::string d = device.osDescription;
     for (char& c : d) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool simulator = false;
     if (d.find("iphone") != std::string::npos) simulator = false;

@@ -8,8 +8,8 @@
 namespace supportlib {
 
 // Which device the app runs on: operating system, tablet or phone, device
-// kind. Everything comes from the runtime's device profile. Static members
-// only.
+// kind. Everything comes from the device profile the caller hands in (its
+// runtime's). Static members only.
 class MobileUtils {
 public:
     MobileUtils() = delete;
@@ -37,24 +37,23 @@ public:
     static void setStage(const platform::StagePtr& s) { _stage = s; }
 
     // "ANDROID", "IOS", "BLACKBERRY" or "DESKTOP", from the runtime version's first word.
-    static std::string os();
-    static bool isIOS() { return os() == IOS; }
-    static bool isMobile();
+    static std::string os(const platform::DeviceProfile& device);
+    static bool isIOS(const platform::DeviceProfile& device) { return os(device) == IOS; }
+    static bool isMobile(const platform::DeviceProfile& device);
     // Decided at the first successful read and held for the run.
-    static bool isTablet();
+    static bool isTablet(const platform::DeviceProfile& device);
     // Inches, from the profile's dpi and the full-screen size. Throws
     // std::logic_error "You need to set the stage first" without a stage,
     // and std::runtime_error when the profile's dpi is not above 0.
-    static double getScreenDiagonal();
-    static std::string getDeviceType();
+    static double getScreenDiagonal(const platform::DeviceProfile& device);
+    static std::string getDeviceType(const platform::DeviceProfile& device);
     // Whether the OS description names a desktop system (a simulator).
-    static bool isSimulator();
+    static bool isSimulator(const platform::DeviceProfile& device);
 
     // Forgets the held tablet answer (tests start each case afresh).
     static void forgetTabletAnswer() { _tablet = -1; }
 
 private:
-    static const platform::DeviceProfile& profile();
     static inline std::weak_ptr<platform::Stage> _stage;
     static inline int _tablet = -1; // -1 not yet known, 1 tablet, 0 phone
 };

@@ -29,13 +29,13 @@ std::string number(double v) { return platform::Value(v).toText(); }
 
 } // namespace
 
-std::shared_ptr<Stats> Stats::create() {
-    auto stats = std::make_shared<Stats>(Passkey{});
+std::shared_ptr<Stats> Stats::create(platform::Runtime& runtime) {
+    auto stats = std::make_shared<Stats>(Passkey{}, runtime);
     stats->build();
     return stats;
 }
 
-Stats::Stats(Passkey) {}
+Stats::Stats(Passkey, platform::Runtime& runtime) : _runtime(runtime) {}
 
 void Stats::build() {
     mem_max = 0;
@@ -71,11 +71,11 @@ void Stats::build() {
     });
 }
 
-void Stats::setStats() {
+void Stats::setStats(platform::Runtime& runtime) {
     if (!showStats) return;
     auto parent = _parent.lock();
     if (!_instance) {
-        _instance = create();
+        _instance = create(runtime);
         if (parent) parent->addChild(_instance);
     }
     if (parent && _instance->parent() == parent) parent->setChildIndex(_instance, parent->numChildren() - 1);
@@ -105,7 +105,7 @@ void Stats::removedFromStage() {
 }
 
 void Stats::enterFrame() {
-    auto& runtime = platform::Runtime::instance();
+    auto& runtime = _runtime;
     const double rate = runtime.stage()->frameRate();
     timer = runtime.getTimer();
     if (timer - 1000 > ms_prev) {
@@ -126,7 +126,7 @@ void Stats::enterFrame() {
 }
 
 void Stats::click(platform::MouseEvent& e) {
-    auto& stage = *platform::Runtime::instance().stage();
+    auto& stage = *_runtime.stage();
     const double rate = stage.frameRate() + (e.localY() / HEIGHT > 0.5 ? -1 : 1);
     stage.setFrameRate(rate);
     setLine("fps", "FPS: " + number(double(fps)) + " / " + number(rate));

@@ -11,6 +11,10 @@
 #include <optional>
 #include <string>
 
+namespace platform {
+class Runtime;
+}
+
 namespace tools {
 
 // The colours of the overlay, 0xRRGGBB.
@@ -38,12 +42,13 @@ public:
     static constexpr int WIDTH = 70;
     static constexpr int HEIGHT = 50;
 
-    static std::shared_ptr<Stats> create();
-    explicit Stats(Passkey);
+    // An overlay on `runtime`'s clock, stage and device.
+    static std::shared_ptr<Stats> create(platform::Runtime& runtime);
+    Stats(Passkey, platform::Runtime& runtime);
 
     // When showStats is on: makes the one overlay on the first call, adds it
     // to _parent and keeps it on top of _parent's children.
-    static void setStats();
+    static void setStats(platform::Runtime& runtime);
     static std::shared_ptr<Stats> _instance;
     static bool showStats;
     static std::weak_ptr<platform::DisplayObjectContainer> _parent;
@@ -79,6 +84,8 @@ private:
     // The markup record as the text field's HTML, each line in its style.
     void refreshText();
 
+    // Not owned: the runtime outlives every display object in it.
+    platform::Runtime& _runtime;
     platform::EventHandler _clickHandler, _frameHandler;
 };
 

@@ -140,6 +140,41 @@ TEST(DataFiles, BadFilesGiveAnErrorNamingTheFileAndTheProblem) {
     EXPECT_NE(outside.error.find("../host/config.xml"), std::string::npos) << outside.error;
 }
 
+// A number of a module data file that is none used to be read as not-a-number
+// silently; the file is still read (the value stays not-a-number where it is
+// used), and the first such number is given with its place, to be reported.
+TEST(DataFiles, ANumberThatIsNoneIsGivenWithItsPlace) {
+    const struct {
+        const char* xml;
+        const char* problem; // empty: none
+    } cases[] = {
+        {R"(<VerbelWeb><BackOffice><ModuleInfo id="M" width="800" height=" 600 "/></BackOffice></VerbelWeb>)", ""},
+        {R"(<VerbelWeb><BackOffice><ModuleInfo id="M" width=""/></BackOffice></VerbelWeb>)", ""},
+        {R"(<VerbelWeb><BackOffice><ModuleInfo id="M" width="-1e309"/></BackOffice></VerbelWeb>)",
+         "line 1, column 24: <ModuleInfo> width \"-1e309\" is not a number"},
+        {"<VerbelWeb>\n<BackOffice>\n  <ModuleInfo id=\"M\" height=\"1e309\"/></BackOffice></VerbelWeb>",
+         "line 3, column 3: <ModuleInfo> height \"1e309\" is not a number"},
+        {R"(<VerbelWeb><Resources><ResourcesZip><Resource id="A" src="a.movie" type="swf" asVersion="nan"/></ResourcesZip></Resources></VerbelWeb>)",
+         "line 1, column 37: <Resource> asVersion \"nan\" is not a number"},
+        {R"(<VerbelWeb><Module><StylesTextes><StylesLM><sLM id="LM"><corps>inf</corps></sLM></StylesLM></StylesTextes></Module></VerbelWeb>)",
+         "line 1, column 57: <corps> of style \"LM\" \"inf\" is not a number"},
+        {"<VerbelWeb><Module><StylesTextes><StylesLM><sLM id=\"LM\"><opaciteF>7\n0</opaciteF></sLM></StylesLM></StylesTextes></Module></VerbelWeb>",
+         "line 1, column 57: <opaciteF> of style \"LM\" \"7\\n0\" is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        auto result = parseDataFile(c.xml, "DATA/X/XML_X.xml");
+        EXPECT_TRUE(result.ok()) << result.error;
+        if (!*c.problem) {
+            EXPECT_FALSE(result.badNumber) << *result.badNumber;
+            continue;
+        }
+        ASSERT_TRUE(result.badNumber);
+        EXPECT_EQ(*result.badNumber, c.problem);
+        EXPECT_EQ(result.file, "DATA/X/XML_X.xml");
+    }
+}
+
 // Every data file is read through the capped reader: a valid file padded with
 // NULs to a gigabyte used to be read whole (2 GB, seconds) and accepted.
 TEST(DataFiles, AnOversizedOrNulPaddedFileIsRefusedNamingIt) {

@@ -33,7 +33,7 @@ protected:
         Stats::_parent.reset();
     }
     std::shared_ptr<Stats> shown() {
-        auto stats = Stats::create();
+        auto stats = Stats::create(rt);
         rt.stage()->addChild(stats);
         return stats;
     }
@@ -94,14 +94,14 @@ TEST_F(StatsOverlay, SetStatsMakesOneOverlayOnTopOnlyWhenAsked) {
     auto parent = std::make_shared<platform::Sprite>();
     rt.stage()->addChild(parent);
     Stats::_parent = parent;
-    Stats::setStats();
+    Stats::setStats(rt);
     EXPECT_EQ(Stats::_instance, nullptr) << "showStats is off";
     Stats::showStats = true;
-    Stats::setStats();
+    Stats::setStats(rt);
     auto first = Stats::_instance;
     ASSERT_NE(first, nullptr);
     parent->addChild(std::make_shared<platform::Sprite>());
-    Stats::setStats();
+    Stats::setStats(rt);
     EXPECT_EQ(Stats::_instance, first);
     EXPECT_EQ(parent->numChildren(), 2);
     EXPECT_EQ(parent->getChildAt(1), first);

@@ -373,7 +373,7 @@ TEST_F(Comments, DestroyingTheEngineStopsEverySoundAndRemovesTheCatcher) {
     EXPECT_FALSE(music->isPlaying());
     EXPECT_FALSE(s->isPlaying());
     EXPECT_FALSE(catcherShown());
-    EXPECT_EQ(engine::audioEngine().mixer().voiceCount(), 0u);
+    EXPECT_EQ(platform::AudioEngine::in(rt).mixer().voiceCount(), 0u);
     advanceBy(4000);
     EXPECT_TRUE(events.empty());
 }

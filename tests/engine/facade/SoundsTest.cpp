@@ -73,7 +73,7 @@ TEST_F(Noises, OverdubClonesSoundTogetherWithIdsOfTheirOwnAndLeaveTheStoreAtThei
     auto b = overdub("B_PAS", "b");
     EXPECT_EQ(b->id, base + std::to_string(before + 1));
     EXPECT_FALSE(sound(base)->isPlaying()); // the stored sound is not touched
-    EXPECT_EQ(engine::audioEngine().mixer().voiceCount(), 2u);
+    EXPECT_EQ(platform::AudioEngine::in(rt).mixer().voiceCount(), 2u);
 
     advanceBy(320); // a ends, b plays on
     EXPECT_EQ(events, std::vector<std::string>{"a"});

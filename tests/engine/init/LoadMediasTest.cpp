@@ -42,7 +42,7 @@ struct MediaRun {
         config->APP = app;
         config->modulePath = "DATA/REC122/REC122_02";
         config->moduleName = "REC122_02";
-        config->mediasManager = std::make_shared<engine::MediasManager>();
+        config->mediasManager = std::make_shared<engine::MediasManager>(rt);
         command = clock ? std::make_shared<LoadMedias>(clock) : std::make_shared<LoadMedias>();
         command->on(platform::Event::COMPLETE, [this](platform::Event&) { completed = true; });
         command->execute(nullptr, config);

@@ -17,7 +17,7 @@ protected:
     platform::TraceCapture traces;
 
     std::shared_ptr<MediaImage> medium(const std::string& path) {
-        auto m = std::make_shared<MediaImage>();
+        auto m = std::make_shared<MediaImage>(rt);
         m->id = "I_TEST";
         m->type = "png";
         m->path = path;
@@ -79,7 +79,7 @@ TEST_F(ImageMedia, AnotherInitWhileOneLoadsCallsBackOnlyTheLastOne) {
 }
 
 TEST_F(ImageMedia, ALoadChainGoesOnPastAnImageThatCannotBeRead) {
-    engine::MediasManager store;
+    engine::MediasManager store(rt);
     for (const char* id : {"I_LOST", "I_RED"}) {
         platform::Record entry{{"id", id}, {"type", "png"},
                                {"path", std::string(id) == "I_LOST" ? "images/lost.png" : "images/red3x2.png"}};

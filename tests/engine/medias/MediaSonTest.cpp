@@ -26,7 +26,7 @@ protected:
     }
 
     MediaSonPtr medium(const std::string& path = "one.wav", bool load = true) {
-        auto m = std::make_shared<MediaSon>();
+        auto m = std::make_shared<MediaSon>(rt);
         m->id = "B_TEST";
         m->type = "mp3";
         m->path = path;
@@ -164,7 +164,7 @@ TEST_F(SoundMedia, ClonesShareTheSoundAndPlayOnTheirOwn) {
 
 // The media of one store share the sound of a file, loading, loaded or failed.
 TEST_F(SoundMedia, MediaSharingSoundFilesReadEachFileOnceAndShareItsFailure) {
-    auto files = std::make_shared<engine::SoundFiles>();
+    auto files = std::make_shared<engine::SoundFiles>(rt);
     auto shared = [&](const std::string& path, const std::string& name) {
         auto m = medium(path, false);
         m->soundFiles = files;

@@ -20,7 +20,7 @@ protected:
     platform::TraceCapture traces;
 
     std::shared_ptr<MediaSwf> medium(const std::string& path, const std::string& id = "A_TEST") {
-        auto m = std::make_shared<MediaSwf>();
+        auto m = std::make_shared<MediaSwf>(rt);
         m->id = id;
         m->type = "swf";
         m->path = path;
@@ -192,7 +192,7 @@ TEST_F(MovieMedia, AViewerPlaysToTheLastFrameAndReportsIt) {
     auto zone = std::make_shared<platform::Sprite>();
     zone->setX(30);
     rt.stage()->addChild(zone);
-    auto viewer = std::make_shared<engine::SwfViewer>();
+    auto viewer = std::make_shared<engine::SwfViewer>(rt);
     viewer->zone = zone;
     viewer->setMedia(m);
     viewer->init();

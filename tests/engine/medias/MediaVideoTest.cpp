@@ -1,5 +1,5 @@
 #include "support/TestRuntime.h"
-#include "engine/medias/AudioAccess.h"
+#include "platform/audio/AudioEngine.h"
 #include "engine/medias/MediaVideo.h"
 #include "engine/viewers/VideoViewer.h"
 #include "platform/core/runtime/Runtime.h"
@@ -25,7 +25,7 @@ protected:
     int shown = 0;
 
     std::shared_ptr<MediaVideo> medium(const std::string& path) {
-        auto m = std::make_shared<MediaVideo>();
+        auto m = std::make_shared<MediaVideo>(rt);
         m->id = "V_TEST";
         m->type = "flv";
         m->path = path;
@@ -91,7 +91,7 @@ TEST_F(VideoMedia, APlayIsHiddenUntilItsFirstPictureAndShownOncePerPlay) {
 
 TEST_F(VideoMedia, ItsSoundPlaysThroughTheMixerWhileThePicturesRun) {
     float loudest = 0;
-    engine::audioEngine().setCaptureHook([&](const float* s, std::size_t frames) {
+    platform::AudioEngine::in(rt).setCaptureHook([&](const float* s, std::size_t frames) {
         for (std::size_t i = 0; i < frames * 2; ++i) loudest = std::max(loudest, std::abs(s[i]));
     });
     prepare();
@@ -103,7 +103,7 @@ TEST_F(VideoMedia, ItsSoundPlaysThroughTheMixerWhileThePicturesRun) {
     loudest = 0;
     rt.runFrames(12);
     EXPECT_EQ(loudest, 0.f) << "silent while paused";
-    engine::audioEngine().setCaptureHook(nullptr);
+    platform::AudioEngine::in(rt).setCaptureHook(nullptr);
 }
 
 TEST_F(VideoMedia, ACuePointTargetSeeksToItsTimeAndAnUnknownOneDoesNothing) {

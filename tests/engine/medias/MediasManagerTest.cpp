@@ -27,7 +27,8 @@ void PrintTo(const KindCase& c, std::ostream* os) { *os << '"' << c.type << '"';
 class MediaKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(MediaKinds, TheTypeChoosesTheKindExactly) {
-    MediasManager store;
+    platform::Runtime rt;
+    MediasManager store(rt);
     Record entry{{"id", "X"}, {"path", "x.file"}, {"type", GetParam().type}};
     if (!GetParam().kind) {
         EXPECT_THROW(store.addMedias(entry), engine::GameEngineError);
@@ -61,7 +62,8 @@ struct Probe : Media {
 
 class Store : public ::testing::Test {
 protected:
-    MediasManager store;
+    platform::Runtime rt;
+    MediasManager store{rt};
     int destroyed = 0;
     std::shared_ptr<Probe> add(const std::string& id) {
         auto m = std::make_shared<Probe>(&destroyed);

@@ -92,7 +92,7 @@ TEST_F(Printing, ABatchPrintsOnePagePerImageTurnedAndShrunkToThePageButNeverEnla
         container->addChild(box(0, 0, 10, 10));
         engine::MediaImageBatch batch;
         for (const auto& c : cases) {
-            auto media = std::make_shared<engine::MediaImage>();
+            auto media = std::make_shared<engine::MediaImage>(rt);
             media->bitmap = std::make_shared<platform::Bitmap>(picture(c.w, c.h), true);
             batch.addMediaImage(media);
         }
@@ -128,7 +128,7 @@ TEST_F(Printing, ARefusedBatchPrintsNothingAndTheHolderStillLeaves) {
     sink->refuse();
     auto container = std::make_shared<platform::Sprite>();
     engine::MediaImageBatch batch;
-    auto media = std::make_shared<engine::MediaImage>();
+    auto media = std::make_shared<engine::MediaImage>(rt);
     media->bitmap = std::make_shared<platform::Bitmap>(picture(100, 100));
     batch.addMediaImage(media);
     auto manager = engine::PrintManager::getInstance(rt);
@@ -156,7 +156,7 @@ TEST_F(Printing, AClipIsCentredOnItsCadreAndIsBackAtItsPlaceAfterwards) {
     parent->addChild(box(0, 0, 5, 5));
     const int stageChildren = rt.stage()->numChildren();
 
-    auto printable = std::make_shared<engine::PrintableSprite>(clip, rt.stage());
+    auto printable = std::make_shared<engine::PrintableSprite>(rt, clip, rt.stage());
     printable->print();
 
     ASSERT_EQ(sink->pages().size(), 1u);
@@ -193,7 +193,7 @@ TEST_F(Printing, AClipIsTurnedToThePagesOrientationShrunkWhenLargerAndGetsItsTra
         auto clip = clipOf(c.w, c.h);
         clip->setRotation(c.rotation);
         clip->setScaleX(1);
-        auto printable = std::make_shared<engine::PrintableSprite>(clip, rt.stage());
+        auto printable = std::make_shared<engine::PrintableSprite>(rt, clip, rt.stage());
         printable->print();
         ASSERT_EQ(sink->pages().size(), first + 1) << c.what;
         auto p = page(first);
@@ -225,7 +225,7 @@ TEST_F(Printing, AnObjectThatIsNoClipIsPrintedInAClipAndIsBackInItsParentAtItsDe
         parent->addChild(shape);
         parent->addChild(box(0, 0, 5, 5));
         auto container = std::make_shared<platform::Sprite>();
-        auto held = std::make_shared<engine::PrintableSprite>(shape, container);
+        auto held = std::make_shared<engine::PrintableSprite>(rt, shape, container);
         held->print();
         EXPECT_EQ(shape->parent(), parent);
         EXPECT_EQ(parent->getChildIndex(shape), 1);
@@ -253,7 +253,7 @@ TEST_F(Printing, AnObjectWithEmptyBoundsPrintsNothingAndSaysWhy) {
              {emptyShape, "the object has empty bounds"},
              {flattened, "the object has empty bounds"}}) {
         traces.clear();
-        auto printable = std::make_shared<engine::PrintableSprite>(object, rt.stage());
+        auto printable = std::make_shared<engine::PrintableSprite>(rt, object, rt.stage());
         printable->print();
         EXPECT_TRUE(traces.contains("print: nothing to print, " + why));
     }

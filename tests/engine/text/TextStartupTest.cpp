@@ -4,7 +4,8 @@
 #include "engine/managers/StyleManager.h"
 #include "engine/managers/TexteManager.h"
 #include "engine/text/Subtitles.h"
-#include "engine/text/TextServices.h"
+#include "engine/Context.h"
+#include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,10 @@ TEST_F(TextStartup, FillsTheStylesFontsTextsAndSubtitleBandInOrder) {
     ASSERT_TRUE(config.styleManager);
     EXPECT_EQ(config.styleManager->getStyle("LM00", "LM")->get("fontSize"), Value(28));
     // Fonts: one file per name, those found registered, a missing one skipped.
-    EXPECT_TRUE(engine::fontRegistry().isRegistered("Comic Sans MS"));
-    EXPECT_TRUE(engine::fontRegistry().isRegistered("KidPrintMT"));
-    EXPECT_FALSE(engine::fontRegistry().isRegistered("Font-Name 2!"));
+    auto& registry = config.context->runtime().services().fonts();
+    EXPECT_TRUE(registry.isRegistered("Comic Sans MS"));
+    EXPECT_TRUE(registry.isRegistered("KidPrintMT"));
+    EXPECT_FALSE(registry.isRegistered("Font-Name 2!"));
     EXPECT_TRUE(traces.contains("ioErrorHandler: ")) << "the missing font file is traced";
     EXPECT_TRUE(traces.contains("DATA/REC122/REC122_00/fonts/FontName2.font"));
 

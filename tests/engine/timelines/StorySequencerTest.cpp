@@ -95,7 +95,7 @@ TEST_F(StoryModule, TheFixtureStoryWalksEveryLabelKindToEndModule) {
 
 TEST_F(StoryModule, AStepStartedWhileACommentRunsIsNotAdvancedByThatCommentsEnd) {
     auto silent = std::make_shared<engine::StoryLogic>(); // no hooks: ATTENTE waits for good
-    auto sequencer = TimelineLinear::create(main, started->engine, silent, manager, TimelineLinear::LabelsCallback{});
+    auto sequencer = TimelineLinear::create(rt, main, started->engine, silent, manager, TimelineLinear::LabelsCallback{});
     sequencer->GotoAndPlayUntil(jumpTo("_01"));
     frames(5);
     ASSERT_TRUE(logged("playComment 01"));
@@ -109,7 +109,7 @@ TEST_F(StoryModule, AStepStartedWhileACommentRunsIsNotAdvancedByThatCommentsEnd)
 
 TEST_F(StoryModule, AStepStartedWhileAPrioAnimRunsIsNotAdvancedByThatAnimsEnd) {
     auto silent = std::make_shared<engine::StoryLogic>(); // no hooks: ATTENTE waits for good
-    auto sequencer = TimelineLinear::create(main, started->engine, silent, manager,
+    auto sequencer = TimelineLinear::create(rt, main, started->engine, silent, manager,
                                             TimelineLinear::LabelsCallback{{"_03", std::string(TimelineLinear::PRIO_ANIM)}});
     sequencer->GotoAndPlayUntil(jumpTo("_03"));
     frames(3);

@@ -95,7 +95,7 @@ protected:
     void TearDown() override { platform::Trace::getInstance().setSink(_previousSink); }
 
     engine::TimelineLinearPtr makeSequencer(std::optional<engine::TimelineLinear::LabelsCallback> table) {
-        auto s = engine::TimelineLinear::create(main, started->engine, logic, manager, std::move(table));
+        auto s = engine::TimelineLinear::create(rt, main, started->engine, logic, manager, std::move(table));
         logic->sequencer = s;
         return s;
     }

@@ -88,7 +88,7 @@ TEST(TimelineLinearLabels, KindCommentCodeAndWaitChildOfALabel) {
 
 TEST_F(SequencerFixture, AWaitChildThatEndsAfterALaterStepBeganDoesNotAdvanceTheStory) {
     auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{});
-    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    auto sequencer = TimelineLinear::create(rt, main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
     sequencer->GotoAndPlayUntil(jumpTo("WAIT_KID"));
     frames(3);
     ASSERT_TRUE(traces.contains("WAIT detecté attente de fin du clip KID"));
@@ -101,7 +101,7 @@ TEST_F(SequencerFixture, AWaitChildThatEndsAfterALaterStepBeganDoesNotAdvanceThe
 
 TEST_F(SequencerFixture, AMissingStopLabelIsAnErrorNamingTheClipAndTheLabel) {
     auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{});
-    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    auto sequencer = TimelineLinear::create(rt, main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
     sequencer->GotoAndPlayUntil(jumpTo("ATENTE"));
     EXPECT_TRUE(traces.contains("ERROR TimelineLinear: the clip main has no label ATENTE"));
     EXPECT_TRUE(traces.contains("le clip main n'a pas de label ATENTE"));
@@ -111,7 +111,7 @@ TEST_F(SequencerFixture, AMissingStopLabelIsAnErrorNamingTheClipAndTheLabel) {
 TEST_F(SequencerFixture, ATableFunctionReplacesTheLabelHook) {
     auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{"labelATTENTE", "beforeLabelATTENTE"});
     int entries = 0;
-    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager,
+    auto sequencer = TimelineLinear::create(rt, main, nullptr, logic, manager,
                                             TimelineLinear::LabelsCallback{{"ATTENTE", [&] { ++entries; }}});
     sequencer->GotoAndPlayUntil(jumpTo("ATTENTE"));
     frames(2);
@@ -122,7 +122,7 @@ TEST_F(SequencerFixture, ATableFunctionReplacesTheLabelHook) {
 
 TEST_F(SequencerFixture, APlayedStepCallsTheStartHookAndStopsAtBeforeLabelStopsOwnFrame) {
     auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{"labelATTENTE"});
-    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    auto sequencer = TimelineLinear::create(rt, main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
     int stops = 0;
     PlayUntilOptions p;
     p.labelPlay = "ATTENTE";
@@ -140,7 +140,7 @@ TEST_F(SequencerFixture, APlayedStepCallsTheStartHookAndStopsAtBeforeLabelStopsO
 
 TEST_F(SequencerFixture, NextLabelAtTheLastLabelCallsEndModuleOnce) {
     auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{});
-    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    auto sequencer = TimelineLinear::create(rt, main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
     sequencer->GotoAndPlayUntil(jumpTo("END"));
     frames(2);
     sequencer->nextLabel();
@@ -150,7 +150,7 @@ TEST_F(SequencerFixture, NextLabelAtTheLastLabelCallsEndModuleOnce) {
 
 TEST_F(SequencerFixture, ClipsThatLeftTheMainClipDuringAStepAreStopped) {
     auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{});
-    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    auto sequencer = TimelineLinear::create(rt, main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
     auto early = platform::as<platform::MovieClip>(main->getChildByName("EARLY"));
     ASSERT_TRUE(early && early->isPlaying());
     sequencer->GotoAndPlayUntil(jumpTo("_X"));
@@ -165,7 +165,7 @@ TEST_F(SequencerFixture, ClipsThatLeftTheMainClipDuringAStepAreStopped) {
 // step begun during the hold replaces what the earlier one left.
 TEST_F(SequencerFixture, WhatComesDueWhileHeldRunsAtTheEndOfTheHoldUnlessALaterStepReplacedIt) {
     auto logic = std::make_shared<CountingLogic>(std::vector<std::string>{"labelATTENTE", "labelEND"});
-    auto sequencer = TimelineLinear::create(main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
+    auto sequencer = TimelineLinear::create(rt, main, nullptr, logic, manager, TimelineLinear::LabelsCallback{});
     sequencer->GotoAndPlayUntil(jumpTo("ATTENTE"));
     sequencer->setHeld(true);
     frames(3);

@@ -2,6 +2,10 @@
 #include "engine/config/DataFiles.h"
 #include "engine/init/commands/AbstractCommand.h"
 
+namespace platform {
+class Runtime;
+}
+
 namespace engine {
 
 // Reads one XML file on the next turn of the frame loop, then calls back
@@ -9,13 +13,15 @@ namespace engine {
 // and the problem (missing, refused, or not well-formed with its line).
 class LoadConfigXML : public AbstractCommand {
 public:
-    explicit LoadConfigXML(std::string url);
+    LoadConfigXML(platform::Runtime& runtime, std::string url);
 
     // The configuration argument is not used.
     void execute(Callback callback = nullptr, const std::shared_ptr<Config>& config = nullptr) override;
     const DataFileResult& result() const { return _result; }
 
 private:
+    // Not owned: the runtime outlives the engine's start-up.
+    platform::Runtime& _runtime;
     std::string _url;
     DataFileResult _result;
 };

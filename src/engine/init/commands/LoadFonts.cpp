@@ -1,9 +1,9 @@
 #include "engine/init/commands/LoadFonts.h"
 
+#include "engine/Context.h"
 #include "engine/config/Config.h"
 #include "engine/config/DataFiles.h"
 #include "engine/managers/StyleManager.h"
-#include "engine/text/TextServices.h"
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 #include "platform/render/FontDescription.h"
@@ -45,7 +45,7 @@ void LoadFonts::next() {
     platform::trace(cleanFontName(name));
     // One file at a time, each read on a later turn of the frame loop.
     std::weak_ptr<LoadFonts> weak = self<LoadFonts>();
-    platform::Runtime::instance().post([weak, name] {
+    _config->context->runtime().post([weak, name] {
         auto command = weak.lock();
         if (!command || !command->_config) return;
         std::string error;
@@ -63,12 +63,13 @@ bool LoadFonts::loadFont(const std::string& fontName, std::string& error) const 
     const std::string path = fontFilePath(_config->modulePath, fontName);
     try {
         // A missing or oversized file is refused with a ContentFileError naming it.
-        auto bytes = platform::Runtime::instance().files().readBytes(path, kMaxFontFileBytes);
+        platform::Runtime& runtime = _config->context->runtime();
+        auto bytes = runtime.files().readBytes(path, kMaxFontFileBytes);
         platform::FontDescription description =
             platform::parseFontDescription(std::string(bytes.begin(), bytes.end()), path);
         // The file found under a font's name serves that name.
         description.name = fontName;
-        if (!fontRegistry().registerFont(description)) {
+        if (!runtime.services().fonts().registerFont(description)) {
             error = "font file \"" + path + "\": family \"" + description.family + "\" is not installed";
             return false;
         }

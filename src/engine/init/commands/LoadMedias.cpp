@@ -19,7 +19,7 @@ constexpr double kDefaultBudgetMs = 10;
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 } // namespace
 
-LoadMedias::LoadMedias() : LoadMedias([] { return std::floor(platform::Runtime::instance().readClock()); }) {}
+LoadMedias::LoadMedias() : LoadMedias(nullptr) {}
 
 LoadMedias::LoadMedias(Clock budgetClock) : _clock(std::move(budgetClock)) { label = "LoadMedias"; }
 
@@ -28,7 +28,9 @@ void LoadMedias::destroy() { _callback = nullptr; }
 void LoadMedias::execute(Callback callback, const std::shared_ptr<Config>& config) {
     _callback = std::move(callback);
     _config = config;
-    platform::trace("LOAD_MEDIAS", platform::Runtime::instance().getTimer());
+    platform::Runtime& runtime = _config->context->runtime();
+    if (!_clock) _clock = [&runtime] { return std::floor(runtime.readClock()); };
+    platform::trace("LOAD_MEDIAS", runtime.getTimer());
     auto app = _config->APP.lock();
     const bool isHost = app && app->isHost();
     if (_config->XmlConfig) _xmllist = mediaResources(*_config->XmlConfig);
@@ -81,7 +83,7 @@ void LoadMedias::registerResource(const pugi::xml_node& node, bool isHost) {
         store.addMedias(entry);
     } catch (const GameEngineError& e) {
         platform::trace("LoadMedias: resource skipped in", _config->moduleName, "-", e.what());
-        platform::Runtime::instance().diagnostics().show(
+        _config->context->runtime().diagnostics().show(
             {"the data file of module " + _config->moduleName, std::string(e.what()) + ": the resource is left out", {}, {}});
         return;
     }

@@ -34,7 +34,8 @@ public:
     // The budget is measured in whole milliseconds of the runtime's clock
     // (Runtime::readClock: real time in a window, moving within a frame;
     // virtual headless, standing still within a frame, so a headless
-    // start-up does the same on any machine).
+    // start-up does the same on any machine) of the runtime the configuration's
+    // context was handed.
     LoadMedias();
     explicit LoadMedias(Clock budgetClock);
 

@@ -84,6 +84,12 @@ public:
 
     // What the back key does when no listener prevents it (the backend sets it).
     void setBackKeyDefault(std::function<void()> action) { _backDefault = std::move(action); }
+    // Redraws the screen now rather than at the next frame (through the
+    // device of the runtime that owns the stage, which sets the handler).
+    void refresh() const {
+        if (_refreshHandler) _refreshHandler();
+    }
+    void setRefreshHandler(std::function<void()> h) { _refreshHandler = std::move(h); }
     // Decides display-state changes; returns false to refuse.
     void setDisplayStateHandler(std::function<bool(const std::string&)> h) { _displayStateHandler = std::move(h); }
 
@@ -119,6 +125,7 @@ private:
     bool _buttonDown = false;
     std::function<void()> _backDefault;
     std::function<bool(const std::string&)> _displayStateHandler;
+    std::function<void()> _refreshHandler;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

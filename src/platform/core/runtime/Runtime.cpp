@@ -212,6 +212,8 @@ Runtime::Runtime(RuntimeOptions options) : _impl(std::make_unique<Impl>(*this, o
     if (currentSlot()) throw std::logic_error("a runtime is already running");
     _impl->_loopThread = std::this_thread::get_id();
     _impl->_stage->setFrameRate(options.frameRate);
+    // The stage redraws through this runtime's device, whichever is wired.
+    _impl->_stage->setRefreshHandler([this] { device().refresh(); });
     _impl->_nextFrameTime = frameInterval();
     currentSlot() = this;
 }
@@ -223,6 +225,7 @@ Runtime::~Runtime() {
     _impl->_timers.clear();
     _impl->_enterFrame.clear();
     _impl->_session.clear();
+    _impl->_stage->setRefreshHandler(nullptr); // whoever still holds the stage
     _impl->_stage.reset();
     // Then the services, sound first.
     _impl->_services.release();

@@ -13,6 +13,8 @@ Timer::Timer(double delayMs, int repeatCount) : _delay(std::max(1.0, delayMs)), 
 
 Timer::~Timer() = default;
 
+double Timer::clockNow() { return Runtime::instance().now(); }
+
 void Timer::start() {
     if (_running) return;
     if (_repeatCount > 0 && _currentCount >= _repeatCount) return;

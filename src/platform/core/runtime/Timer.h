@@ -27,6 +27,10 @@ public:
 
     std::string toString() const override { return "[object Timer]"; }
 
+protected:
+    // The runtime clock the timers run on, in milliseconds.
+    static double clockNow();
+
 private:
     friend class Runtime;
     void fire();

@@ -28,7 +28,7 @@ bool known(const std::string& lang) {
 } // namespace
 
 bool UrlLibParams::isValid() {
-    if (!_appId) _appId = platform::Runtime::instance().deviceProfile().applicationId;
+    if (!_appId) _appId = _platformAppId;
     if (!_editeur || !_appId || !_os || !_osVersion || !_deviceType || !_purchaseVersion || !_market || !_deviceLang ||
         !_appLang)
         return false;

@@ -11,11 +11,16 @@ public:
     // The language codes the addresses know.
     static constexpr std::array<std::string_view, 7> LANGUAGES{"FR", "EN", "ES", "DE", "IT", "PT", "KO"};
 
-    UrlLibParams() { init_UrlLibParams(); }
+    // `platformAppId`: the application id of the device profile, which an
+    // unset appId becomes.
+    explicit UrlLibParams(std::string platformAppId) : _platformAppId(std::move(platformAppId)) {
+        init_UrlLibParams();
+    }
 
     const std::string& userEmail() const override { return _userEmail; }
     void setUserEmail(const std::string& v) override { assign(_userEmail, v); }
-    // 1. An unset appId becomes the platform's application id.
+    // 1. An unset appId becomes the platform's application id (the one given
+    //    at construction).
     // 2. Every field but userEmail must be set, else not valid (nothing normalised).
     // 3. appLang is cut to two characters and upper-cased; it must be one of
     //    LANGUAGES.
@@ -53,6 +58,7 @@ private:
     }
 
     std::string _userEmail;
+    std::string _platformAppId;
     std::optional<std::string> _appId;
     std::shared_ptr<EditeurType> _editeur;
     std::shared_ptr<OsType> _os;
