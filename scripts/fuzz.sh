@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 bin=$build/bin
 seeds=$build/seeds
 targets=(movie_parse movie_render data_files engine_startup image sound html_markup font_description content_path video
-         device_profile string_bundle key_value_store input_script)
+         device_profile string_bundle key_value_store input_script json_answer)
 
 # The seeds: generated ones (tests/fuzz/make_seeds.cpp), then the fixtures.
 rm -rf "$seeds"
@@ -32,6 +32,7 @@ add_fixtures device_profile content/devices/*.xml tests/fixtures/appdata/devices
 add_fixtures string_bundle $(find content/locale tests/fixtures/appdata/locale -name '*.xml')
 add_fixtures input_script $(find tests/regression -name '*.txt' ! -name 'expected*')
 add_fixtures video tests/fixtures/video/*
+add_fixtures json_answer tests/fixtures/json/*.json
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}

@@ -88,7 +88,16 @@ void VerbelRecit::construct() {
 }
 
 void VerbelRecit::initExtensions() {
-    // The rate-the-app prompt: no device profile of this build supports one.
+    RatePromptService& prompt = _runtime.services().ratePrompt();
+    if (!prompt.isSupported()) return;
+    const RecitBundle& bundle = RecitBundle::of(_runtime);
+    auto text = [&](const char* key) { return bundle.getString(key).value_or(""); };
+    auto number = [&](const char* key) { return bundle.getInt(key).value_or(0); };
+    prompt.create(RatePromptSettings{text("app_id"), text("ratebox_title"), text("ratebox_prompt"),
+                                     text("ratebox_rateNowLabel"), text("ratebox_declineLabel"),
+                                     text("ratebox_neverAgainLabel"), number("ratebox_minLaunchesTilPrompt"),
+                                     number("ratebox_minEventsTilPrompt"), number("ratebox_minDaysTilPrompt"),
+                                     number("ratebox_coolDownDays")});
 }
 
 void VerbelRecit::onStageInit() {
@@ -99,6 +108,16 @@ void VerbelRecit::onStageInit() {
     _soundDeactivate = s->on(Event::DEACTIVATE, [weak](Event&) {
         if (auto d = weak.lock()) d->onDeactivate();
     });
+    // One launch told to the prompt, at the stage's first activation.
+    if (_runtime.services().ratePrompt().isSupported()) {
+        _firstActivate = s->on(Event::ACTIVATE, [weak](Event&) {
+            auto d = weak.lock();
+            if (!d || !d->_firstActivate) return;
+            d->_runtime.stage()->removeEventListener(Event::ACTIVATE, d->_firstActivate);
+            d->_firstActivate.reset();
+            d->_runtime.services().ratePrompt().incrementLaunches();
+        });
+    }
     supportlib::CorvaneLibProjectConfig::initCorvaneLib(_runtime, s);
     const Point full = fullScreenSize();
     _minScaleX = std::min(full.x / 2048, full.y / 1536);

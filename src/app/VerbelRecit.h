@@ -174,7 +174,7 @@ private:
     int _menuSearches = 0;
     Holds _holds;
 
-    platform::EventHandler _addedToStage, _keyDown, _soundDeactivate, _soundReactivate, _storyDeactivate,
+    platform::EventHandler _addedToStage, _firstActivate, _keyDown, _soundDeactivate, _soundReactivate, _storyDeactivate,
         _storyActivate, _chainFrame, _contentAdded, _screenChange, _screenShownHandler, _screenPopup, _popupHide, _popupShow,
         _popupChange;
     std::weak_ptr<platform::Sprite> _watchedContent;

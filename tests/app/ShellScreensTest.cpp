@@ -6,6 +6,7 @@
 #include "app/events/ScreenEvent.h"
 #include "app/popup/PausePopupController.h"
 #include "app/screen/CreditScreen.h"
+#include "app/screen/HomeScreen.h"
 #include "app/screen/ScreenConstants.h"
 #include "app/screen/ShellButton.h"
 #include "platform/core/display/TextField.h"
@@ -146,6 +147,34 @@ TEST(PausePopup, ItsButtonsCloseItAndItsHomeButtonGoesHome) {
         EXPECT_FALSE(popup->parent()) << button << " leaves the popup shown";
         EXPECT_EQ(shell.screen(), std::string(button) == "btn_home" ? "home" : "credits") << button;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(HomeScreenMoreApps, TheShieldCoversTheAppWhileTheGateRunsAndGoesWhenItFails) {
+    Shell shell(shelltest::device(1024, 768, 132, "IOS"));
+    ASSERT_TRUE(shell.playUntilReady([&] { return shell.titlePageActive(); }));
+    auto home = std::dynamic_pointer_cast<app::HomeScreen>(shell.document->currentScreen());
+    ASSERT_TRUE(home);
+    auto apps = overlayButton(shell, "btn_nosApps");
+    const Point centre = apps->localToGlobal(Point{apps->width() / 2, apps->height() / 2});
+    shell.rt.stage()->pointerPress(centre.x, centre.y);
+    shell.rt.stage()->pointerRelease(centre.x, centre.y);
+    ASSERT_TRUE(home->mouseShield());
+    EXPECT_EQ(home->mouseShield()->parent(), shell.rt.stage());
+    // The gate's view lies above the shield.
+    EXPECT_LT(shell.rt.stage()->getChildIndex(home->mouseShield()), shell.rt.stage()->numChildren() - 1);
+    shell.playFor(100);
+    // A press let go at once: the gate fails.
+    shell.rt.stage()->pointerPress(512, 400);
+    shell.playFor(200);
+    shell.rt.stage()->pointerRelease(512, 400);
+    shell.playFor(100);
+    EXPECT_FALSE(home->mouseShield());
+    EXPECT_TRUE(shell.traces.contains("HomeScreen: parental gate not passed"));
+    EXPECT_EQ(shell.screen(), "home");
 }
 
 } // namespace

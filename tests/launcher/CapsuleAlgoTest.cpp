@@ -307,6 +307,11 @@ TEST_F(CapsuleAlgoTest, OneChangeAtATimeAndALateReportOfAReplacedSlotDoesNothing
     ASSERT_TRUE(playUntil([&] { return started("FIX122_01"); }));
     rt.runFrames(10);
     EXPECT_EQ(journal->made, 2) << "the refused request made nothing";
+    // A ready report with no module being opened (a slot gone, a stray report) does nothing.
+    auto active = controller().activeSlot();
+    controller().moduleIsInit();
+    EXPECT_EQ(controller().activeSlot(), active);
+    EXPECT_TRUE(traces.contains("moduleIsInit while no module is being opened"));
     // A slot destroyed twice, and the host load animation hidden twice, are harmless.
     controller().activeSlot()->destroy();
     controller().activeSlot()->destroy();

@@ -19,7 +19,7 @@ protected:
     pad::padkivoluna::PadController& algo() { return *padModule->controller(); }
     // Rolls over the handle and waits for the open panel.
     // A pad module of the variant `modePad` names, inited and started.
-    std::shared_ptr<pad::PAD> padOf(const std::string& modePad) {
+    std::shared_ptr<pad::PAD> padOf(const std::optional<std::string>& modePad) {
         auto module = std::make_shared<pad::PAD>();
         host->engine->layer("menu")->addChild(module);
         bool inited = false;
@@ -28,7 +28,8 @@ protected:
         options.callback = [&inited] { inited = true; };
         module->init(options);
         runUntil([&inited] { return inited; });
-        module->engine()->config()->context->externConfig->set("modePad", platform::Value(modePad));
+        module->engine()->config()->context->externConfig->set(
+            "modePad", modePad ? platform::Value(*modePad) : platform::Value::null());
         module->start();
         return module;
     }
@@ -79,17 +80,7 @@ TEST_F(PadModule, OtherModePadValuesReachStartThroughThePadsHostSettings) {
     const Case cases[] = {{"web", PadVariant::Web}, {"cdalways", PadVariant::CdAlways}, {"Web", PadVariant::Default},
                           {"", PadVariant::Default}, {std::nullopt, PadVariant::Default}};
     for (const auto& k : cases) {
-        auto module = std::make_shared<pad::PAD>();
-        host->engine->layer("menu")->addChild(module);
-        bool inited = false;
-        capsule::CapsuleInitOptions options;
-        options.context = host->context;
-        options.callback = [&inited] { inited = true; };
-        module->init(options);
-        runUntil([&inited] { return inited; });
-        auto& settings = *module->engine()->config()->context->externConfig;
-        settings.set("modePad", k.modePad ? platform::Value(*k.modePad) : platform::Value::null());
-        module->start();
+        auto module = padOf(k.modePad);
         EXPECT_EQ(module->controller()->variant(), k.variant) << k.modePad.value_or("none");
         module->destroy();
         host->engine->layer("menu")->removeChild(module);
@@ -290,6 +281,20 @@ TEST_F(PadModule, WindowsKeepTheModuleAsleepUntilTheLastOneCloses) {
     EXPECT_EQ(host->active->wakes, 1);
     EXPECT_EQ(host->active->sleeps, 1);
     EXPECT_TRUE(traces.contains("WAKE"));
+}
+
+TEST_F(PadModule, AModuleThatArrivesUnderAnOpenWindowSleepsUntilItCloses) {
+    startPad();
+    algo().reglagesShow();
+    EXPECT_EQ(host->active->sleeps, 1);
+    auto next = std::make_shared<padtest::FakeModule>("REC122_03");
+    host->active = next; // the launcher changed module meanwhile and refreshes the pad
+    widget().refresh();
+    EXPECT_EQ(next->sleeps, 1);
+    widget().refresh(); // once
+    EXPECT_EQ(next->sleeps, 1);
+    closeTopWindow();
+    EXPECT_EQ(next->wakes, 1);
 }
 
 TEST_F(PadModule, ClosingAWindowWithoutAnActiveModuleWakesNothingAndRaisesNothing) {

@@ -5,6 +5,7 @@
 #include "programs/ProgramRunSupport.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -57,20 +58,30 @@ TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
     ASSERT_EQ(headless.exitCode, 0) << headless.err;
 
     ProgramRun window;
+    std::atomic<bool> ended{false};
     std::thread host([&] {
         auto a = args;
         a.insert(a.end(), {"--screenshot", windowShot.string()});
         // SDL's own choice of video driver: the X display, not the tests' dummy one.
         window = runBuiltProgram("verbel-host", a, {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
+        ended = true;
     });
-    // Near the end of the run, the window's pixels as the X server has them.
     std::string id;
-    for (int i = 0; i < 100 && id.empty(); ++i) {
+    for (int i = 0; i < 100 && id.empty() && !ended; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        id = firstLineOf("xdotool search --name 'Lila et Caramel' 2>/dev/null");
+        id = firstLineOf("xdotool search --onlyvisible --name 'Lila et Caramel' 2>/dev/null");
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(7000));
-    const int grabbed = id.empty() ? -1 : std::system(("import -window " + id + " '" + grab.string() + "' 2>/dev/null").c_str());
+    // The window's pixels as the X server has them, read again and again
+    // until the program ends: the last whole read is of its last moments.
+    const fs::path reading = dir.path() / "reading.png";
+    bool grabbed = false;
+    while (!id.empty() && !ended) {
+        if (std::system(("timeout 3 import -window " + id + " '" + reading.string() + "' 2>/dev/null").c_str()) == 0 && !ended) {
+            fs::rename(reading, grab);
+            grabbed = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     host.join();
     ASSERT_EQ(window.exitCode, 0) << window.err;
     ASSERT_FALSE(id.empty()) << "no window named after the story";
@@ -81,12 +92,12 @@ TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
     ASSERT_EQ(w.height(), h.height());
     EXPECT_GE(sameShare(w, h, 8), 0.97) << "the window's last frame is not the headless one";
 
-    ASSERT_EQ(grabbed, 0) << "import could not read the window";
+    ASSERT_TRUE(grabbed) << "import could not read the window";
     const Png g(grab);
     ASSERT_TRUE(g.ok());
     ASSERT_EQ(g.width(), w.width()) << "the window is not shown at the story's size";
     ASSERT_EQ(g.height(), w.height());
-    // A second before the end the story may still move a little: most of the picture is the same.
+    // Read a moment before the end, the story may have moved a little since: most of the picture is the same.
     EXPECT_GE(sameShare(g, w, 24), 0.8) << "the X window does not show the story's picture";
 }
 

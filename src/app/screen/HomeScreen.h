@@ -3,6 +3,7 @@
 #include "app/screen/ShellButton.h"
 #include "platform/core/display/MovieClip.h"
 #include "platform/core/display/Sprite.h"
+#include "platform/core/services/ServiceRequest.h"
 #include "supportlib/utils/ApplicationDomainLoader.h"
 
 #include <memory>
@@ -62,9 +63,9 @@ private:
     platform::Runtime& _runtime;
     supportlib::ApplicationDomainLoaderPtr _uiLoader;
     platform::DisplayObjectPtr _ui;
-    // The running probe and the open alert (the platform's requests).
-    std::shared_ptr<void> _monitor;
-    std::shared_ptr<void> _alert;
+    // The running probe and the open alert (ended with the screen).
+    platform::ServiceRequestPtr _monitor;
+    platform::ServiceRequestPtr _alert;
     bool _networkPopupShown = false;
     platform::SpritePtr _spMouseShield;
     platform::EventHandler _shieldDown, _shieldUp;

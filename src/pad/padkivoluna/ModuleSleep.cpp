@@ -32,6 +32,18 @@ void ModuleSleep::hold(Reason reason) {
     }
 }
 
+void ModuleSleep::follow() {
+    if (_reasons.empty()) return;
+    auto host = _host.lock();
+    auto module = host ? host->activeModule() : nullptr;
+    if (!module || module == _sleeping.lock()) return;
+    _sleeping = module;
+    if (auto capsule = std::dynamic_pointer_cast<capsule::ICapsule>(module)) {
+        guarded("sleep", [&] { capsule->sleep(); });
+        platform::trace("SLEEP OK");
+    }
+}
+
 void ModuleSleep::release(Reason reason) {
     if (!_reasons.erase(reason) || !_reasons.empty()) return;
     auto module = _sleeping.lock();

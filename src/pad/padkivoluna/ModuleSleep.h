@@ -23,6 +23,9 @@ public:
     // A window (credits or settings) is open.
     bool windowOpen() const { return holds(Reason::Credits) || holds(Reason::Settings); }
     bool asleep() const { return !_reasons.empty(); }
+    // A new module became active while a reason holds (a window stayed open
+    // over a module change): it sleeps too, and is the one to wake.
+    void follow();
 
 private:
     std::weak_ptr<engine::HostContainer> _host;

@@ -61,6 +61,9 @@ PadKivoluna::~PadKivoluna() {
     stopHitTest();
     releasePanel();
     if (btnPad) btnPad->destroy();
+    // A pad that goes leaves no label on the stage.
+    if (_infobulle)
+        if (auto parent = _infobulle->parent()) parent->removeChild(_infobulle);
 }
 
 platform::MovieClipPtr PadKivoluna::child(const platform::MovieClipPtr& parent, const char* name) const {
@@ -258,6 +261,8 @@ void PadKivoluna::closePad() {
 
 void PadKivoluna::refresh() {
     if (btnPad) btnPad->setState(isSummary() ? "E0" : "E1");
+    // A module that arrives under an open window sleeps until the window closes.
+    if (_sleep) _sleep->follow();
 }
 
 bool PadKivoluna::visible() const { return _padMC && _padMC->visible(); }

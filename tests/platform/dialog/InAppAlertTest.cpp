@@ -7,6 +7,10 @@
 #include "platform/dialog/AlertView.h"
 #include "platform/dialog/InAppAlertService.h"
 #include "platform/driver/InputScript.h"
+#include "platform/render/StageCanvas.h"
+#include "support/ScratchDir.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +104,36 @@ TEST_F(InAppAlert, StackedAlertsAnswerNewestFirstAndStayAboveWhatTheAppAddsLater
     EXPECT_FALSE(alerts.pressButton());
     rt.drainCompletions();
     EXPECT_EQ(order, (std::vector<std::string>{"deux", "un"}));
+}
+
+TEST_F(InAppAlert, IsDrawnAsAPanelOverTheDimmedApp) {
+    // The app beneath is a plain red page.
+    auto view = [&] {
+        auto request = alerts.show({"Connexion limitée", "Vérifiez vos réglages.", "OK"}, [] {});
+        rt.runFrames(1);
+        testsupport::ScratchDir dir;
+        writeScreenshot(rt, dir.path() / "alert.png");
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> png(
+            cairo_image_surface_create_from_png((dir.path() / "alert.png").c_str()), cairo_surface_destroy);
+        return std::make_pair(std::move(png), alerts.topView()->buttonArea());
+    }();
+    cairo_surface_t* png = view.first.get();
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    auto rgb = [&](int x, int y) {
+        auto* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
+        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+    };
+    const std::uint32_t corner = rgb(5, 5);
+    EXPECT_LT((corner >> 16) & 0xFF, 0xB0u) << "the app is not dimmed under the alert";
+    EXPECT_GT((corner >> 16) & 0xFF, 0x60u) << "the app is hidden, not dimmed";
+    const Rect button = view.second;
+    EXPECT_EQ(rgb(int(button.x + 4), int(button.y + 4)), 0xF4F4F4u) << "no panel around the button";
+    bool blue = false;
+    for (int x = int(button.x); x < int(button.right()) && !blue; ++x) {
+        const std::uint32_t p = rgb(x, int(button.y + button.height / 2));
+        blue = (p & 0xFF) > 0x90 && ((p >> 16) & 0xFF) < 0x60;
+    }
+    EXPECT_TRUE(blue) << "the button's label is not drawn";
 }
 
 TEST_F(InAppAlert, AnInputScriptPressesTheOpenAlertsButton) {
