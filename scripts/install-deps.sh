@@ -15,6 +15,8 @@ PACKAGES=(
   libpugixml-dev libsndfile1-dev libsoxr-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   libgtk-3-dev
+  # the embedded web view (WebKitGTK on GTK 3)
+  libwebkit2gtk-4.1-dev
   # HTTP client (HTTPS through OpenSSL) and the JSON reader
   libcurl4-openssl-dev nlohmann-json3-dev
   # the window tests read the X server's cursor

@@ -6,7 +6,7 @@
 #include "app/popup/PausePopupController.h"
 #include "app/screen/CreditScreen.h"
 #include "app/screen/HomeScreen.h"
-#include "app/screen/MoreAppsPlaceholder.h"
+#include "app/screen/moreapps/MoreAppsScreen.h"
 #include "app/screen/ScreenConstants.h"
 #include "capsule/Restartable.h"
 #include "platform/audio/SoundMixer.h"
@@ -67,7 +67,7 @@ void VerbelRecit::onChangeScreen(const std::string& id) {
         screen->setScaleY(_minScaleX);
         screen->setX(_minDecX);
     } else if (id == ScreenConstants::MOREAPPS_SCREEN) {
-        screen = MoreAppsPlaceholder::create();
+        screen = MoreAppsScreen::create(_runtime);
         holdStory(&Holds::screen, true);
         if (_verbelHost) _verbelHost->setVisible(false);
     } else {

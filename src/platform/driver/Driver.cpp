@@ -92,7 +92,7 @@ int runProgram(Program& program, int argc, char** argv) {
         std::unique_ptr<Backend> backend;
         if (!options.headless) {
             try {
-                backend = openWindowBackend(runtime, program.windowTitle());
+                backend = openWindowBackend(runtime, program.windowTitle(), options.caFile);
             } catch (const std::runtime_error& e) {
                 std::cerr << usage.name << ": no display available, playing headless (" << e.what() << ")\n";
             }

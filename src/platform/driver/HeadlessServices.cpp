@@ -4,6 +4,7 @@
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/services/ConnectivityService.h"
 #include "platform/dialog/InAppAlertService.h"
+#include "platform/driver/RecordingWebViews.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/movie/MovieFonts.h"
 #include "platform/render/CairoRenderService.h"
@@ -31,6 +32,7 @@ void wireHeadlessServices(Runtime& runtime, const NetworkSettings& network) {
     services.setHttp(std::make_shared<CurlHttpService>(runtime, CurlHttpOptions{network.caFile}));
     services.setConnectivity(std::make_shared<HttpConnectivityProbe>(runtime, network.probeUrl));
     services.setAlerts(std::make_shared<InAppAlertService>(runtime));
+    services.setWebViews(std::make_shared<RecordingWebViews>(runtime));
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/core/runtime/Runtime.h"
 #include "platform/core/runtime/Trace.h"
 #include "platform/print/CairoPrintSession.h"
+#include "platform/print/GtkSetup.h"
 #include "platform/render/CairoHandles.h"
 
 #include <cairo-pdf.h>
@@ -19,20 +20,6 @@ namespace {
 
 // How long send() waits for the printing system to take the job.
 constexpr guint kSendWaitSeconds = 60;
-
-bool initGtk() {
-    // GTK's set-up would switch the whole process to the user's locale, and
-    // with it every number read or written through the C library ("0,5"
-    // under a decimal-comma locale): the process stays in the C locale.
-    gtk_disable_setlocale();
-    return gtk_init_check(nullptr, nullptr);
-}
-
-bool gtkAvailable() {
-    // GTK is set up once per process; without a display it never is.
-    static const bool ready = initGtk();
-    return ready;
-}
 
 // Lets GTK finish what the dialog left (its window going away).
 void drainGtkEvents() {

@@ -81,6 +81,15 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
         if (auto s = weakStage.lock(); s && s->displayState() != StageDisplayState::NORMAL)
             s->setDisplayState(StageDisplayState::NORMAL);
     });
+    // Ctrl+V in an input field pastes the system's clipboard.
+    stage->setClipboardSource([] {
+        std::string text;
+        if (char* clip = SDL_GetClipboardText()) {
+            text = clip;
+            SDL_free(clip);
+        }
+        return text;
+    });
     updateViewport();
 }
 
@@ -89,6 +98,7 @@ SdlWindow::~SdlWindow() {
     const StagePtr& stage = _runtime.stage();
     stage->setDisplayStateHandler(nullptr);
     stage->setBackKeyDefault(nullptr);
+    stage->setClipboardSource(nullptr);
     _runtime.setRenderHook(nullptr);
     _runtime.setClockSource(nullptr);
     _runtime.setDevice(std::make_shared<HeadlessDevice>());
@@ -116,6 +126,14 @@ void SdlWindow::updateViewport() {
     const StagePtr& stage = _runtime.stage();
     _viewport = fitStory(stage->stageWidth(), stage->stageHeight(), ww, wh, stage->scaleMode(), stage->align());
     _showDue = true;
+}
+
+std::optional<Rect> SdlWindow::screenRect(const Rect& r) const {
+    if (_minimised) return std::nullopt;
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(_window, &wx, &wy);
+    return Rect{wx + _viewport.x + r.x * _viewport.scaleX, wy + _viewport.y + r.y * _viewport.scaleY,
+                r.width * _viewport.scaleX, r.height * _viewport.scaleY};
 }
 
 void SdlWindow::setActive(bool active) {

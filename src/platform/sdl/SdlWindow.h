@@ -60,6 +60,9 @@ public:
     // not show it on X11.
     unsigned long x11Window() const;
     const std::shared_ptr<SdlDevice>& device() const { return _device; }
+    // A rectangle of the stage in screen pixels, as the window shows the
+    // stage now; none while the window is minimised.
+    std::optional<Rect> screenRect(const Rect& stageRect) const;
 
 private:
     void handle(const SDL_Event& e);

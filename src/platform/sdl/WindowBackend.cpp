@@ -4,36 +4,48 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/webview/WebKitViews.h"
 
 namespace platform {
 
 namespace {
 class SdlWindowBackend : public Backend {
 public:
-    SdlWindowBackend(Runtime& runtime, const std::string& title)
+    SdlWindowBackend(Runtime& runtime, const std::string& title, const std::optional<std::filesystem::path>& caFile)
         : _runtime(runtime), _window(runtime, WindowOptions{title}) {
         useSdlAudioOutput(runtime, &_silentBecause);
         // The print dialog stays above the story's window, even full screen.
         usePrintDialog(runtime, _window.x11Window());
+        // Web views stay over their rectangle of the window.
+        _webViews = useWebKitViews(
+            runtime, {_window.x11Window(), [this](const Rect& r) { return _window.screenRect(r); }}, caFile);
     }
     // The sound goes back to the null sink with the window.
     ~SdlWindowBackend() override {
         AudioEngine::in(_runtime).setOutput(nullptr);
         _runtime.services().setPrintJobs(nullptr);
+        _runtime.services().setWebViews(nullptr);
     }
     std::string name() const override { return "window"; }
-    bool playUntil(double ms) override { return _window.playUntil(ms); }
+    // GLib's sources (the web views') run once a frame, without waiting.
+    bool playUntil(double ms) override {
+        const bool open = _window.playUntil(ms);
+        _webViews->pump();
+        return open;
+    }
     std::string silentBecause() const override { return _silentBecause; }
 
 private:
     Runtime& _runtime;
     SdlWindow _window;
+    std::shared_ptr<WebKitViews> _webViews;
     std::string _silentBecause;
 };
 } // namespace
 
-std::unique_ptr<Backend> openWindowBackend(Runtime& runtime, const std::string& title) {
-    return std::make_unique<SdlWindowBackend>(runtime, title);
+std::unique_ptr<Backend> openWindowBackend(Runtime& runtime, const std::string& title,
+                                           const std::optional<std::filesystem::path>& caFile) {
+    return std::make_unique<SdlWindowBackend>(runtime, title, caFile);
 }
 
 } // namespace platform

@@ -3,7 +3,9 @@
 // folder) does not bring in SDL.
 #include "platform/driver/Backend.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -14,6 +16,8 @@ class Runtime;
 // window backend (SDL2, real clock). Throws std::runtime_error with the
 // reason when no window can be opened. When no audio device opens, the
 // sound goes on to the null sink, silent, and silentBecause() says why.
-std::unique_ptr<Backend> openWindowBackend(Runtime& runtime, const std::string& title);
+// The window's web views trust `caFile` too (a test's authority).
+std::unique_ptr<Backend> openWindowBackend(Runtime& runtime, const std::string& title,
+                                           const std::optional<std::filesystem::path>& caFile = {});
 
 } // namespace platform

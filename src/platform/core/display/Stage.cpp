@@ -137,7 +137,9 @@ void Stage::pointerPress(double x, double y, KeyModifiers mods) {
     if (!t) return;
     _pressed = t;
     if (auto tf = std::dynamic_pointer_cast<TextField>(t); tf && tf->type() == TextField::Type::Input)
-        _focus = tf;
+        setFocus(tf);
+    else
+        setFocus(nullptr);
     MouseEvent e(MouseEvent::MOUSE_DOWN, true, x, y, true, mods);
     t->dispatchEvent(e);
 }
@@ -166,14 +168,49 @@ void Stage::noteLeavingStage(const DisplayObject& o) {
         }
 }
 
+void Stage::setFocus(const std::shared_ptr<DisplayObject>& f) {
+    DisplayObjectPtr old = _focus.lock();
+    if (old == f) return;
+    _focus = f;
+    if (old && old->onStage()) {
+        Event out(FocusEvent::FOCUS_OUT, true);
+        old->dispatchEvent(out);
+    }
+    // A focus-out listener may have moved the focus on.
+    if (f && _focus.lock() == f) {
+        Event in(FocusEvent::FOCUS_IN, true);
+        f->dispatchEvent(in);
+    }
+}
+
+namespace {
+
+// What an input field does with a key that no listener prevented.
+void editField(TextField& field, unsigned keyCode, KeyModifiers mods, const std::function<std::string()>& clipboard) {
+    switch (keyCode) {
+    case Keyboard::BACKSPACE: field.typeBackspace(); break;
+    case Keyboard::DELETE: field.typeDelete(); break;
+    case Keyboard::LEFT: field.moveCaret(-1); break;
+    case Keyboard::RIGHT: field.moveCaret(1); break;
+    case Keyboard::HOME: field.setCaretIndex(0); break;
+    case Keyboard::END: field.setCaretIndex(field.length()); break;
+    case Keyboard::A + ('V' - 'A'):
+        if (mods.ctrl && clipboard) field.typeText(clipboard());
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
 bool Stage::keyPress(unsigned keyCode, unsigned charCode, KeyModifiers mods) {
     DisplayObjectPtr target = _focus.lock();
     if (!target || !target->onStage()) target = std::static_pointer_cast<DisplayObject>(shared_from_this());
     KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode, mods, true);
     bool notPrevented = target->dispatchEvent(e);
     if (!notPrevented) return false;
-    if (auto tf = std::dynamic_pointer_cast<TextField>(target); tf && keyCode == Keyboard::BACKSPACE)
-        tf->typeBackspace();
+    if (auto tf = std::dynamic_pointer_cast<TextField>(target); tf && tf->type() == TextField::Type::Input)
+        editField(*tf, keyCode, mods, _clipboard);
     if (keyCode == Keyboard::BACK && _backDefault) guardedCall("back key", _backDefault);
     return true;
 }

@@ -49,7 +49,10 @@ public:
     const std::string& align() const { return _align; }
     void setAlign(const std::string& a) { _align = a; dispatchResize(); }
     std::shared_ptr<DisplayObject> focus() const { return _focus.lock(); }
-    void setFocus(const std::shared_ptr<DisplayObject>& f) { _focus = f; }
+    // Moves the focus: "focusOut" to what had it, then "focusIn" to `f`
+    // (nothing when it does not change). A press on an input text field
+    // gives it the focus; a press anywhere else takes the focus off.
+    void setFocus(const std::shared_ptr<DisplayObject>& f);
     // Called as `o` leaves the display: the focus goes if it was `o` or below it.
     void noteLeavingStage(const DisplayObject& o);
 
@@ -64,8 +67,13 @@ public:
     // Returns true when the default action ran (or there was none to block).
     bool keyPress(unsigned keyCode, unsigned charCode = 0, KeyModifiers mods = {});
     void keyRelease(unsigned keyCode, unsigned charCode = 0, KeyModifiers mods = {});
-    // Typed text for the focused input field.
+    // Typed text for the focused input field. The field also takes
+    // Backspace, Delete, the arrows, Home and End, and pastes the clipboard
+    // on Ctrl+V, when no key-down listener prevents them.
     void textInput(const std::string& utf8);
+    // Where a paste reads the clipboard (the backend sets it; none: nothing
+    // is pasted).
+    void setClipboardSource(std::function<std::string()> source) { _clipboard = std::move(source); }
     // Window activation (focus gained or lost).
     void activate(bool active);
 
@@ -124,6 +132,7 @@ private:
     double _mouseX = 0, _mouseY = 0;
     bool _buttonDown = false;
     std::function<void()> _backDefault;
+    std::function<std::string()> _clipboard;
     std::function<bool(const std::string&)> _displayStateHandler;
     std::function<void()> _refreshHandler;
 };

@@ -43,6 +43,7 @@ TextField::TextField() : _defaultFormat(TextFormat::defaults()) {}
 
 void TextField::setText(std::string t) {
     _text = std::move(t);
+    _caret = length();
     // Escaped when asked for: typing and appendText set the text often, and
     // only an HTML field's markup is drawn.
     _htmlText.clear();
@@ -55,6 +56,7 @@ std::string TextField::htmlText() const { return _isHtml ? _htmlText : escapeMar
 void TextField::setHtmlText(std::string html) {
     _htmlText = std::move(html);
     _text = htmlToPlainText(_htmlText);
+    _caret = length();
     _isHtml = true;
     changed();
 }
@@ -107,34 +109,63 @@ void TextField::setBoxSize(double w, double h) {
     changed();
 }
 
-void TextField::typeText(const std::string& utf8) {
-    if (_type != Type::Input) return;
-    std::string t = _text + utf8;
-    if (_maxChars > 0) {
-        // Count code points, not bytes.
-        int count = 0;
-        size_t cut = t.size();
-        for (size_t i = 0; i < t.size(); ++i) {
-            if (!continues(t[i])) {
-                if (count == _maxChars) { cut = i; break; }
-                ++count;
-            }
-        }
-        t.resize(cut);
+std::size_t TextField::byteOffset(int index) const {
+    int count = 0;
+    for (std::size_t i = 0; i < _text.size(); ++i) {
+        if (continues(_text[i])) continue;
+        if (count == index) return i;
+        ++count;
     }
-    if (t == _text) return;
-    setText(t);
+    return _text.size();
+}
+
+void TextField::setCaretIndex(int index) { _caret = std::clamp(index, 0, length()); }
+
+void TextField::editedText(std::string t, int caret) {
+    setText(std::move(t));
+    _caret = std::clamp(caret, 0, length());
     Event e(Event::CHANGE, true);
     dispatchEvent(e);
 }
 
+void TextField::typeText(const std::string& utf8) {
+    if (_type != Type::Input) return;
+    const bool oneLine = !_multiline;
+    const int room = _maxChars > 0 ? std::max(0, _maxChars - length()) : -1;
+    std::string kept;
+    int added = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t end = i + 1;
+        while (end < utf8.size() && continues(utf8[end])) ++end;
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const bool control = c < 0x20 || c == 0x7F;
+        if (!(control && (oneLine || (c != '\n' && c != '\r' && c != '\t')))) {
+            if (added == room) break;
+            kept.append(utf8, i, end - i);
+            ++added;
+        }
+        i = end;
+    }
+    if (kept.empty()) return;
+    std::string t = _text;
+    t.insert(byteOffset(_caret), kept);
+    editedText(std::move(t), _caret + added);
+}
+
 void TextField::typeBackspace() {
-    if (_type != Type::Input || _text.empty()) return;
-    size_t i = _text.size() - 1;
-    while (i > 0 && continues(_text[i])) --i;
-    setText(_text.substr(0, i));
-    Event e(Event::CHANGE, true);
-    dispatchEvent(e);
+    if (_type != Type::Input || _caret == 0) return;
+    const std::size_t from = byteOffset(_caret - 1), to = byteOffset(_caret);
+    std::string t = _text;
+    t.erase(from, to - from);
+    editedText(std::move(t), _caret - 1);
+}
+
+void TextField::typeDelete() {
+    if (_type != Type::Input || _caret >= length()) return;
+    const std::size_t from = byteOffset(_caret), to = byteOffset(_caret + 1);
+    std::string t = _text;
+    t.erase(from, to - from);
+    editedText(std::move(t), _caret);
 }
 
 Rect TextField::contentBounds() const {

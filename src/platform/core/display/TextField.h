@@ -95,11 +95,20 @@ public:
     double textHeight() const { return metrics().textHeight; }
     int numLines() const { return metrics().numLines; }
 
-    // Input fields: the caret sits at the end of the text (in characters).
-    int caretIndex() const { return length(); }
-    // Typed text (input fields only); honours maxChars; sends "change".
+    // Input fields: where typed text goes, in characters from the start (0
+    // to length()). Setting the text puts it at the end.
+    int caretIndex() const { return _caret; }
+    void setCaretIndex(int index);
+    // Typed or pasted text (input fields only), inserted at the caret, which
+    // moves past it; honours maxChars (what does not fit is dropped) and, on
+    // one line, drops line breaks and other control characters. Sends
+    // "change" when the text changed.
     void typeText(const std::string& utf8);
+    // The character before the caret, or after it; "change" as above.
     void typeBackspace();
+    void typeDelete();
+    // Moves the caret by `characters` (negative: towards the start).
+    void moveCaret(int characters) { setCaretIndex(_caret + characters); }
 
     Rect contentBounds() const override;
     const char* className() const override { return "TextField"; }
@@ -115,7 +124,12 @@ private:
     const Measured& metrics() const;
     void changed() { ++_revision; }
 
+    // The byte offset of the character `index` (the text's size past its end).
+    std::size_t byteOffset(int index) const;
+    void editedText(std::string t, int caret);
+
     std::string _text;
+    int _caret = 0;
     std::string _htmlText; // kept only while the text came as HTML
     bool _isHtml = false;
     TextFormat _defaultFormat;

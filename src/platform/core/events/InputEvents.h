@@ -67,6 +67,14 @@ private:
     KeyModifiers _mods;
 };
 
+// Focus moving onto or off an input text field (the stage's focus), sent
+// to that field; both bubble. On the desktop the field losing its focus is
+// what the closing of a phone's on-screen keyboard is.
+namespace FocusEvent {
+constexpr const char* FOCUS_IN = "focusIn";
+constexpr const char* FOCUS_OUT = "focusOut";
+} // namespace FocusEvent
+
 // Key codes.
 namespace Keyboard {
 constexpr unsigned BACKSPACE = 8;

@@ -27,6 +27,9 @@ void RuntimeServices::setPrintJobs(std::shared_ptr<PrintJobService> s) {
 }
 void RuntimeServices::setTrace(std::shared_ptr<TraceSink> s) { install<TraceSink, ProcessTraceSink>(_trace, std::move(s)); }
 
+void RuntimeServices::setWebViews(std::shared_ptr<WebViewService> s) {
+    install<WebViewService, NullWebViewService>(_webViews, std::move(s));
+}
 void RuntimeServices::setHttp(std::shared_ptr<HttpService> s) {
     _http = s ? std::move(s) : std::make_shared<NullHttpService>(_post);
 }
@@ -41,6 +44,8 @@ void RuntimeServices::setRatePrompt(std::shared_ptr<RatePromptService> s) {
 }
 
 void RuntimeServices::release() {
+    // The web views first: a view may hand a link to the device.
+    setWebViews(nullptr);
     setAudio(nullptr);
     setConnectivity(nullptr);
     setHttp(nullptr);

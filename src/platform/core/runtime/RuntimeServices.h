@@ -11,6 +11,7 @@
 #include "platform/core/services/RatePromptService.h"
 #include "platform/core/services/RenderService.h"
 #include "platform/core/services/TraceSink.h"
+#include "platform/core/services/WebViewService.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ namespace platform {
 //  - audio: no sound;
 //  - device: the headless device (it records what was asked);
 //  - printJobs: refuses every job;
+//  - webViews: views that load nothing;
 //  - trace: the process's trace sink (standard error, or a test's
 //    TraceCapture);
 //  - deviceProfile: what the app reads of the device (the desktop defaults
@@ -51,6 +53,7 @@ public:
     DeviceServices& device() const { return *_device; }
     PrintJobService& printJobs() const { return *_printJobs; }
     TraceSink& trace() const { return *_trace; }
+    WebViewService& webViews() const { return *_webViews; }
     HttpService& http() const { return *_http; }
     ConnectivityService& connectivity() const { return *_connectivity; }
     AlertService& alerts() const { return *_alerts; }
@@ -75,6 +78,7 @@ public:
     void setDevice(std::shared_ptr<DeviceServices> s);
     void setPrintJobs(std::shared_ptr<PrintJobService> s);
     void setTrace(std::shared_ptr<TraceSink> s);
+    void setWebViews(std::shared_ptr<WebViewService> s);
     void setHttp(std::shared_ptr<HttpService> s);
     void setConnectivity(std::shared_ptr<ConnectivityService> s);
     void setAlerts(std::shared_ptr<AlertService> s);
@@ -98,6 +102,7 @@ private:
     std::shared_ptr<DeviceServices> _device;
     std::shared_ptr<PrintJobService> _printJobs;
     std::shared_ptr<TraceSink> _trace;
+    std::shared_ptr<WebViewService> _webViews;
     PostToLoop _post;
     std::shared_ptr<HttpService> _http;
     std::shared_ptr<ConnectivityService> _connectivity;

@@ -1,0 +1,56 @@
+#pragma once
+// The window's web views (WebKitGTK). This header does not bring in GTK.
+#include "platform/core/services/WebViewService.h"
+#include "platform/core/values/Geometry.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class Runtime;
+
+// Where the story's window is: what the views need to stay over it.
+struct WebViewPlacement {
+    // The story's window by its X11 id (0: none); the views stay above it.
+    unsigned long parentX11Window = 0;
+    // A rectangle of the stage in screen pixels; none while the window is
+    // minimised (the views hide then).
+    std::function<std::optional<Rect>(const Rect& stageRect)> toScreen;
+};
+
+// Web views shown with WebKitGTK: each in an undecorated GTK window of its
+// own, kept over its rectangle of the story's window (moved and resized
+// with it), that takes clicks but not the keyboard's focus, so the story's
+// window stays the active one. The page keeps to its own site: the policy
+// decision sends every other navigation through WebViewNavigation. Loads
+// that fail for the network report WebViewError::NO_CONNECTION; the web
+// engine's own text stays inside. Pages are held in memory only (an
+// ephemeral context: nothing is written to disk).
+class WebKitViews : public WebViewService {
+public:
+    // Without a display for GTK the views load nothing and the trace says
+    // why. `caFile`: an authority that the views trust too, besides the
+    // system's (tests' loopback servers).
+    WebKitViews(Runtime& runtime, WebViewPlacement placement, std::optional<std::filesystem::path> caFile = {});
+    ~WebKitViews() override;
+
+    std::shared_ptr<WebView> open() override;
+    // Runs what GLib has ready, without waiting, and keeps each open view
+    // over its rectangle. Called once a frame.
+    void pump();
+
+    struct Impl;
+
+private:
+    std::shared_ptr<Impl> _impl;
+};
+
+// Installs the window's web views as the runtime's service and returns
+// them, for the backend to pump.
+std::shared_ptr<WebKitViews> useWebKitViews(Runtime& runtime, WebViewPlacement placement,
+                                            std::optional<std::filesystem::path> caFile = {});
+
+} // namespace platform
