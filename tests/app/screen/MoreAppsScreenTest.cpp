@@ -313,3 +313,29 @@ TEST_F(MoreApps, AScreenClosedWhileItsWorkIsUnderWayRunsNothingLater) {
         EXPECT_TRUE(weak.expired()) << "nothing holds the closed screen";
     }
 }
+
+TEST_F(MoreApps, TheCloseButtonAsksForHome) {
+    open();
+    Point p = screen->closeButton()->localToGlobal({30, 30});
+    rt.stage()->pointerPress(p.x, p.y);
+    rt.stage()->pointerRelease(p.x, p.y);
+    EXPECT_EQ(requests, std::vector<std::string>{"home"});
+}
+
+TEST(MoreAppsImages, AnImageThatCannotLoadGoesHomeWithoutBuildingTheScreen) {
+    // A content folder without the images: the screen is never built and
+    // no web view opens.
+    testsupport::ScratchDir empty;
+    TestRuntime bare{{empty.path(), 1024, 768, 24}};
+    auto lost = MoreAppsScreen::create(bare);
+    std::vector<std::string> asked;
+    lost->addEventListener(app::ScreenEvent::CHANGE_SCREEN, makeHandler([&](Event& e) {
+        asked.push_back(static_cast<app::ScreenEvent&>(e).screen());
+    }));
+    bare.stage()->addChild(lost);
+    for (int i = 0; i < 20; ++i) bare.runFrames(1);
+    EXPECT_FALSE(lost->built());
+    EXPECT_EQ(asked, std::vector<std::string>{"home"});
+    EXPECT_TRUE(RecordingWebViews::in(bare)->views().empty());
+    lost->destroy();
+}
