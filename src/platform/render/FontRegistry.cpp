@@ -15,19 +15,26 @@
 
 namespace platform {
 
-FontRegistry::FontRegistry() {
+FontRegistry::FontRegistry() = default;
+
+FcConfig* FontRegistry::config() {
+    if (_config) return _config;
+    // Loaded at the first use: reading the system's font caches costs a
+    // millisecond or more, which a runtime that never lays text out (a
+    // module's start-up without styles, a test) need not pay.
     _config = FcInitLoadConfigAndFonts();
     if (!_config) throw std::runtime_error("fontconfig: cannot load its configuration");
     // Rescanning would rebuild the configuration and lose the fonts and
     // aliases added here.
     FcConfigSetRescanInterval(_config, 0);
+    return _config;
 }
 
 // The pango contexts made on the font map (the text renderer's) are gone by
 // now: the renderer holds the registry, not the other way round.
 FontRegistry::~FontRegistry() {
     if (_fontMap) g_object_unref(_fontMap);
-    FcConfigDestroy(_config);
+    if (_config) FcConfigDestroy(_config);
 }
 
 int FontRegistry::loadDescriptions(const ContentFiles& files, const std::string& folder) {
@@ -63,7 +70,7 @@ bool FontRegistry::registerFont(const std::string& name) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, static_cast<char*>(nullptr));
-    if (FcFontSet* set = FcFontList(_config, pattern, objects)) {
+    if (FcFontSet* set = FcFontList(config(), pattern, objects)) {
         for (int i = 0; i < set->nfont; ++i) {
             FcChar8* file = nullptr;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
@@ -125,7 +132,7 @@ PangoFontMap* FontRegistry::fontMap() {
         if (_fontMap) g_object_unref(_fontMap);
         _fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         if (!_fontMap) throw std::runtime_error("pango: no font map for fontconfig fonts");
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fontMap), _config);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(_fontMap), config());
         _fontMapGeneration = _generation;
     }
     return _fontMap;

@@ -58,6 +58,9 @@ public:
     std::uint64_t generation() const { return _generation; }
 
 private:
+    // This registry's fontconfig configuration, loaded at the first call.
+    FcConfig* config();
+
     FcConfig* _config = nullptr;
     PangoFontMap* _fontMap = nullptr;
     std::uint64_t _fontMapGeneration = 0;

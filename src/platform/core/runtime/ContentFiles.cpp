@@ -60,6 +60,11 @@ ContentFiles::ContentFiles(fs::path root) {
     // Keep the root without a trailing separator so prefix tests are exact.
     if (!_root.has_filename() && _root.has_parent_path() && _root != _root.root_path())
         _root = _root.parent_path();
+    // Resolved once: every path is checked against the root as it stood
+    // when the files were opened (resolving it again took a system call per
+    // segment for every file read).
+    _canonRoot = fs::weakly_canonical(_root, ec);
+    if (ec) _canonRootError = ec.message();
 }
 
 std::optional<fs::path> ContentFiles::tryResolve(std::string_view contentPath, std::string* error) const {
@@ -89,8 +94,8 @@ std::optional<fs::path> ContentFiles::tryResolve(std::string_view contentPath, s
     // path handed back is the one checked, with every link resolved, so what
     // is opened is what was checked.
     std::error_code ec;
-    fs::path canonRoot = fs::weakly_canonical(_root, ec);
-    if (ec) return refuse("the content root cannot be resolved: " + ec.message());
+    if (!_canonRootError.empty()) return refuse("the content root cannot be resolved: " + _canonRootError);
+    const fs::path& canonRoot = _canonRoot;
     fs::path canon = fs::weakly_canonical(full, ec);
     if (ec) return refuse("it cannot be resolved: " + ec.message());
     auto rel = canon.lexically_relative(canonRoot);

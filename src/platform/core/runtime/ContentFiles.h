@@ -44,6 +44,9 @@ public:
 
 private:
     std::filesystem::path _root;
+    // The root with its links resolved, or why it could not be.
+    std::filesystem::path _canonRoot;
+    std::string _canonRootError;
 };
 
 // A movie's address split at its first "?": the content path, and the query
