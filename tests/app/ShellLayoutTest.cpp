@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"phone 960x540", 960, 540, 300, 1.2, -90, 1024 / 1.2 / 800, 525 - 768 / 1.2, 75, 1.5},
         // A phone taller than 4:3: letterboxed, the menu goes up into the band.
         LayoutCase{"phone 800x1280", 800, 1280, 320, 1, 340, 1.28, 1280 - 340 - 768, -340, 1.5}),
-    [](const auto& info) {
-        std::string name = info.param.what;
+    [](const auto& caseInfo) {
+        std::string name = caseInfo.param.what;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return name;

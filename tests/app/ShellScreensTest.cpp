@@ -113,7 +113,7 @@ TEST_P(CreditPages, StartOnTheSystemsFirstPageAndFillEachPageFromTheBundle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, CreditPages, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "iOS" : "Android"; });
+                         [](const auto& caseInfo) { return caseInfo.param ? "iOS" : "Android"; });
 
 TEST(CreditHomeButton, LeavesAtOnceWithoutTurningThePage) {
     Shell shell(shelltest::device(1024, 768));

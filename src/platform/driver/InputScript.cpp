@@ -124,14 +124,14 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
             in.kind = ScriptedInput::Kind::Key;
             if (w.size() != 3) fail("key needs one key name: TIME key NAME");
             // Modifiers held with the key come first: "Ctrl+Alt+S".
-            std::string_view name = w[2];
+            std::string_view keyName = w[2];
             for (;;) {
-                if (name.substr(0, 5) == "Ctrl+") in.modifiers.ctrl = true, name.remove_prefix(5);
-                else if (name.substr(0, 4) == "Alt+") in.modifiers.alt = true, name.remove_prefix(4);
-                else if (name.substr(0, 6) == "Shift+") in.modifiers.shift = true, name.remove_prefix(6);
+                if (keyName.substr(0, 5) == "Ctrl+") in.modifiers.ctrl = true, keyName.remove_prefix(5);
+                else if (keyName.substr(0, 4) == "Alt+") in.modifiers.alt = true, keyName.remove_prefix(4);
+                else if (keyName.substr(0, 6) == "Shift+") in.modifiers.shift = true, keyName.remove_prefix(6);
                 else break;
             }
-            if (!keyByName(name, in.keyCode, in.charCode)) fail("unknown key \"" + shown(w[2]) + "\"");
+            if (!keyByName(keyName, in.keyCode, in.charCode)) fail("unknown key \"" + shown(w[2]) + "\"");
         } else if (what == "deactivate" || what == "activate") {
             in.kind = what == "deactivate" ? ScriptedInput::Kind::Deactivate : ScriptedInput::Kind::Activate;
             if (w.size() != 2) fail(std::string(what) + " takes nothing more: TIME " + std::string(what));

@@ -306,7 +306,9 @@ TEST_F(MoreApps, AScreenClosedWhileItsWorkIsUnderWayRunsNothingLater) {
         alerts().pressButton();
         for (int i = 0; i < 50; ++i) rt.runFrames(1);
         EXPECT_EQ(RecordingWebViews::in(rt)->views().size(), views) << "no web view opened later";
-        if (auto last = RecordingWebViews::in(rt)->last()) EXPECT_TRUE(last->disposed());
+        if (auto last = RecordingWebViews::in(rt)->last()) {
+            EXPECT_TRUE(last->disposed());
+        }
         EXPECT_FALSE(subscribed());
         EXPECT_FALSE(screen->built() && c.what == std::string("images loading"));
         screen.reset();

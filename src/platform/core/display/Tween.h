@@ -12,7 +12,9 @@ class Runtime;
 
 // The display properties a tween moves; those left empty stay as they are.
 struct TweenTarget {
-    std::optional<double> alpha, x, y, scaleX, scaleY;
+    // Each has its default so that a target names only what it moves.
+    std::optional<double> alpha = std::nullopt, x = std::nullopt, y = std::nullopt, scaleX = std::nullopt,
+                          scaleY = std::nullopt;
 };
 
 // Moves display properties of one object from their values when the delay
