@@ -1,6 +1,6 @@
-// verbel-host in a real X window for a few seconds with scripted input: the
-// story reaches the same picture as the same run headless, and the window
-// on the display shows it. Needs an X display (scripts/with-x.sh gives one:
+// verbel-host and verbel-app in a real X window for a few seconds, with
+// scripted input: the story reaches the same picture as the same run
+// headless, and the window on the display shows it. Needs an X display (scripts/with-x.sh gives one:
 // `scripts/with-x.sh make test`); skipped without.
 #include "programs/ProgramRunSupport.h"
 
@@ -39,18 +39,16 @@ double sameShare(const Png& a, const Png& b, int tolerance) {
     return all ? double(same) / double(all) : 0;
 }
 
-TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (scripts/with-x.sh gives one)";
-    if (std::system("command -v xdotool >/dev/null && command -v import >/dev/null") != 0)
-        GTEST_SKIP() << "no xdotool or import";
+// Runs `program` headless and then in a window named `windowName` with
+// `args`, and compares the last frames of both and the window's pixels as
+// the X server has them.
+void expectTheWindowShowsTheHeadlessPicture(const std::string& program, const std::string& windowName,
+                                            const std::vector<std::string>& args) {
     const ScratchDir dir;
-    // The book of the title page touched while the welcome plays: chapter 1 opens.
-    const fs::path script = fs::path(FIXTURES_DIR) / "../regression/story-title-book-during-welcome/book.txt";
     const fs::path windowShot = dir.path() / "window.png", headlessShot = dir.path() / "headless.png",
                    grab = dir.path() / "grab.png";
-    const std::vector<std::string> args{"--input", script.string(), "--seconds", "9"};
 
-    ProgramRun headless = runBuiltProgram("verbel-host", [&] {
+    ProgramRun headless = runBuiltProgram(program, [&] {
         auto a = args;
         a.insert(a.end(), {"--headless", "--screenshot", headlessShot.string()});
         return a;
@@ -63,13 +61,13 @@ TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
         auto a = args;
         a.insert(a.end(), {"--screenshot", windowShot.string()});
         // SDL's own choice of video driver: the X display, not the tests' dummy one.
-        window = runBuiltProgram("verbel-host", a, {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
+        window = runBuiltProgram(program, a, {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy"});
         ended = true;
     });
     std::string id;
     for (int i = 0; i < 100 && id.empty() && !ended; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        id = firstLineOf("xdotool search --onlyvisible --name 'Lila et Caramel' 2>/dev/null");
+        id = firstLineOf("xdotool search --onlyvisible --name '" + windowName + "' 2>/dev/null");
     }
     // The window's pixels as the X server has them, read again and again
     // until the program ends: the last whole read is of its last moments.
@@ -84,7 +82,7 @@ TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
     }
     host.join();
     ASSERT_EQ(window.exitCode, 0) << window.err;
-    ASSERT_FALSE(id.empty()) << "no window named after the story";
+    ASSERT_FALSE(id.empty()) << "no window named " << windowName;
 
     const Png w(windowShot), h(headlessShot);
     ASSERT_TRUE(w.ok() && h.ok());
@@ -99,6 +97,23 @@ TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
     ASSERT_EQ(g.height(), w.height());
     // Read a moment before the end, the story may have moved a little since: most of the picture is the same.
     EXPECT_GE(sameShare(g, w, 24), 0.8) << "the X window does not show the story's picture";
+}
+
+bool canDrive() {
+    return std::getenv("DISPLAY") && std::system("command -v xdotool >/dev/null && command -v import >/dev/null") == 0;
+}
+
+TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
+    if (!canDrive()) GTEST_SKIP() << "no X display, xdotool or import (scripts/with-x.sh gives them)";
+    // The book of the title page touched while the welcome plays: chapter 1 opens.
+    const fs::path script = fs::path(FIXTURES_DIR) / "../regression/story-title-book-during-welcome/book.txt";
+    expectTheWindowShowsTheHeadlessPicture("verbel-host", "Lila et Caramel", {"--input", script.string(), "--seconds", "9"});
+}
+
+// The app: its splash, then the home overlay over the title page.
+TEST(VerbelAppWindow, TheHomeOverlayInARealWindowGivesTheHeadlessPicture) {
+    if (!canDrive()) GTEST_SKIP() << "no X display, xdotool or import (scripts/with-x.sh gives them)";
+    expectTheWindowShowsTheHeadlessPicture("verbel-app", "verbel-app", {"--seconds", "6"});
 }
 
 } // namespace

@@ -1,13 +1,25 @@
 #pragma once
+#include "engine/config/HostConfig.h"
 #include "platform/driver/CommandLine.h"
 #include "platform/core/runtime/Runtime.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <memory>
 #include <string>
 
 namespace programs {
+
+// The story's name from the host settings (the `title` parameter of
+// config.xml), else `fallback`: the title of the story programs' windows.
+inline std::string storyTitle(const std::shared_ptr<engine::HostConfig>& hostConfig, const std::string& fallback) {
+    if (hostConfig) {
+        const platform::Value title = hostConfig->get("title");
+        if (title.isText() && !title.asText().empty()) return title.asText();
+    }
+    return fallback;
+}
 
 // The story's content folder and random seed, the options the story's
 // programs (verbel-host, verbel-app) share.

@@ -58,14 +58,8 @@ public:
         if (headless && _hostFailed && !_main->verbelHost->activeModule) throw ExitError("", 1);
     }
 
-    // The story's name from the host settings (the `title` parameter of
-    // config.xml), else the program's.
     std::string windowTitle() override {
-        if (_main && _main->verbelHost && _main->verbelHost->hostConfig) {
-            const Value title = _main->verbelHost->hostConfig->get("title");
-            if (title.isText() && !title.asText().empty()) return title.asText();
-        }
-        return usage().name;
+        return programs::storyTitle(_main && _main->verbelHost ? _main->verbelHost->hostConfig : nullptr, usage().name);
     }
 
 private:

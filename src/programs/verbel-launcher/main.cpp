@@ -73,11 +73,7 @@ public:
     }
 
     std::string windowTitle() override {
-        if (_host && _host->hostConfig) {
-            const Value title = _host->hostConfig->get("title");
-            if (title.isText() && !title.asText().empty()) return title.asText();
-        }
-        return usage().name;
+        return programs::storyTitle(_host ? _host->hostConfig : nullptr, usage().name);
     }
 
 private:
