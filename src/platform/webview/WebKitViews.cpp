@@ -244,19 +244,6 @@ private:
     int _x = 0, _y = 0, _w = 0, _h = 0;
 };
 
-// Loads nothing: GTK has no display.
-class DeadView : public WebView {
-public:
-    void load(const std::string&) override {}
-    void setViewPort(const Rect& rect) override { _rect = rect; }
-    Rect viewPort() const override { return _rect; }
-    void dispose() override { _disposed = true; }
-    bool disposed() const override { return _disposed; }
-
-private:
-    Rect _rect;
-    bool _disposed = false;
-};
 
 } // namespace
 
@@ -290,7 +277,7 @@ WebKitViews::~WebKitViews() {
 }
 
 std::shared_ptr<WebView> WebKitViews::open() {
-    if (!_impl->ready) return std::make_shared<DeadView>();
+    if (!_impl->ready) return makeNullWebView(); // GTK has no display
     auto view = std::make_shared<WebKitView>(_impl);
     view->build();
     _impl->views.push_back(view);

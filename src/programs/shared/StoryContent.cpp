@@ -29,4 +29,8 @@ void StoryContent::seed(Runtime& runtime, bool headless) const {
     if (_seed || headless) runtime.session().seedRandom(_seed.value_or(HEADLESS_SEED));
 }
 
+void StoryContent::refuseArgument(const std::string& argument) {
+    throw UsageError("unexpected argument \"" + argument + "\" (--content names the story's folder)");
+}
+
 } // namespace programs

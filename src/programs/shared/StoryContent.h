@@ -33,6 +33,8 @@ public:
     platform::RuntimeOptions runtimeOptions(const std::filesystem::path& bundled) const;
     // Seeds the story's random draws: with --seed, or headless with 1.
     void seed(platform::Runtime& runtime, bool headless) const;
+    // The story programs take no plain argument: names the option that was meant.
+    [[noreturn]] static void refuseArgument(const std::string& argument);
 
 private:
     static constexpr std::uint64_t HEADLESS_SEED = 1;

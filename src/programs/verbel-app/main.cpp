@@ -30,9 +30,7 @@ public:
                 "the credits behind the parental gate, the back key (Escape) and the pause and\n"
                 "mute when the window is left. With --trace, prints the system's trace.",
                 {_story.contentOption(), _story.seedOption()},
-                [](const std::string& a) {
-                    throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
-                }};
+                programs::StoryContent::refuseArgument};
     }
 
     RuntimeOptions runtimeOptions(const DriverOptions&) override {

@@ -31,9 +31,7 @@ public:
                 "animation and the load bar, and pauses it while the window is inactive. With\n"
                 "--trace, prints the system's trace.",
                 {_story.contentOption(), _story.seedOption()},
-                [](const std::string& a) {
-                    throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
-                }};
+                programs::StoryContent::refuseArgument};
     }
 
     RuntimeOptions runtimeOptions(const DriverOptions&) override {

@@ -38,9 +38,7 @@ public:
                  {"--module-id", "ID", "the module to open first (the \"ModuleId\" start parameter)",
                   [this](const std::string& v) { _moduleId = v; }},
                  _story.seedOption()},
-                [](const std::string& a) {
-                    throw UsageError("unexpected argument \"" + a + "\" (--content names the story's folder)");
-                }};
+                programs::StoryContent::refuseArgument};
     }
 
     RuntimeOptions runtimeOptions(const DriverOptions&) override {

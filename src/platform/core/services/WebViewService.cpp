@@ -19,6 +19,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<WebView> NullWebViewService::open() { return std::make_shared<NullWebView>(); }
+std::shared_ptr<WebView> makeNullWebView() { return std::make_shared<NullWebView>(); }
+
+std::shared_ptr<WebView> NullWebViewService::open() { return makeNullWebView(); }
 
 } // namespace platform

@@ -59,6 +59,10 @@ public:
     virtual std::shared_ptr<WebView> open() = 0;
 };
 
+// A view that loads nothing and reports nothing: what the null service opens,
+// and what a backend opens when it cannot show pages.
+std::shared_ptr<WebView> makeNullWebView();
+
 class NullWebViewService : public WebViewService {
 public:
     std::shared_ptr<WebView> open() override;
