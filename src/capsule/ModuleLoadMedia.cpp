@@ -1,6 +1,7 @@
 #include "capsule/ModuleLoadMedia.h"
 
 #include "platform/core/events/Event.h"
+#include "platform/core/values/Value.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,46 @@ void removeLoadBar(engine::Engine& engine, const engine::MediaSwfPtr& bar, const
         if (auto clip = loadBarClip(bar)) clip->gotoAndStop(1);
     }
     engine.destroyMedia(id);
+}
+
+bool hasModuleAttribute(const engine::MediaSwf& module, const char* name) {
+    return static_cast<bool>(module.nodexml().attribute(name));
+}
+
+std::string moduleAttribute(const engine::MediaSwf& module, const char* name) {
+    return module.nodexml().attribute(name).value();
+}
+
+double moduleFrameRate(const engine::MediaSwf& module, double fallback) {
+    if (!hasModuleAttribute(module, "fps")) return fallback;
+    return platform::Value(moduleAttribute(module, "fps")).toNumber(std::nan(""));
+}
+
+void SlotLoadMedia::showBar(const platform::ContainerPtr& layer, const std::shared_ptr<platform::Stage>& stage,
+                            std::function<std::optional<double>()> loaded) {
+    if (!bar || !bar->swf) return;
+    showLoadBar(bar, layer);
+    if (!stage || _enterFrame) return;
+    _stage = stage;
+    _enterFrame = stage->on(platform::Event::ENTER_FRAME, [this, loaded = std::move(loaded)](platform::Event&) {
+        auto clip = loadBarClip(bar);
+        auto percent = loaded();
+        if (clip && percent) clip->gotoAndStop(loadBarFrame(*percent));
+    });
+}
+
+void SlotLoadMedia::stopFollowing() {
+    if (!_enterFrame) return;
+    if (auto stage = _stage.lock()) stage->removeEventListener(platform::Event::ENTER_FRAME, _enterFrame);
+    _enterFrame.reset();
+}
+
+void SlotLoadMedia::remove(engine::Engine& engine) {
+    removeLoadAnim(engine, anim, _animId);
+    anim.reset();
+    stopFollowing();
+    removeLoadBar(engine, bar, _barId);
+    bar.reset();
 }
 
 } // namespace capsule

@@ -3,8 +3,11 @@
 #include "engine/medias/MediaSwf.h"
 #include "platform/core/display/DisplayObjectContainer.h"
 #include "platform/core/display/MovieClip.h"
+#include "platform/core/display/Stage.h"
+#include "platform/core/events/EventDispatcher.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace capsule {
@@ -38,5 +41,41 @@ void showLoadBar(const engine::MediaSwfPtr& bar, const platform::ContainerPtr& l
 // then the medium `id` destroyed (an id the store does not hold changes nothing).
 void removeLoadAnim(engine::Engine& engine, const engine::MediaSwfPtr& anim, const std::string& id);
 void removeLoadBar(engine::Engine& engine, const engine::MediaSwfPtr& bar, const std::string& id);
+
+// An attribute of a module's resource in its data file, "" when absent.
+bool hasModuleAttribute(const engine::MediaSwf& module, const char* name);
+std::string moduleAttribute(const engine::MediaSwf& module, const char* name);
+// The frame rate the resource asks for ("fps"; a word gives not a number,
+// which the engine refuses), `fallback` when it asks for none.
+double moduleFrameRate(const engine::MediaSwf& module, double fallback);
+
+// One slot's load animation and load bar, the media ids it gives them
+// ("<id>_LOAD_ANIM", "<id>_LOAD_BAR"), and the bar's following of the
+// module's preload.
+class SlotLoadMedia {
+public:
+    explicit SlotLoadMedia(const std::string& moduleId)
+        : _animId(moduleId + "_LOAD_ANIM"), _barId(moduleId + "_LOAD_BAR") {}
+    ~SlotLoadMedia() { stopFollowing(); }
+    SlotLoadMedia(const SlotLoadMedia&) = delete;
+    SlotLoadMedia& operator=(const SlotLoadMedia&) = delete;
+    const std::string& animId() const { return _animId; }
+    const std::string& barId() const { return _barId; }
+
+    // Shows the bar (when loaded) in `layer`; at each frame of `stage` it
+    // goes to the percentage `loaded` gives, and stays when it gives none.
+    void showBar(const platform::ContainerPtr& layer, const std::shared_ptr<platform::Stage>& stage,
+                 std::function<std::optional<double>()> loaded);
+    // Both hidden and destroyed, the following ended (again changes nothing).
+    void remove(engine::Engine& engine);
+
+    engine::MediaSwfPtr anim, bar;
+
+private:
+    void stopFollowing();
+    std::string _animId, _barId;
+    std::weak_ptr<platform::Stage> _stage;
+    platform::EventHandler _enterFrame;
+};
 
 } // namespace capsule

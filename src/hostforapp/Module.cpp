@@ -13,11 +13,6 @@
 
 namespace hostforapp {
 
-namespace {
-std::string loadAnimId(const std::string& id) { return id + "_LOAD_ANIM"; }
-std::string loadBarId(const std::string& id) { return id + "_LOAD_BAR"; }
-} // namespace
-
 std::shared_ptr<Module> Module::create(engine::ModuleCallerParameterPtr change, const std::shared_ptr<HostForApp>& host,
                                        engine::EnginePtr hostEngine) {
     return std::make_shared<Module>(Passkey{}, std::move(change), host, std::move(hostEngine));
@@ -25,8 +20,8 @@ std::shared_ptr<Module> Module::create(engine::ModuleCallerParameterPtr change, 
 
 Module::Module(Passkey, engine::ModuleCallerParameterPtr change, const std::shared_ptr<HostForApp>& host,
                engine::EnginePtr hostEngine)
-    : _runtime(host->runtime()), _initParams(std::move(change)), _moduleController(host), _engine(std::move(hostEngine)) {
-    _id = _initParams->id ? *_initParams->id : "null";
+    : _runtime(host->runtime()), _initParams(std::move(change)), _moduleController(host), _engine(std::move(hostEngine)),
+      _id(_initParams->id ? *_initParams->id : "null"), _loadMedia(_id) {
     platform::Record lookup{{"id", _id}};
     _mediaSwf = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(lookup));
     if (!_mediaSwf) throw engine::GameEngineError::moduleInfoNotFound(_id);
@@ -35,9 +30,9 @@ Module::Module(Passkey, engine::ModuleCallerParameterPtr change, const std::shar
     if (!_runtime.classes().has(_classPath)) throw platform::ClassNotFoundError(_classPath);
 }
 
-bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_mediaSwf->nodexml().attribute(name)); }
+bool Module::hasAttribute(const char* name) const { return capsule::hasModuleAttribute(*_mediaSwf, name); }
 
-std::string Module::attribute(const char* name) const { return _mediaSwf->nodexml().attribute(name).value(); }
+std::string Module::attribute(const char* name) const { return capsule::moduleAttribute(*_mediaSwf, name); }
 
 capsule::GameEngineCapsulePtr Module::swf() const { return _capsule; }
 
@@ -53,8 +48,7 @@ void Module::guarded(Step step) {
 void Module::init(Completion completion, Failure failure) {
     _callback = std::move(completion);
     _failure = std::move(failure);
-    const double fps = hasAttribute("fps") ? platform::Value(attribute("fps")).toNumber(std::nan("")) : DEFAULT_FPS;
-    _engine->setFrameRate(fps);
+    _engine->setFrameRate(capsule::moduleFrameRate(*_mediaSwf, DEFAULT_FPS));
     if (asVersion() != 3) {
         fail("module " + _id + " is of an older generation (asVersion " + platform::Value(asVersion()).toText() +
              "), which this host cannot run");
@@ -63,7 +57,7 @@ void Module::init(Completion completion, Failure failure) {
     guarded(&Module::animLoad);
 }
 
-void Module::loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
+void Module::loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr capsule::SlotLoadMedia::*slot,
                        Step next) {
     std::weak_ptr<Module> weak = self<Module>();
     capsule::requestLoadMovie(
@@ -74,13 +68,13 @@ void Module::loadMovie(const std::string& mediaId, const std::string& path, engi
         },
         [weak, slot, next](const engine::MediaSwfPtr& media) {
             auto module = weak.lock();
-            module.get()->*slot = media;
+            module->_loadMedia.*slot = media;
             module->guarded(next);
         },
         [weak, mediaId, slot, next](const std::string& text) {
             auto module = weak.lock();
             platform::trace("module", module->_id, "loads without", mediaId + ":", text);
-            module.get()->*slot = nullptr;
+            module->_loadMedia.*slot = nullptr;
             module->_engine->destroyMedia(mediaId);
             module->guarded(next);
         });
@@ -90,34 +84,25 @@ void Module::animLoad() {
     const auto& hostPath = _engine->config()->modulePath;
     std::optional<std::string> choice;
     if (hasAttribute("loadAnim")) choice = attribute("loadAnim");
-    loadMovie(loadAnimId(_id), engine::loadAnimPath(choice, _mediaSwf->path, _id, hostPath), &Module::_loadAnim,
-              &Module::animLoaded1);
+    loadMovie(_loadMedia.animId(), engine::loadAnimPath(choice, _mediaSwf->path, _id, hostPath),
+              &capsule::SlotLoadMedia::anim, &Module::animLoaded1);
 }
 
 void Module::animLoaded1() {
-    loadMovie(loadBarId(_id), engine::loadBarPath(_engine->config()->modulePath), &Module::_loadBar,
+    loadMovie(_loadMedia.barId(), engine::loadBarPath(_engine->config()->modulePath), &capsule::SlotLoadMedia::bar,
               &Module::animLoaded2);
 }
 
 void Module::animLoaded2() {
     auto layer = _engine->config()->layers.at("load_anim");
-    capsule::showLoadAnim(_loadAnim, layer);
-    if (_loadBar && _loadBar->swf) {
-        capsule::showLoadBar(_loadBar, layer);
-        if (auto stage = _engine->stage.lock()) {
-            std::weak_ptr<Module> weak = self<Module>();
-            _enterFrame = stage->on(platform::Event::ENTER_FRAME, [weak](platform::Event&) {
-                if (auto module = weak.lock()) module->loadBarEnterFrameHandler();
-            });
-        }
-    }
+    capsule::showLoadAnim(_loadMedia.anim, layer);
+    _loadMedia.showBar(layer, _engine->stage.lock(), [this] { return loadedPercent(); });
     moduleAS3Loaded();
 }
 
-void Module::loadBarEnterFrameHandler() {
-    auto bar = capsule::loadBarClip(_loadBar);
+std::optional<double> Module::loadedPercent() const {
     auto cfg = _capsule ? _capsule->config() : nullptr;
-    if (bar && cfg) bar->gotoAndStop(capsule::loadBarFrame(cfg->loadedBytes));
+    return cfg ? std::optional<double>(cfg->loadedBytes) : std::nullopt;
 }
 
 void Module::moduleAS3Loaded() {
@@ -200,16 +185,7 @@ void Module::moduleAnimIsInit() { platform::trace("Module.moduleAnimIsInit", _id
 
 void Module::moduleAS2Loaded() { platform::trace("Module.moduleAS2Loaded", _id); }
 
-void Module::animDestroy() {
-    capsule::removeLoadAnim(*_engine, _loadAnim, loadAnimId(_id));
-    _loadAnim.reset();
-    if (_enterFrame) {
-        if (auto stage = _engine->stage.lock()) stage->removeEventListener(platform::Event::ENTER_FRAME, _enterFrame);
-        _enterFrame.reset();
-    }
-    capsule::removeLoadBar(*_engine, _loadBar, loadBarId(_id));
-    _loadBar.reset();
-}
+void Module::animDestroy() { _loadMedia.remove(*_engine); }
 
 void Module::getConfig(const std::function<void(const platform::Record&)>& callback) const {
     auto cfg = _capsule ? _capsule->config() : nullptr;

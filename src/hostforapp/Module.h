@@ -92,12 +92,14 @@ public:
 private:
     platform::Runtime& _runtime; // the host's
     using Step = void (Module::*)();
-    void loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot, Step next);
+    void loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr capsule::SlotLoadMedia::*slot,
+                   Step next);
     void guarded(Step step);
     void animLoad();
     void animLoaded1();
     void animLoaded2();
-    void loadBarEnterFrameHandler();
+    // The capsule's preload percentage, none before it has a configuration.
+    std::optional<double> loadedPercent() const;
     void animDestroy();
     void moduleAS3Loaded();
 
@@ -124,9 +126,7 @@ private:
     std::shared_ptr<engine::Config> _config;
     std::string _classPath;
     std::string _id;
-    engine::MediaSwfPtr _loadAnim;
-    engine::MediaSwfPtr _loadBar;
-    platform::EventHandler _enterFrame;
+    capsule::SlotLoadMedia _loadMedia;
     bool _previousDestroyed = false;
     std::optional<std::string> _startFailure;
     bool _failed = false;

@@ -16,23 +16,18 @@
 
 namespace launcher {
 
-namespace {
-std::string loadAnimId(const std::string& id) { return id + "_LOAD_ANIM"; }
-std::string loadBarId(const std::string& id) { return id + "_LOAD_BAR"; }
-} // namespace
-
 Module::Module(engine::ModuleCallerParameterPtr request, const std::shared_ptr<CapsuleAlgo>& controller,
                std::shared_ptr<HoteAS2> bridge)
-    : _request(std::move(request)), _controller(controller), _bridge(std::move(bridge)), _engine(controller->engine()) {
-    _id = _request->id ? *_request->id : "null";
+    : _request(std::move(request)), _controller(controller), _bridge(std::move(bridge)), _engine(controller->engine()),
+      _id(_request->id ? *_request->id : "null"), _loadMedia(_id) {
     platform::Record lookup{{"id", _id}};
     _media = std::dynamic_pointer_cast<engine::MediaSwf>(_engine->getMedia(lookup));
     if (!_media) throw engine::GameEngineError::moduleInfoNotFound(_id);
     _moduleMain = _media->swf;
 }
 
-bool Module::hasAttribute(const char* name) const { return static_cast<bool>(_media->nodexml().attribute(name)); }
-std::string Module::attribute(const char* name) const { return _media->nodexml().attribute(name).value(); }
+bool Module::hasAttribute(const char* name) const { return capsule::hasModuleAttribute(*_media, name); }
+std::string Module::attribute(const char* name) const { return capsule::moduleAttribute(*_media, name); }
 bool Module::padShow() const { return padShowOf(hasAttribute("padShow"), attribute("padShow")); }
 
 void Module::guarded(Step step) {
@@ -47,8 +42,7 @@ void Module::guarded(Step step) {
 void Module::init(Completion completion, Failure failure) {
     _initCallback = std::move(completion);
     _failure = std::move(failure);
-    const double fps = hasAttribute("fps") ? platform::Value(attribute("fps")).toNumber(std::nan("")) : DEFAULT_FPS;
-    _engine->setFrameRate(fps);
+    _engine->setFrameRate(capsule::moduleFrameRate(*_media, DEFAULT_FPS));
     guarded(isLegacy() ? &Module::openLegacy : &Module::openModern);
 }
 
@@ -66,19 +60,19 @@ void Module::openModern() {
     }
     std::optional<std::string> choice;
     if (hasAttribute("loadAnim")) choice = attribute("loadAnim");
-    loadMedia(loadAnimId(_id), engine::loadAnimPath(choice, _media->path, _id, _engine->config()->modulePath),
-              &Module::_loadAnim, &Module::loadBarRequested);
+    loadMedia(_loadMedia.animId(), engine::loadAnimPath(choice, _media->path, _id, _engine->config()->modulePath),
+              &capsule::SlotLoadMedia::anim, &Module::loadBarRequested);
 }
 
 void Module::loadBarRequested() {
-    loadMedia(loadBarId(_id), engine::loadBarPath(_engine->config()->modulePath), &Module::_loadBar,
+    loadMedia(_loadMedia.barId(), engine::loadBarPath(_engine->config()->modulePath), &capsule::SlotLoadMedia::bar,
               &Module::loadMediaReady);
 }
 
 // A load medium that cannot be loaded stops the opening (the store reports
 // its file); the previous module still runs then.
-void Module::loadMedia(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot,
-                       Step next) {
+void Module::loadMedia(const std::string& mediaId, const std::string& path,
+                       engine::MediaSwfPtr capsule::SlotLoadMedia::*slot, Step next) {
     std::weak_ptr<Module> weak = self<Module>();
     capsule::requestLoadMovie(
         *_engine, mediaId, path,
@@ -88,7 +82,7 @@ void Module::loadMedia(const std::string& mediaId, const std::string& path, engi
         },
         [weak, slot, next](const engine::MediaSwfPtr& media) {
             auto module = weak.lock();
-            module.get()->*slot = media;
+            module->_loadMedia.*slot = media;
             module->guarded(next);
         },
         [weak](const std::string& text) { weak.lock()->fail(text, /*reported=*/true); });
@@ -96,21 +90,14 @@ void Module::loadMedia(const std::string& mediaId, const std::string& path, engi
 
 void Module::loadMediaReady() {
     auto layer = _engine->config()->layers.at("load_anim");
-    if (_loadAnim && _loadAnim->swf) {
-        _loadAnim->swf->setVisible(true);
-        capsule::showLoadAnim(_loadAnim, layer);
-        if (_loadAnim->swfContent) _loadAnim->swfContent->gotoAndPlay(1);
+    const auto& anim = _loadMedia.anim;
+    if (anim && anim->swf) {
+        anim->swf->setVisible(true);
+        capsule::showLoadAnim(anim, layer);
+        if (anim->swfContent) anim->swfContent->gotoAndPlay(1);
     }
-    if (_loadBar && _loadBar->swf) {
-        _loadBar->swf->setVisible(true);
-        capsule::showLoadBar(_loadBar, layer);
-        if (auto stage = _engine->stage.lock()) {
-            std::weak_ptr<Module> weak = self<Module>();
-            _enterFrame = stage->on(platform::Event::ENTER_FRAME, [weak](platform::Event&) {
-                if (auto module = weak.lock()) module->followLoadBar();
-            });
-        }
-    }
+    if (_loadMedia.bar && _loadMedia.bar->swf) _loadMedia.bar->swf->setVisible(true);
+    _loadMedia.showBar(layer, _engine->stage.lock(), [this] { return loadedPercent(); });
     auto controller = _controller.lock();
     // The same module opened again shares its movie with the slot it
     // replaces: that one goes first.
@@ -129,10 +116,9 @@ void Module::loadMediaReady() {
     });
 }
 
-void Module::followLoadBar() {
-    auto bar = capsule::loadBarClip(_loadBar);
+std::optional<double> Module::loadedPercent() const {
     auto cfg = _capsule ? _capsule->config() : nullptr;
-    if (bar && cfg) bar->gotoAndStop(capsule::loadBarFrame(cfg->loadedBytes));
+    return cfg ? std::optional<double>(cfg->loadedBytes) : std::nullopt;
 }
 
 void Module::movieLoaded() {
@@ -173,16 +159,7 @@ void Module::dataFileRead() {
     if (auto controller = _controller.lock()) controller->activeModuleDestroy();
 }
 
-void Module::removeLoadMedia() {
-    capsule::removeLoadAnim(*_engine, _loadAnim, loadAnimId(_id));
-    _loadAnim.reset();
-    if (_enterFrame) {
-        if (auto stage = _engine->stage.lock()) stage->removeEventListener(platform::Event::ENTER_FRAME, _enterFrame);
-        _enterFrame.reset();
-    }
-    capsule::removeLoadBar(*_engine, _loadBar, loadBarId(_id));
-    _loadBar.reset();
-}
+void Module::removeLoadMedia() { _loadMedia.remove(*_engine); }
 
 void Module::start(Completion callback) {
     _startCallback = std::move(callback);

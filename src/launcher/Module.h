@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,12 +88,14 @@ private:
     using Step = void (Module::*)();
     void openModern();
     void openLegacy();
-    void loadMedia(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr Module::*slot, Step next);
+    void loadMedia(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr capsule::SlotLoadMedia::*slot,
+                   Step next);
     void loadBarRequested();
     void loadMediaReady();
     void movieLoaded();
     void dataFileRead();
-    void followLoadBar();
+    // The capsule's preload percentage, none before it has a configuration.
+    std::optional<double> loadedPercent() const;
     void removeLoadMedia();
     void fail(const std::string& message, bool reported = false);
     void guarded(Step step);
@@ -109,9 +112,9 @@ private:
     engine::EnginePtr _engine;
     std::shared_ptr<engine::Config> _config;
     capsule::GameEngineCapsulePtr _capsule;
-    engine::MediaSwfPtr _loadAnim, _loadBar;
-    platform::EventHandler _enterFrame, _movieError;
+    platform::EventHandler _movieError;
     std::string _id;
+    capsule::SlotLoadMedia _loadMedia;
     bool _failed = false;
     bool _destroyed = false;
     bool _previousDestroyed = false;

@@ -7,6 +7,8 @@
 #include "supportlib/utils/urllib/UrlLibParams.h"
 #include "supportlib/utils/urllib/UrlSettings.h"
 
+#include <algorithm>
+
 using namespace supportlib;
 using supporttest::DeviceTest;
 
@@ -122,12 +124,38 @@ TEST_F(UrlLibTest, AnHttpBaseIsRefused) {
     auto p = ipadSet();
     p->setUserEmail("a@b.c");
     ASSERT_TRUE(p->isValid());
-    for (const char* bad : {"http://newsletter.example/", "https://no-slash.example", "ftp://x/", ""}) {
+    for (const char* bad : {"http://newsletter.example/", "https://no-slash.example", "ftp://x/", "https://", ""}) {
         platform::TraceCapture traces;
         EXPECT_EQ(CorvaneEmailSubHelper(bad).getStringFor(*p), std::nullopt) << bad;
-        EXPECT_TRUE(traces.contains("is not an https address")) << bad;
+        EXPECT_EQ(CorvaneOtherAppsHelper(bad).getStringFor(*p), std::nullopt) << bad;
+        const auto lines = traces.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("is not an https address") != l.npos; }),
+                  2)
+            << bad;
+        EXPECT_FALSE(traces.contains("A@B.C")) << "the e-mail address stays out of the trace";
     }
     EXPECT_TRUE(CorvaneEmailSubHelper("https://ok.example/").getStringFor(*p));
+    EXPECT_TRUE(CorvaneOtherAppsHelper("https://ok.example/").getStringFor(*p));
+}
+
+TEST_F(UrlLibTest, TheLibraryBuildsUnderTheBasesItIsGiven) {
+    auto p = ipadSet();
+    p->setUserEmail("a@b.c");
+    CorvaneUrlLib lib(p, UrlBases{"https://127.0.0.1:4443/newsletter/success/", "https://127.0.0.1:4443/"});
+    EXPECT_EQ(lib.registerEmailUrl(), "https://127.0.0.1:4443/newsletter/success/A@B.C/APPZIRVELKIOSTABLETFRENFULL.json");
+    EXPECT_EQ(lib.otherAppsUrl(), "https://127.0.0.1:4443/nos-apps/en/");
+    EXPECT_EQ(lib.supportPage(), UrlSettings::SUPPORT_PAGE_URL);
+
+    UrlBases plain;
+    EXPECT_EQ(plain.newsletter, UrlSettings::NEWSLETTER_BASE_URL) << "the build's settings by default";
+    EXPECT_EQ(plain.otherApps, UrlSettings::OTHER_APPS_BASE_URL);
+
+    platform::TraceCapture traces;
+    CorvaneUrlLib refused(p, UrlBases{"http://127.0.0.1:4443/newsletter/success/", "http://127.0.0.1:4443/"});
+    EXPECT_EQ(refused.registerEmailUrl(), std::nullopt);
+    EXPECT_EQ(refused.otherAppsUrl(), std::nullopt);
+    EXPECT_FALSE(traces.contains("A@B.C"));
 }
 
 TEST_F(UrlLibTest, OtherAppsFoldersAndSupportPage) {

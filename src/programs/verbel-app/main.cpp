@@ -4,16 +4,22 @@
 //
 //   verbel-app [--content DIR] [--seed N] [options]
 //
-// The options are verbel-host's. Without --device the app's screen is the
+// The options are verbel-host's, and for tests --newsletter-url and
+// --other-apps-url, the base addresses of the publisher's services in place
+// of the build's (the URL library refuses any that is not https). Without --device the app's screen is the
 // story area (800 by 600, shown scaled in the window); with one it is that
-// device's full screen. The back key on the home screen over the title page
-// ends the app with exit status 0. A headless run in which no module ever
+// device's full screen. The window's title is the story's name (the `title`
+// parameter of config.xml) once the host has read it, after the splash. The
+// back key on the home screen over the title page ends the app with exit
+// status 0. A headless run in which no module ever
 // started exits with status 1.
 #include "app/VerbelRecit.h"
 #include "modules/Modules.h"
 #include "platform/core/display/Stage.h"
 #include "platform/driver/Driver.h"
 #include "programs/shared/StoryContent.h"
+#include "supportlib/context/ICorvaneContext.h"
+#include "supportlib/utils/urllib/CorvaneUrlLib.h"
 
 #include <string>
 
@@ -29,7 +35,14 @@ public:
                 "Runs the app: the splash (not on iOS), the title page under the home overlay,\n"
                 "the credits behind the parental gate, the back key (Escape) and the pause and\n"
                 "mute when the window is left. With --trace, prints the system's trace.",
-                {_story.contentOption(), _story.seedOption()},
+                {_story.contentOption(), _story.seedOption(),
+                 {"--newsletter-url", "URL",
+                  "build the newsletter sign-up address under URL (https, ending with \"/\") instead of the "
+                  "build's (tests)",
+                  [this](const std::string& v) { _bases.newsletter = v; }},
+                 {"--other-apps-url", "URL",
+                  "show the other-apps page under URL (https, ending with \"/\") instead of the build's (tests)",
+                  [this](const std::string& v) { _bases.otherApps = v; }}},
                 programs::StoryContent::refuseArgument};
     }
 
@@ -41,6 +54,8 @@ public:
         _story.seed(rt, options.headless);
         _ownScreen = !options.device;
         modules::registerClasses(rt.classes());
+        // Before the document sets the URL library's parameters up.
+        supportlib::_corvane(rt)->setUrlLib(std::make_shared<supportlib::CorvaneUrlLib>(nullptr, _bases));
         _document = app::VerbelRecit::create(rt);
         rt.stage()->addChild(_document);
     }
@@ -55,6 +70,12 @@ public:
         rt.setDeviceProfile(profile);
     }
 
+    // The story's name once the host has read its settings (after the splash).
+    std::string windowTitle() override {
+        const auto& host = _document ? _document->verbelHost() : nullptr;
+        return programs::storyTitle(host ? host->hostConfig : nullptr, usage().name);
+    }
+
     void finished(Runtime&, bool headless) override {
         const auto& host = _document ? _document->verbelHost() : nullptr;
         if (headless && _document->hostFailed() && host && !host->activeModule) throw ExitError("", 1);
@@ -62,6 +83,7 @@ public:
 
 private:
     programs::StoryContent _story;
+    supportlib::UrlBases _bases;
     app::VerbelRecitPtr _document;
     bool _ownScreen = true;
 };

@@ -12,7 +12,7 @@ public:
     // Disposes of both services and drops them; the next reads make new ones.
     void dispose() override;
     const ICorvaneUrlLibPtr& urlLib() override;
-    void setUrlLib(const ICorvaneUrlLibPtr& lib) {
+    void setUrlLib(const ICorvaneUrlLibPtr& lib) override {
         if (lib != _urlLib) _urlLib = lib;
     }
     const IParentalGatePtr& parentalGate() override;

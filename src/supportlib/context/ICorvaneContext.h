@@ -17,6 +17,9 @@ public:
     virtual ~ICorvaneContext() = default;
     virtual void dispose() = 0;
     virtual const ICorvaneUrlLibPtr& urlLib() = 0;
+    // The URL library the run uses from now on (one made with other base
+    // addresses than the build's, say), in place of the default one.
+    virtual void setUrlLib(const ICorvaneUrlLibPtr& lib) = 0;
     virtual const IParentalGatePtr& parentalGate() = 0;
 };
 

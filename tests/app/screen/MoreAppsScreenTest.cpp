@@ -1,17 +1,12 @@
 // The other-apps screen headless: its layout, the form's states against a
 // recording HTTP service and probe, the web view's errors, and a screen
 // closed while its work is under way.
-#include "app/configuration/NewsletterFlagStore.h"
+#include "MoreAppsTestSupport.h"
 #include "app/events/ScreenEvent.h"
-#include "app/screen/moreapps/MoreAppsScreen.h"
-#include "platform/core/display/Stage.h"
-#include "platform/core/events/InputEvents.h"
 #include "platform/core/services/AlertService.h"
 #include "platform/core/services/ConnectivityService.h"
 #include "platform/core/services/HttpService.h"
 #include "platform/driver/RecordingWebViews.h"
-#include "supportlib/configuration/CorvaneLibProjectConfig.h"
-#include "supportlib/utils/MobileUtils.h"
 #include "support/ScratchDir.h"
 #include "support/TestRuntime.h"
 
@@ -48,19 +43,6 @@ private:
     std::vector<std::pair<RequestTicket, std::function<void(bool)>>> _waiting;
 };
 
-DeviceProfile tablet() {
-    DeviceProfile p;
-    p.name = "test";
-    p.version = "AND 33,0,0,0";
-    p.osDescription = "Linux 5.10 Android 13";
-    p.dpi = 132;
-    p.fullScreenWidth = p.resolutionX = 1024;
-    p.fullScreenHeight = p.resolutionY = 768;
-    p.language = "fr";
-    p.applicationId = "fr.verbel.recit001fr.complete";
-    return p;
-}
-
 class MoreApps : public ::testing::Test {
 protected:
     testsupport::ScratchDir data;
@@ -71,11 +53,7 @@ protected:
     std::vector<std::string> requests; // the screen's "changeScreen" requests
 
     void SetUp() override {
-        supportlib::MobileUtils::forgetTabletAnswer();
-        supportlib::CorvaneLibProjectConfig::forgetHeldValues();
-        rt.setDeviceProfile(tablet());
-        rt.session().state<app::NewsletterFlagStore>(
-            [this] { return std::make_shared<app::NewsletterFlagStore>(data.path()); });
+        moreappstest::prepareRun(rt, data.path());
         http = std::make_shared<RecordingHttpService>([this](std::function<void()> f) { rt.post(std::move(f)); });
         probe = std::make_shared<ScriptedProbe>(rt);
         rt.services().setHttp(http);
@@ -102,24 +80,13 @@ protected:
     RecordingWebViews::View& view() { return *RecordingWebViews::in(rt)->last(); }
     bool subscribed() { return app::NewsletterFlagStore::getInstance(rt).isSubscribed(); }
 
-    // Focuses the field, types `email` and presses Enter.
-    void typeAndEnter(const std::string& email) {
-        auto field = screen->emailInput();
-        Point p = field->localToGlobal({5, 5});
-        rt.stage()->pointerPress(p.x, p.y);
-        rt.stage()->pointerRelease(p.x, p.y);
-        rt.stage()->textInput(email);
-        rt.stage()->keyPress(Keyboard::ENTER);
-    }
+    void typeAndEnter(const std::string& email) { moreappstest::typeAndEnter(rt, *screen, email); }
     // The probe answers reachable and the screen sends its request.
     void reachable() {
         probe->answer(true);
         settle();
     }
-    void unfocus() {
-        rt.stage()->pointerPress(1000, 700);
-        rt.stage()->pointerRelease(1000, 700);
-    }
+    void unfocus() { moreappstest::unfocus(rt); }
 };
 
 } // namespace

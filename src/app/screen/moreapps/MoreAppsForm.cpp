@@ -146,7 +146,7 @@ void MoreAppsScreen::showEmailPopup() {
     const std::optional<std::string> url = urlLib->registerEmailUrl();
     HttpRequest request;
     request.url = url.value_or("");
-    request.timeoutMs = REQUEST_TIMEOUT_MS;
+    request.timeoutMs = _requestTimeoutMs;
     request.maxBodyBytes = ANSWER_MAX_BYTES;
     std::weak_ptr<MoreAppsScreen> weak = self();
     _emaiRequestPending = true;

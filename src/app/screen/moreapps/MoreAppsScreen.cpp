@@ -17,8 +17,8 @@ namespace app {
 
 using namespace platform;
 
-std::shared_ptr<MoreAppsScreen> MoreAppsScreen::create(Runtime& runtime) {
-    auto screen = std::make_shared<MoreAppsScreen>(Passkey{}, runtime);
+std::shared_ptr<MoreAppsScreen> MoreAppsScreen::create(Runtime& runtime, double requestTimeoutMs) {
+    auto screen = std::make_shared<MoreAppsScreen>(Passkey{}, runtime, requestTimeoutMs);
     screen->setName(ScreenConstants::MOREAPPS_SCREEN);
     screen->loadAssets();
     return screen;

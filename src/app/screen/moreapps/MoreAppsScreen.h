@@ -37,12 +37,15 @@ public:
     static constexpr const char* ASSETS_FOLDER = "images/";
     static constexpr const char* FONT = "sk Bariol Bold";
     static constexpr std::uint32_t TOP_BAR_COLOR = 0xFF0055;
-    // How long the form's request may take, and its answer's bound.
+    // How long the form's request may take (by default), and its answer's bound.
     static constexpr double REQUEST_TIMEOUT_MS = 10000;
     static constexpr std::size_t ANSWER_MAX_BYTES = 16 * 1024;
 
-    static std::shared_ptr<MoreAppsScreen> create(platform::Runtime& runtime);
-    MoreAppsScreen(Passkey, platform::Runtime& runtime) : _runtime(runtime) {}
+    // `requestTimeoutMs`: the sign-up request's time-out (tests shorten it).
+    static std::shared_ptr<MoreAppsScreen> create(platform::Runtime& runtime,
+                                                  double requestTimeoutMs = REQUEST_TIMEOUT_MS);
+    MoreAppsScreen(Passkey, platform::Runtime& runtime, double requestTimeoutMs)
+        : _runtime(runtime), _requestTimeoutMs(requestTimeoutMs) {}
     ~MoreAppsScreen() override;
 
     void destroy() override;
@@ -97,6 +100,7 @@ private:
     void nothingFollows() {}
 
     platform::Runtime& _runtime;
+    const double _requestTimeoutMs;
     std::vector<platform::BitmapPtr> _assets;
     int _numLoadedAssets = 0;
     supportlib::ApplicationDomainLoaderPtr _loader;

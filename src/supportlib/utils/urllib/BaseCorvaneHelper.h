@@ -29,7 +29,6 @@ public:
     // `baseUrl` must be an https address ending with "/"; any other base is
     // refused (traced, and no address is made).
     explicit CorvaneEmailSubHelper(std::string baseUrl);
-    CorvaneEmailSubHelper();
 
     // None without an e-mail address, with a refused base, or with a field
     // missing. Every field is percent-encoded; the built address is traced
@@ -48,9 +47,16 @@ private:
 // The other-apps page: the site's base, "nos-apps/" and a language folder.
 class CorvaneOtherAppsHelper : public BaseCorvaneHelper {
 public:
+    // `baseUrl` must be an https address ending with "/"; any other base is
+    // refused (traced, and no address is made).
+    explicit CorvaneOtherAppsHelper(std::string baseUrl) : BASE_URL(std::move(baseUrl)) {}
+
     std::optional<std::string> getStringFor(const IUrlLibParams& params) const override;
     // The folder for an app language as the set holds it after validation.
     static std::string folderFor(const std::string& appLang);
+
+private:
+    std::string BASE_URL;
 };
 
 // The support page: one fixed address.

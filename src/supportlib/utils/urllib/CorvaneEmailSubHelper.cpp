@@ -15,10 +15,7 @@ std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
-constexpr std::string_view kHttps = "https://";
 } // namespace
-
-CorvaneEmailSubHelper::CorvaneEmailSubHelper() : CorvaneEmailSubHelper(UrlSettings::NEWSLETTER_BASE_URL) {}
 
 CorvaneEmailSubHelper::CorvaneEmailSubHelper(std::string baseUrl) : BASE_URL(std::move(baseUrl)) {}
 
@@ -30,7 +27,7 @@ std::string CorvaneEmailSubHelper::productCode(const std::string& appId) {
 
 std::optional<std::string> CorvaneEmailSubHelper::getStringFor(const IUrlLibParams& p) const {
     // The address carries a personal e-mail address: it goes out encrypted or not at all.
-    if (BASE_URL.compare(0, kHttps.size(), kHttps) != 0 || BASE_URL.back() != '/') {
+    if (!UrlSettings::isBaseAddress(BASE_URL)) {
         platform::trace("ERROR newsletter: the base address \"" + BASE_URL +
                         "\" is not an https address ending with \"/\"; no subscription address");
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "supportlib/utils/urllib/BaseCorvaneHelper.h"
 
+#include "platform/core/runtime/Trace.h"
 #include "supportlib/utils/urllib/UrlSettings.h"
 
 #include <map>
@@ -14,7 +15,13 @@ std::string CorvaneOtherAppsHelper::folderFor(const std::string& appLang) {
 }
 
 std::optional<std::string> CorvaneOtherAppsHelper::getStringFor(const IUrlLibParams& params) const {
-    return std::string(UrlSettings::OTHER_APPS_BASE_URL) + "nos-apps/" + folderFor(params.appLang().value_or(""));
+    // The page is shown in the app: it comes over TLS or not at all.
+    if (!UrlSettings::isBaseAddress(BASE_URL)) {
+        platform::trace("ERROR other-apps page: the base address \"" + BASE_URL +
+                        "\" is not an https address ending with \"/\"; no page address");
+        return std::nullopt;
+    }
+    return BASE_URL + "nos-apps/" + folderFor(params.appLang().value_or(""));
 }
 
 std::optional<std::string> CorvaneSupportPageUrlHelper::getStringFor(const IUrlLibParams& params) const {

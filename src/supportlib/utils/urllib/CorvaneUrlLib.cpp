@@ -2,7 +2,7 @@
 
 namespace supportlib {
 
-CorvaneUrlLib::CorvaneUrlLib(const IUrlLibParamsPtr& params) {
+CorvaneUrlLib::CorvaneUrlLib(const IUrlLibParamsPtr& params, UrlBases bases) : _bases(std::move(bases)) {
     if (params) init(params);
 }
 
@@ -26,15 +26,19 @@ void CorvaneUrlLib::dispose() {
     }
 }
 
-template <class Helper>
-std::optional<std::string> CorvaneUrlLib::build(std::unique_ptr<BaseCorvaneHelper>& slot) {
+template <class Helper, class... Args>
+std::optional<std::string> CorvaneUrlLib::build(std::unique_ptr<BaseCorvaneHelper>& slot, const Args&... args) {
     if (!_valid || !_params) return std::nullopt;
-    if (!slot) slot = std::make_unique<Helper>();
+    if (!slot) slot = std::make_unique<Helper>(args...);
     return slot->getStringFor(*_params);
 }
 
-std::optional<std::string> CorvaneUrlLib::registerEmailUrl() { return build<CorvaneEmailSubHelper>(_emailSub); }
-std::optional<std::string> CorvaneUrlLib::otherAppsUrl() { return build<CorvaneOtherAppsHelper>(_otherApps); }
+std::optional<std::string> CorvaneUrlLib::registerEmailUrl() {
+    return build<CorvaneEmailSubHelper>(_emailSub, _bases.newsletter);
+}
+std::optional<std::string> CorvaneUrlLib::otherAppsUrl() {
+    return build<CorvaneOtherAppsHelper>(_otherApps, _bases.otherApps);
+}
 std::optional<std::string> CorvaneUrlLib::supportPage() { return build<CorvaneSupportPageUrlHelper>(_supportPage); }
 
 } // namespace supportlib

@@ -1,6 +1,7 @@
 #pragma once
 #include "supportlib/utils/urllib/BaseCorvaneHelper.h"
 #include "supportlib/utils/urllib/ICorvaneUrlLib.h"
+#include "supportlib/utils/urllib/UrlSettings.h"
 
 #include <memory>
 #include <stdexcept>
@@ -11,7 +12,8 @@ class CorvaneUrlLib : public ICorvaneUrlLib {
 public:
     static constexpr const char* INVALID_PARAMS = "Invalid parameter set, or missing.";
 
-    explicit CorvaneUrlLib(const IUrlLibParamsPtr& params = nullptr);
+    // The addresses are built under `bases` (the build's settings by default).
+    explicit CorvaneUrlLib(const IUrlLibParamsPtr& params = nullptr, UrlBases bases = {});
 
     // Stores the set (also when it proves invalid) and validates it, which
     // normalises it; std::invalid_argument INVALID_PARAMS when it is missing
@@ -29,9 +31,10 @@ public:
     void setParams(const IUrlLibParamsPtr& params) override;
 
 private:
-    template <class Helper>
-    std::optional<std::string> build(std::unique_ptr<BaseCorvaneHelper>& slot);
+    template <class Helper, class... Args>
+    std::optional<std::string> build(std::unique_ptr<BaseCorvaneHelper>& slot, const Args&... args);
 
+    UrlBases _bases;
     IUrlLibParamsPtr _params;
     bool _valid = false;
     std::unique_ptr<BaseCorvaneHelper> _emailSub, _otherApps, _supportPage;
