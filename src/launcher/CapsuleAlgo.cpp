@@ -67,8 +67,17 @@ void CapsuleAlgo::start() {
             auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
             if (auto c = weak.lock(); c && key) c->overlayKey(key->modifiers().ctrl, key->modifiers().alt);
         });
-        // The stored setting follows the real state (the back key leaves full screen).
+        // The desktop's back key (Escape) leaves full screen, unless a
+        // listener before this one took the key.
         std::weak_ptr<platform::Stage> weakStage = stage;
+        stage->on(platform::KeyboardEvent::KEY_DOWN, [weak, weakStage](platform::Event& e) {
+            auto* key = dynamic_cast<platform::KeyboardEvent*>(&e);
+            auto s = weakStage.lock();
+            if (!weak.lock() || !s || !key || key->keyCode() != platform::Keyboard::BACK || e.isDefaultPrevented()) return;
+            if (s->displayState() != platform::StageDisplayState::NORMAL)
+                s->setDisplayState(platform::StageDisplayState::NORMAL);
+        });
+        // The stored setting follows the real state (the back key leaves full screen).
         stage->on(platform::Event::FULLSCREEN, [weak, weakStage](platform::Event&) {
             auto c = weak.lock();
             auto s = weakStage.lock();

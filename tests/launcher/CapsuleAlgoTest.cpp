@@ -372,6 +372,29 @@ TEST_F(CapsuleAlgoTest, FullScreenFollowsTheSettingAndTheRealState) {
     EXPECT_FALSE(host->config()->fullscreen);
 }
 
+// The launcher's own use of the desktop's back key (the platform gives it no
+// default): Escape leaves full screen, for good and after the first module
+// started, unless an object under the focus took the key.
+TEST_F(CapsuleAlgoTest, TheBackKeyLeavesFullScreenUnlessTaken) {
+    launch();
+    ASSERT_TRUE(playUntil([&] { return started("FIX122_00"); }));
+    host->host()->setFullscreen(true);
+    auto taker = std::make_shared<platform::Sprite>();
+    rt.stage()->addChild(taker);
+    auto take = taker->on(platform::KeyboardEvent::KEY_DOWN, [](platform::Event& e) { e.preventDefault(); });
+    rt.stage()->setFocus(taker);
+    rt.stage()->keyPress(platform::Keyboard::BACK);
+    EXPECT_NE(rt.stage()->displayState(), platform::StageDisplayState::NORMAL) << "the key was taken";
+    taker->removeEventListener(platform::KeyboardEvent::KEY_DOWN, take);
+    rt.stage()->keyPress(platform::Keyboard::ENTER);
+    EXPECT_NE(rt.stage()->displayState(), platform::StageDisplayState::NORMAL) << "another key";
+    rt.stage()->keyPress(platform::Keyboard::BACK);
+    EXPECT_EQ(rt.stage()->displayState(), platform::StageDisplayState::NORMAL);
+    EXPECT_FALSE(host->config()->fullscreen);
+    rt.stage()->keyPress(platform::Keyboard::BACK);
+    EXPECT_EQ(rt.stage()->displayState(), platform::StageDisplayState::NORMAL) << "windowed stays windowed";
+}
+
 TEST_F(ScratchLauncherTest, WithoutItsLegacyHostOrItsPadTheLauncherGoesOnAndSaysWhy) {
     fs::remove(dir.path() / "DATA/HOTE/host_as2/bin/host_as2.movie");
     fs::remove(dir.path() / "DATA/PAD/PAD/PAD.movie");

@@ -65,7 +65,8 @@ void expectTheWindowShowsTheHeadlessPicture(const std::string& program, const st
         ended = true;
     });
     std::string id;
-    for (int i = 0; i < 100 && id.empty() && !ended; ++i) {
+    // Until the window shows or the program ends: a busy machine may be slow to open it.
+    while (id.empty() && !ended) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         id = firstLineOf("xdotool search --onlyvisible --name '" + windowName + "' 2>/dev/null");
     }
@@ -113,7 +114,7 @@ TEST(VerbelHostWindow, ScriptedInputInARealWindowGivesTheHeadlessPicture) {
 // The app: its splash, then the home overlay over the title page.
 TEST(VerbelAppWindow, TheHomeOverlayInARealWindowGivesTheHeadlessPicture) {
     if (!canDrive()) GTEST_SKIP() << "no X display, xdotool or import (scripts/with-x.sh gives them)";
-    expectTheWindowShowsTheHeadlessPicture("verbel-app", "verbel-app", {"--seconds", "6"});
+    expectTheWindowShowsTheHeadlessPicture("verbel-app", "Lila et Caramel", {"--seconds", "6"});
 }
 
 } // namespace

@@ -23,6 +23,8 @@ public:
     // Why the sound of this backend cannot be heard (no audio device), or
     // empty. The headless backend mixes into its null sink by design.
     virtual std::string silentBecause() const { return {}; }
+    // Names the window (headless there is none).
+    virtual void setTitle(const std::string&) {}
 };
 
 } // namespace platform

@@ -90,9 +90,10 @@ int runProgram(Program& program, int argc, char** argv) {
         fonts.registerMovieFonts();
 
         std::unique_ptr<Backend> backend;
+        std::string title = program.windowTitle();
         if (!options.headless) {
             try {
-                backend = openWindowBackend(runtime, program.windowTitle(), options.caFile);
+                backend = openWindowBackend(runtime, title, options.caFile);
             } catch (const std::runtime_error& e) {
                 std::cerr << usage.name << ": no display available, playing headless (" << e.what() << ")\n";
             }
@@ -113,11 +114,17 @@ int runProgram(Program& program, int argc, char** argv) {
             limit.frames = program.defaultHeadlessFrames();
 
         program.started(runtime, *backend);
+        const bool windowed = backend->name() != "headless";
         play(runtime, *backend, input, limit, [&] {
             fonts.registerMovieFonts();
             program.frameShown(runtime);
+            if (!windowed) return;
+            if (std::string now = program.windowTitle(); now != title) {
+                title = std::move(now);
+                backend->setTitle(title);
+            }
         });
-        const bool headless = backend->name() == "headless";
+        const bool headless = !windowed;
         backend.reset();
         std::cout.flush();
         if (options.screenshot) writeScreenshot(runtime, *options.screenshot);

@@ -33,7 +33,8 @@ public:
 
     // The program's name, arguments and own options.
     virtual ProgramUsage usage() = 0;
-    // The window's title.
+    // The window's title: asked as the window opens and after each frame
+    // (a title that comes with data read later is shown then).
     virtual std::string windowTitle() { return usage().name; }
     // Whether --trace prints the system's trace on standard output (a
     // program may print its own lines there instead).

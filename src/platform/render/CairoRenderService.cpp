@@ -23,7 +23,7 @@ void CairoRenderService::drawInto(BitmapData& target, const DisplayObject& sourc
     ContextPtr cr(cairo_create(surface.get()));
     RenderOptions options;
     options.quality = renderQualityOf(_runtime.stage()->quality());
-    options.focus = _runtime.stage()->focus().get();
+    options.caret = _runtime.stage()->caretShown().get();
     options.smoothAllBitmaps = smoothing;
     _renderer.draw(cr.get(), source, matrix, options);
     cairo_surface_flush(surface.get());

@@ -29,7 +29,8 @@ struct DrawingList::Walk {
 bool DrawingList::Item::operator==(const Item& o) const {
     return kind == o.kind && flags == o.flags && depth == o.depth && !owner.owner_before(o.owner) &&
            !o.owner.owner_before(owner) && toDevice == o.toDevice && alpha == o.alpha && revision == o.revision &&
-           colors[0] == o.colors[0] && colors[1] == o.colors[1] && area == o.area && filters == o.filters;
+           colors[0] == o.colors[0] && colors[1] == o.colors[1] && caret == o.caret && area == o.area &&
+           filters == o.filters;
 }
 
 bool DrawingList::operator==(const DrawingList& other) const {
@@ -131,7 +132,8 @@ void DrawingList::content(Walk& walk, const DisplayObject& o, std::uint32_t dept
     } else if (field) {
         Item& item = add(Item::Kind::Text, o, depth);
         item.revision = field->revision();
-        const bool caret = walk.options.focus == &o && field->type() == TextField::Type::Input && !walk.maskMode;
+        const bool caret = walk.options.caret == &o && field->type() == TextField::Type::Input && !walk.maskMode;
+        if (caret) item.caret = field->caretIndex();
         item.flags = std::uint8_t((caret ? kCaret : 0) | (field->border() ? kBorder : 0) |
                                   (field->background() ? kBackground : 0));
         item.colors[0] = field->border() ? field->borderColor() : 0;

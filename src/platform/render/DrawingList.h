@@ -44,6 +44,7 @@ private:
         double alpha = 1;
         std::uint64_t revision = 0;
         std::uint32_t colors[2] = {0, 0};
+        int caret = -1;              // a text field's caret, where it shows
         Rect area;                   // a mask's bounds, a filtered object's own
         std::vector<Filter> filters; // a filtered object's
         bool operator==(const Item& other) const;

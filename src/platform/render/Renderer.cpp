@@ -203,7 +203,7 @@ void Renderer::drawContent(Pass& pass, const DisplayObject& o, const Matrix& m, 
             cairo_fill(cr);
         }
     } else {
-        bool caret = pass.options.focus == &o && field->type() == TextField::Type::Input && !pass.maskMode;
+        bool caret = pass.options.caret == &o && field->type() == TextField::Type::Input && !pass.maskMode;
         _text.draw(cr, *field, alpha, caret);
     }
 }

@@ -17,8 +17,9 @@ struct RenderOptions {
     // Smooths every bitmap, whatever its own setting (drawing into bitmaps
     // with smoothing asked).
     bool smoothAllBitmaps = false;
-    // The focused object: an input field that has focus shows its caret.
-    const DisplayObject* focus = nullptr;
+    // The input field whose caret shows in this frame (Stage::caretShown:
+    // the focused one, in the shown half of its blink).
+    const DisplayObject* caret = nullptr;
 };
 
 // Draws a display tree with cairo: the one place where display objects

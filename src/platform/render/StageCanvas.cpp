@@ -1,6 +1,7 @@
 #include "platform/render/StageCanvas.h"
 
 #include "platform/core/display/PixelBounds.h"
+#include "platform/core/display/TextField.h"
 #include "platform/core/runtime/Runtime.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ StageCanvas::StageCanvas(Runtime& runtime, int width, int height, std::uint32_t 
 RenderOptions StageCanvas::optionsFor(const Stage& stage) const {
     RenderOptions options;
     options.quality = renderQualityOf(stage.quality());
-    options.focus = stage.focus().get();
+    options.caret = stage.caretShown().get();
     return options;
 }
 

@@ -224,12 +224,25 @@ void TextRenderer::draw(cairo_t* cr, const TextField& field, double alpha, bool 
             pango_cairo_show_layout(cr, l.layout.get());
         }
         if (caret) {
+            // At the field's caret, counted in characters of the laid text
+            // (the field's own, made valid UTF-8), in the text's colour.
+            const char* laidText = pango_layout_get_text(l.layout.get());
+            const glong characters = g_utf8_strlen(laidText, -1);
+            const glong index = std::clamp<glong>(field.caretIndex(), 0, characters);
+            const int byte = static_cast<int>(g_utf8_offset_to_pointer(laidText, index) - laidText);
             PangoRectangle pos;
-            int end = static_cast<int>(std::string_view(pango_layout_get_text(l.layout.get())).size());
-            pango_layout_get_cursor_pos(l.layout.get(), end, &pos, nullptr);
+            pango_layout_get_cursor_pos(l.layout.get(), byte, &pos, nullptr);
+            // One pixel of the device wide at least, however small the field
+            // is drawn, and on a whole pixel of it, so it is drawn crisp.
+            double dx = 1, dy = 0;
+            cairo_device_to_user_distance(cr, &dx, &dy);
+            const double width = std::max(1.0, std::hypot(dx, dy));
+            double left = x + double(pos.x) / PANGO_SCALE, top = y + double(pos.y) / PANGO_SCALE;
+            cairo_user_to_device(cr, &left, &top);
+            left = std::round(left);
+            cairo_device_to_user(cr, &left, &top);
             setColor(cr, l.color);
-            cairo_rectangle(cr, x + double(pos.x) / PANGO_SCALE, y + double(pos.y) / PANGO_SCALE, 1,
-                            double(pos.height) / PANGO_SCALE);
+            cairo_rectangle(cr, left, top, width, double(pos.height) / PANGO_SCALE);
             cairo_fill(cr);
         }
     }

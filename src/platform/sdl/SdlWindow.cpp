@@ -27,6 +27,14 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
     // Touch is handled as touch: no mouse events made up from it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The story is drawn with cairo on the CPU; the renderer only copies (and
+    // scales) that picture into the window. SDL's software renderer does so
+    // into the window's own framebuffer, without the OpenGL context that
+    // would cost some 90 MB of resident memory on Mesa's software
+    // rasteriser (a machine without a graphics card, Xvfb). SDL_RENDER_DRIVER
+    // in the environment still picks another renderer.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -74,13 +82,9 @@ SdlWindow::SdlWindow(Runtime& runtime, WindowOptions options) : _runtime(runtime
     _align = stage->align();
     _runtime.setClockSource([this] { return std::max(realNow(), _runtime.now()); });
     stage->setDisplayStateHandler([this](const std::string& s) { return setDisplayState(s); });
-    // Escape (the desktop's back key) leaves full screen unless the story
-    // takes the key itself.
-    std::weak_ptr<Stage> weakStage = stage;
-    stage->setBackKeyDefault([weakStage] {
-        if (auto s = weakStage.lock(); s && s->displayState() != StageDisplayState::NORMAL)
-            s->setDisplayState(StageDisplayState::NORMAL);
-    });
+    // The back key (Escape, the Android back key) has no default action on
+    // the desktop: what it does is the story's (the launcher leaves full
+    // screen with it).
     // Ctrl+V in an input field pastes the system's clipboard.
     stage->setClipboardSource([] {
         std::string text;
@@ -97,7 +101,6 @@ SdlWindow::~SdlWindow() {
     // The runtime outlives its window (the backend goes first).
     const StagePtr& stage = _runtime.stage();
     stage->setDisplayStateHandler(nullptr);
-    stage->setBackKeyDefault(nullptr);
     stage->setClipboardSource(nullptr);
     _runtime.setRenderHook(nullptr);
     _runtime.setClockSource(nullptr);

@@ -27,8 +27,9 @@ struct WindowOptions {
 // feeds it pointer, touch, key, text and activation input, and drives the
 // runtime on the real clock at the stage's frame rate. It installs itself as
 // the runtime's device services, render hook, clock source (real time, read
-// at each call), display-state handler and back-key default, and takes them
-// back when it closes. It must not outlive the runtime.
+// at each call) and display-state handler, and takes them back when it
+// closes. The back key has no default action here. It must not outlive the
+// runtime.
 class SdlWindow {
 public:
     // Throws std::runtime_error with SDL's reason when no window can be opened.
@@ -46,6 +47,7 @@ public:
     // then moves the runtime. False when the window was closed first.
     bool playUntil(double ms);
     void quit() { _quit = true; }
+    void setTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
     bool quitRequested() const { return _quit; }
 
     // Draws the stage and shows it now, unless the window shows that frame

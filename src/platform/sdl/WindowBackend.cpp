@@ -34,6 +34,7 @@ public:
         return open;
     }
     std::string silentBecause() const override { return _silentBecause; }
+    void setTitle(const std::string& title) override { _window.setTitle(title); }
 
 private:
     Runtime& _runtime;

@@ -50,12 +50,17 @@ class WebKitView;
 struct WebKitViews::Impl {
     Runtime& runtime;
     WebViewPlacement placement;
-    bool ready = false;
+    std::optional<std::filesystem::path> caFile;
+    bool started = false; // start() has run
+    bool ready = false;   // GTK and the web context are set up
     GPtr<WebKitWebContext> context;
     GPtr<GTlsDatabase> extraAuthority;
     std::vector<std::weak_ptr<WebKitView>> views;
 
-    Impl(Runtime& rt, WebViewPlacement p) : runtime(rt), placement(std::move(p)) {}
+    Impl(Runtime& rt, WebViewPlacement p, std::optional<std::filesystem::path> ca)
+        : runtime(rt), placement(std::move(p)), caFile(std::move(ca)) {}
+    // Sets GTK and the web context up, once; whether they are ready.
+    bool start();
 };
 
 namespace {
@@ -248,23 +253,31 @@ private:
 } // namespace
 
 WebKitViews::WebKitViews(Runtime& runtime, WebViewPlacement placement, std::optional<std::filesystem::path> caFile)
-    : _impl(std::make_shared<Impl>(runtime, std::move(placement))) {
+    : _impl(std::make_shared<Impl>(runtime, std::move(placement), std::move(caFile))) {}
+
+// GTK and WebKit are set up when the first view opens: GTK's set-up opens a
+// display of its own and brings OpenGL in (with a software rasteriser, tens
+// of megabytes), which a run that never shows a page does without.
+bool WebKitViews::Impl::start() {
+    if (started) return ready;
+    started = true;
     if (!gtkAvailable()) {
         runtime.services().trace().write("web view: no display for GTK; pages are not shown");
-        return;
+        return false;
     }
     // A certificate error fails the load (WebKit's default): onTlsErrors decides.
-    _impl->context.reset(webkit_web_context_new_ephemeral());
+    context.reset(webkit_web_context_new_ephemeral());
     if (caFile) {
         GError* error = nullptr;
-        _impl->extraAuthority.reset(g_tls_file_database_new(caFile->c_str(), &error));
-        if (!_impl->extraAuthority) {
+        extraAuthority.reset(g_tls_file_database_new(caFile->c_str(), &error));
+        if (!extraAuthority) {
             runtime.services().trace().write("web view: the authority " + caFile->string() + " is not read: " +
                                              (error ? error->message : "unknown error"));
         }
         if (error) g_error_free(error);
     }
-    _impl->ready = true;
+    ready = true;
+    return true;
 }
 
 WebKitViews::~WebKitViews() {
@@ -277,7 +290,7 @@ WebKitViews::~WebKitViews() {
 }
 
 std::shared_ptr<WebView> WebKitViews::open() {
-    if (!_impl->ready) return makeNullWebView(); // GTK has no display
+    if (!_impl->start()) return makeNullWebView(); // GTK has no display
     auto view = std::make_shared<WebKitView>(_impl);
     view->build();
     _impl->views.push_back(view);

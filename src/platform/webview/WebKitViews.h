@@ -31,9 +31,10 @@ struct WebViewPlacement {
 // ephemeral context: nothing is written to disk).
 class WebKitViews : public WebViewService {
 public:
-    // Without a display for GTK the views load nothing and the trace says
-    // why. `caFile`: an authority that the views trust too, besides the
-    // system's (tests' loopback servers).
+    // GTK and the web engine are set up when the first view opens; without
+    // a display for GTK the views load nothing and the trace says why then.
+    // `caFile`: an authority that the views trust too, besides the system's
+    // (tests' loopback servers).
     WebKitViews(Runtime& runtime, WebViewPlacement placement, std::optional<std::filesystem::path> caFile = {});
     ~WebKitViews() override;
 

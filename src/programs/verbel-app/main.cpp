@@ -8,8 +8,10 @@
 // --other-apps-url, the base addresses of the publisher's services in place
 // of the build's (the URL library refuses any that is not https). Without --device the app's screen is the
 // story area (800 by 600, shown scaled in the window); with one it is that
-// device's full screen. The back key on the home screen over the title page
-// ends the app with exit status 0. A headless run in which no module ever
+// device's full screen. The window's title is the story's name (the `title`
+// parameter of config.xml) once the host has read it, after the splash. The
+// back key on the home screen over the title page ends the app with exit
+// status 0. A headless run in which no module ever
 // started exits with status 1.
 #include "app/VerbelRecit.h"
 #include "modules/Modules.h"
@@ -66,6 +68,12 @@ public:
         profile.fullScreenWidth = profile.resolutionX = rt.stage()->stageWidth();
         profile.fullScreenHeight = profile.resolutionY = rt.stage()->stageHeight();
         rt.setDeviceProfile(profile);
+    }
+
+    // The story's name once the host has read its settings (after the splash).
+    std::string windowTitle() override {
+        const auto& host = _document ? _document->verbelHost() : nullptr;
+        return programs::storyTitle(host ? host->hostConfig : nullptr, usage().name);
     }
 
     void finished(Runtime&, bool headless) override {

@@ -183,6 +183,12 @@ struct SkippingCanvas : ::testing::Test {
                  input->setBackgroundColor(0xFFFF00);
              }},
             {"focus moved", [this] { rt.stage()->setFocus(rt.stage()->focus() ? nullptr : DisplayObjectPtr(input)); }},
+            {"caret moved", [this] {
+                 // A key shows the caret afresh, wherever its blink was.
+                 if (input->length() < 2) input->setText("ab");
+                 rt.stage()->setFocus(input);
+                 rt.stage()->keyPress(input->caretIndex() == 0 ? Keyboard::END : Keyboard::HOME);
+             }},
             {"font registered", [this] { rt.services().fonts().registerFont(pick(2) ? "Liberation Sans" : "Test Later Face"); }},
             {"children reordered", [this] { rt.stage()->swapChildren(group, label); }},
             {"filter changed", [this] {
@@ -220,9 +226,13 @@ TEST_F(SkippingCanvas, EachKindOfChangeIsDrawnAndAFrameThatChangesNothingIsNot) 
         EXPECT_TRUE(skipping.renderIfChanged(*rt.stage())) << change.name << ": not drawn";
         EXPECT_TRUE(samePixels(skipping, plain)) << change.name << ": other pixels than the plain path";
         EXPECT_FALSE(skipping.renderIfChanged(*rt.stage())) << change.name << ": drawn again with nothing changed";
-        // A frame played with nothing to play changes nothing either.
+        // A frame played with nothing to play changes nothing either, but
+        // for the focused field's caret blinking.
+        const bool caretWasShown = rt.stage()->caretShown() != nullptr;
         rt.runFrames(1);
-        EXPECT_FALSE(skipping.renderIfChanged(*rt.stage())) << change.name << ": a still frame was drawn";
+        if (caretWasShown == (rt.stage()->caretShown() != nullptr)) {
+            EXPECT_FALSE(skipping.renderIfChanged(*rt.stage())) << change.name << ": a still frame was drawn";
+        }
     }
 }
 
@@ -238,7 +248,13 @@ TEST_F(SkippingCanvas, RandomChangesShowTheSamePixelsAsDrawingEveryFrame) {
             change.apply();
             names += change.name + "; ";
         }
+        // The focused field's caret blinking is a change of its own.
+        const bool caretWasShown = rt.stage()->caretShown() != nullptr;
         rt.runFrames(1);
+        if (caretWasShown != (rt.stage()->caretShown() != nullptr)) {
+            names += "caret blinked; ";
+            ++count;
+        }
         plain.render(*rt.stage());
         const bool drawn = skipping.renderIfChanged(*rt.stage());
         ASSERT_TRUE(samePixels(skipping, plain)) << "step " << step << " after: " << names;

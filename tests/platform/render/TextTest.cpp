@@ -214,3 +214,81 @@ TEST_F(Text, FocusedInputFieldShowsItsCaret) {
             if (canvas.pixel(x, y) != 0xFFFFFFFF) { caretX = x; break; }
     EXPECT_NEAR(caretX, tf->textWidth() + 2, 2) << "the caret follows the text";
 }
+
+namespace {
+
+// The columns where two canvases of one size differ: [first, last], or
+// {-1, -1} when they do not.
+std::pair<int, int> differingColumns(const StageCanvas& a, const StageCanvas& b) {
+    int first = -1, last = -1;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
+
+// The caret alone is what differs between a frame with it shown and one in
+// the hidden half of its blink.
+TEST_F(Text, TheCaretStandsAtItsIndexInTheTextsColourAndBlinksOnTheRuntimesClockButNotWhileTyping) {
+    auto tf = field("", 16);
+    TextFormat red;
+    red.color = 0xCC0000;
+    tf->setDefaultTextFormat(red);
+    tf->setType(TextField::Type::Input);
+    tf->setBoxSize(150, 30);
+    tf->setX(20);
+    rt.stage()->addChild(tf);
+    rt.stage()->setFocus(tf);
+    rt.stage()->textInput("abcd");
+    StageCanvas shown(rt, 200, 100), hidden(rt, 200, 100);
+    const double blink = Stage::CARET_BLINK_MS;
+    // Renders now (shown afresh by the last key) and half a blink later.
+    auto caretColumns = [&] {
+        shown.render(*rt.stage());
+        rt.advanceBy(blink + 1);
+        EXPECT_EQ(rt.stage()->caretShown(), nullptr);
+        hidden.render(*rt.stage());
+        return differingColumns(shown, hidden);
+    };
+    const double ab = field("ab", 16)->textWidth(), abcd = tf->textWidth();
+
+    const auto [endFirst, endLast] = caretColumns();
+    EXPECT_NEAR(endFirst, 20 + 2 + abcd, 1.5) << "at the end of the text";
+    EXPECT_LE(endLast - endFirst, 1) << "one pixel wide";
+    std::uint32_t darkest = 0xFFFFFFFF;
+    for (int y = 0; y < 30; ++y)
+        if (colorDistance(shown.pixel(endFirst, y), 0xFFCC0000) < colorDistance(darkest, 0xFFCC0000))
+            darkest = shown.pixel(endFirst, y);
+    EXPECT_LE(colorDistance(darkest, 0xFFCC0000), 40) << std::hex << darkest << ": not the text's colour";
+
+    rt.stage()->keyPress(Keyboard::LEFT);
+    rt.stage()->keyPress(Keyboard::LEFT);
+    ASSERT_EQ(tf->caretIndex(), 2);
+    EXPECT_NEAR(caretColumns().first, 20 + 2 + ab, 1.5) << "between the second and third characters";
+    rt.stage()->keyPress(Keyboard::HOME);
+    EXPECT_NEAR(caretColumns().first, 20 + 2, 1.5) << "before the first character";
+
+    // Blinking: shown, hidden, shown again on the clock, from the last key.
+    rt.stage()->keyPress(Keyboard::END);
+    const double from = rt.now();
+    for (double at : {0.25, 0.75, 1.25, 1.75, 2.25}) {
+        rt.advanceTo(from + at * 2 * blink);
+        const bool expected = at - std::floor(at) < 0.5;
+        EXPECT_EQ(rt.stage()->caretShown() == tf, expected) << "at " << at << " blink periods";
+    }
+    // Typing faster than the blink keeps it shown all along.
+    for (int i = 0; i < 12; ++i) {
+        rt.stage()->textInput("e");
+        rt.advanceBy(blink * 0.6);
+        EXPECT_EQ(rt.stage()->caretShown(), tf) << "hidden while typing, key " << i;
+    }
+    // Without the focus, none.
+    rt.stage()->setFocus(nullptr);
+    EXPECT_EQ(rt.stage()->caretShown(), nullptr);
+}

@@ -112,6 +112,24 @@ TEST_F(Window, KeysTextAndActivationReachTheStage) {
     EXPECT_EQ(activation, (std::vector<std::string>{"deactivate", "activate"}));
 }
 
+// On the desktop the back key does nothing of its own: a story that does not
+// take it stays full screen (leaving full screen is the launcher's doing).
+TEST_F(Window, TheBackKeyHasNoDefaultActionOnTheDesktop) {
+    SdlWindow window(rt, {"test", 800, 600});
+    rt.stage()->setDisplayState(StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    ASSERT_TRUE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_FULLSCREEN);
+    int backs = 0;
+    rt.stage()->on(KeyboardEvent::KEY_DOWN, [&](Event& e) {
+        backs += static_cast<KeyboardEvent&>(e).keyCode() == Keyboard::BACK;
+    });
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYDOWN, SDLK_AC_BACK);
+    window.run(2);
+    EXPECT_EQ(backs, 2) << "both keys reach the story";
+    EXPECT_EQ(rt.stage()->displayState(), StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    EXPECT_TRUE(SDL_GetWindowFlags(window.window()) & SDL_WINDOW_FULLSCREEN);
+}
+
 TEST_F(Window, ClosingTheWindowEndsTheLoopAndHandsTheRuntimeBack) {
     {
         SdlWindow window(rt, {"test", 800, 600});

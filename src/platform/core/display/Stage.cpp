@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace platform {
@@ -178,6 +179,7 @@ void Stage::setFocus(const std::shared_ptr<DisplayObject>& f) {
     }
     // A focus-out listener may have moved the focus on.
     if (f && _focus.lock() == f) {
+        restartCaret();
         Event in(FocusEvent::FOCUS_IN, true);
         f->dispatchEvent(in);
     }
@@ -209,8 +211,10 @@ bool Stage::keyPress(unsigned keyCode, unsigned charCode, KeyModifiers mods) {
     KeyboardEvent e(KeyboardEvent::KEY_DOWN, keyCode, charCode, mods, true);
     bool notPrevented = target->dispatchEvent(e);
     if (!notPrevented) return false;
-    if (auto tf = std::dynamic_pointer_cast<TextField>(target); tf && tf->type() == TextField::Type::Input)
+    if (auto tf = std::dynamic_pointer_cast<TextField>(target); tf && tf->type() == TextField::Type::Input) {
         editField(*tf, keyCode, mods, _clipboard);
+        restartCaret();
+    }
     if (keyCode == Keyboard::BACK && _backDefault) guardedCall("back key", _backDefault);
     return true;
 }
@@ -223,7 +227,18 @@ void Stage::keyRelease(unsigned keyCode, unsigned charCode, KeyModifiers mods) {
 }
 
 void Stage::textInput(const std::string& utf8) {
-    if (auto tf = std::dynamic_pointer_cast<TextField>(_focus.lock()); tf && tf->onStage()) tf->typeText(utf8);
+    if (auto tf = std::dynamic_pointer_cast<TextField>(_focus.lock()); tf && tf->onStage()) {
+        tf->typeText(utf8);
+        restartCaret();
+    }
+}
+
+std::shared_ptr<TextField> Stage::caretShown() const {
+    auto tf = std::dynamic_pointer_cast<TextField>(_focus.lock());
+    if (!tf || tf->type() != TextField::Type::Input || !tf->onStage()) return nullptr;
+    if (!_clock) return tf;
+    const double since = _clock() - _caretSince;
+    return since < 0 || std::fmod(since, 2 * CARET_BLINK_MS) < CARET_BLINK_MS ? tf : nullptr;
 }
 
 void Stage::activate(bool active) {

@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class TextField;
+
 namespace StageDisplayState {
 constexpr const char* NORMAL = "normal";
 constexpr const char* FULL_SCREEN = "fullScreen";
@@ -55,6 +57,18 @@ public:
     void setFocus(const std::shared_ptr<DisplayObject>& f);
     // Called as `o` leaves the display: the focus goes if it was `o` or below it.
     void noteLeavingStage(const DisplayObject& o);
+
+    // The caret of the focused input field blinks on the stage's clock:
+    // shown for CARET_BLINK_MS, then hidden as long. The focus coming, a key
+    // and typed text show it again at once, so it holds steady while the
+    // user types.
+    static constexpr double CARET_BLINK_MS = 500;
+    // The input field whose caret shows now: the focused one, on display,
+    // in the shown half of its blink; null otherwise.
+    std::shared_ptr<TextField> caretShown() const;
+    // The clock the caret blinks on, in milliseconds (the runtime sets its
+    // own); without one the caret shows steady.
+    void setClock(std::function<double()> clock) { _clock = std::move(clock); }
 
     double mouseX() const { return _mouseX; }
     double mouseY() const { return _mouseY; }
@@ -114,6 +128,7 @@ private:
     // One round of it; false when what the pointer is in has not changed.
     bool updateOver(double x, double y, KeyModifiers mods);
     void dispatchResize();
+    void restartCaret() { _caretSince = _clock ? _clock() : 0; }
 
     double _frameRate = 24;
     int _width, _height;
@@ -135,6 +150,8 @@ private:
     std::function<std::string()> _clipboard;
     std::function<bool(const std::string&)> _displayStateHandler;
     std::function<void()> _refreshHandler;
+    std::function<double()> _clock;
+    double _caretSince = 0; // when the caret was last shown afresh
 };
 
 using StagePtr = std::shared_ptr<Stage>;

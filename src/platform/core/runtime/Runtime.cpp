@@ -214,6 +214,8 @@ Runtime::Runtime(RuntimeOptions options) : _impl(std::make_unique<Impl>(*this, o
     _impl->_stage->setFrameRate(options.frameRate);
     // The stage redraws through this runtime's device, whichever is wired.
     _impl->_stage->setRefreshHandler([this] { device().refresh(); });
+    // The focused field's caret blinks on this runtime's clock.
+    _impl->_stage->setClock([this] { return now(); });
     _impl->_nextFrameTime = frameInterval();
     currentSlot() = this;
 }
@@ -226,6 +228,7 @@ Runtime::~Runtime() {
     _impl->_enterFrame.clear();
     _impl->_session.clear();
     _impl->_stage->setRefreshHandler(nullptr); // whoever still holds the stage
+    _impl->_stage->setClock(nullptr);
     _impl->_stage.reset();
     // Then the services, sound first.
     _impl->_services.release();
