@@ -7,8 +7,9 @@
 #   scripts/with-x.sh scripts/window-cpu.sh [--size WxH] [--minimise]
 #       [--settle S] [--seconds N] [--screenshot FILE] -- CMD [ARGS...]
 #
-# Needs a display (scripts/with-x.sh gives one) and xdotool. Prints one line:
-# "cpu: P % of a core over N s (CMD)". With --screenshot, the screen is
+# Needs a display (scripts/with-x.sh gives one) and xdotool. Prints two
+# lines: "cpu: P % of a core over N s (CMD)" and the process's peak resident
+# memory from its start to the end of the span (VmHWM). With --screenshot, the screen is
 # written as a PNG at the end of the span.
 set -euo pipefail
 
@@ -59,6 +60,8 @@ s0="$(date +%s.%N)"
 sleep "$seconds"
 t1="$(ticks)"
 s1="$(date +%s.%N)"
+hwm="$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status")"
 if [ -n "$shot" ]; then import -window root "$shot"; fi
 awk -v t="$((t1 - t0))" -v hz="$hz" -v s0="$s0" -v s1="$s1" -v cmd="$*" \
   'BEGIN { printf "cpu: %.1f %% of a core over %.1f s (%s)\n", 100 * t / hz / (s1 - s0), s1 - s0, cmd }'
+awk -v kb="$hwm" 'BEGIN { printf "peak resident memory: %.1f MB since the start\n", kb / 1024 }'
