@@ -22,7 +22,8 @@ INTEGERS = [
 MORE_TEXTS = [
     ("parental_gate_message",
      "Pour les parents : gardez le doigt posé sur l’écran pendant ${duration} secondes pour continuer."),
-    ("keep_me_informed", "Tenez-moi informé des nouvelles histoires :"),
+    # Two lines: the prompt's box shows only what lies left of the field.
+    ("keep_me_informed", "Tenez-moi informé\ndes nouvelles histoires :"),
     ("email_address", "adresse e-mail"),
     ("limited_connection_msg",
      "Vous n’avez pas de connexion internet. Merci de vérifier vos paramètres réseaux."),

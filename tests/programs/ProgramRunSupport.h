@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,42 +48,101 @@ inline std::vector<std::string> environmentWith(const std::vector<std::string>& 
     return env;
 }
 
-// Runs the program `name` of the build with `args`, no shell involved, in
-// this process's environment with `envChanges` applied.
-inline ProgramRun runBuiltProgram(const std::string& name, const std::vector<std::string>& args,
-                                  const std::vector<std::string>& envChanges = {}) {
-    const ScratchDir dir;
-    const fs::path outPath = dir.path() / "out.txt", errPath = dir.path() / "err.txt";
-    const std::string program = BIN_DIR "/" + name;
-    std::vector<std::string> all{program};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
+// A program of the build started in the background with `args`, no shell
+// involved, in this process's environment with `envChanges` applied, its
+// output into files of its own. Asked to end (SIGTERM) and waited for when
+// the object goes, unless it was waited for first.
+class StartedProgram {
+public:
+    StartedProgram(const std::string& name, const std::vector<std::string>& args,
+                   const std::vector<std::string>& envChanges = {})
+        : _program(BIN_DIR "/" + name) {
+        std::vector<std::string> all{_program};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::vector<std::string> env = environmentWith(envChanges);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        _spawned = posix_spawn(&_pid, _program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0;
+        if (!_spawned) _pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~StartedProgram() {
+        if (_pid > 0) stop(10);
+    }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> env = environmentWith(envChanges);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    ProgramRun run;
-    int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        run.err = "cannot start " + program;
+    pid_t pid() const { return _pid; }
+    // Whether it still runs (false once it ended or was waited for).
+    bool running() {
+        if (_pid <= 0) return false;
+        int status = 0;
+        if (waitpid(_pid, &status, WNOHANG) != _pid) return true;
+        ended(status);
+        return false;
+    }
+    // Waits for its end and reads what it printed.
+    ProgramRun wait() {
+        if (_pid > 0) {
+            int status = 0;
+            waitpid(_pid, &status, 0);
+            ended(status);
+        }
+        return result();
+    }
+    // Asks it to end (SIGTERM: a window's program quits as when its window
+    // is closed) and waits `seconds` at most before killing it.
+    ProgramRun stop(double seconds) {
+        if (_pid > 0) kill(_pid, SIGTERM);
+        for (int i = 0; i < int(seconds * 20) && running(); ++i) usleep(50 * 1000);
+        if (running()) {
+            kill(_pid, SIGKILL);
+            wait();
+            _note = "\n(killed: it did not end within " + std::to_string(seconds) + " s of SIGTERM)";
+        }
+        return result();
+    }
+
+private:
+    fs::path outPath() const { return _dir.path() / "out.txt"; }
+    fs::path errPath() const { return _dir.path() / "err.txt"; }
+    void ended(int status) {
+        _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        _pid = -1;
+    }
+    ProgramRun result() const {
+        ProgramRun run;
+        if (!_spawned) {
+            run.err = "cannot start " + _program;
+            return run;
+        }
+        run.exitCode = _exitCode;
+        std::istringstream lines(testsupport::readBytes(outPath()));
+        for (std::string line; std::getline(lines, line);) run.out.push_back(line);
+        run.err = testsupport::readBytes(errPath()) + _note;
         return run;
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(testsupport::readBytes(outPath));
-    for (std::string line; std::getline(lines, line);) run.out.push_back(line);
-    run.err = testsupport::readBytes(errPath);
-    return run;
+
+    const ScratchDir _dir;
+    const std::string _program;
+    pid_t _pid = -1;
+    bool _spawned = false;
+    int _exitCode = -1;
+    std::string _note;
+};
+
+// Runs the program `name` of the build with `args` to its end (see StartedProgram).
+inline ProgramRun runBuiltProgram(const std::string& name, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& envChanges = {}) {
+    return StartedProgram(name, args, envChanges).wait();
 }
 
 // A PNG that a program wrote (its --screenshot), read with cairo.

@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,5 +78,20 @@ private:
 // An address on which nothing listens: the loopback's discard port, which no
 // machine here serves, so a connection to it is refused at once.
 inline std::string closedLoopbackUrl() { return "https://127.0.0.1:9/"; }
+
+// A loopback port that nobody listens on and that a web engine does try (it
+// never tries the discard port at all): one the system gave and took back.
+inline int refusingLoopbackPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        throw std::runtime_error("no free loopback port");
+    close(fd);
+    return ntohs(addr.sin_port);
+}
 
 } // namespace testsupport

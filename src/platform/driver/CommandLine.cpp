@@ -23,6 +23,7 @@ constexpr SharedOption kShared[] = {
     {"--device", "NAME", "play as on the device NAME (content/devices/NAME.xml: ios-tablet, ios-phone, android-tablet, android-phone, desktop)"},
     {"--probe-url", "URL", "check the network by fetching URL (https) instead of the build's host (tests)"},
     {"--ca-file", "FILE", "trust only the certificate authority in FILE for https (tests)"},
+    {"--no-open", "", "hand no address to the system's browser or store; the trace names its scheme (tests)"},
     {"--help", "", "print this help and exit"},
 };
 } // namespace
@@ -74,6 +75,8 @@ DriverOptions parseCommandLine(const ProgramUsage& program, const std::vector<st
             o.probeUrl = value();
         } else if (a == "--ca-file") {
             o.caFile = value();
+        } else if (a == "--no-open") {
+            o.noOpen = true;
         } else if (a.starts_with("--")) {
             const ProgramOption* own = nullptr;
             for (const auto& p : program.options)

@@ -30,6 +30,8 @@ struct DriverOptions {
     // What the network services use in place of the build's settings (tests).
     std::optional<std::string> probeUrl;
     std::optional<std::filesystem::path> caFile;
+    // The system's opener is not called (tests): the window's device only traces.
+    bool noOpen = false;
 };
 
 // An option a program adds to the shared ones. With an empty `value` it is a

@@ -93,7 +93,7 @@ int runProgram(Program& program, int argc, char** argv) {
         std::string title = program.windowTitle();
         if (!options.headless) {
             try {
-                backend = openWindowBackend(runtime, title, options.caFile);
+                backend = openWindowBackend(runtime, title, options.caFile, options.noOpen);
             } catch (const std::runtime_error& e) {
                 std::cerr << usage.name << ": no display available, playing headless (" << e.what() << ")\n";
             }

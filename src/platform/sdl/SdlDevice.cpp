@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include "platform/core/runtime/Trace.h"
+#include "platform/core/services/WebViewNavigation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -114,6 +115,12 @@ bool SdlDevice::openURL(const std::string& url) {
         trace("openURL refused:", url);
         return false;
     }
+    const std::string scheme = WebViewNavigation::schemeOf(url);
+    if (_opensNothing) {
+        trace("openURL:", scheme, "(not opened)");
+        return true;
+    }
+    trace("openURL:", scheme);
     return SDL_OpenURL(url.c_str()) == 0;
 }
 

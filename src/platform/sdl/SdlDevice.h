@@ -25,7 +25,12 @@ public:
     bool supportsColorCursors() const override { return true; }
 
     // Only web and mail addresses are opened, through SDL (never a shell).
+    // The trace names the scheme of each ("openURL: https"), never the rest,
+    // which may carry what the user typed.
     bool openURL(const std::string& url) override;
+    // Tests: nothing is handed to the system; the trace line ends with
+    // "(not opened)".
+    void setOpensNothing(bool opensNothing) { _opensNothing = opensNothing; }
     void messageBox(const std::string& title, const std::string& text) override;
     ScreenInfo screen() const override;
     std::string preferredLocale() const override;
@@ -55,6 +60,7 @@ private:
     std::map<int, CursorPtr> _system;
     std::map<std::string, CursorPtr> _colour;
     SDL_Cursor* _shown = nullptr;
+    bool _opensNothing = false;
 };
 
 // Whether an address may be opened: one with a scheme (web, mail and the

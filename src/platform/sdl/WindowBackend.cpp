@@ -11,8 +11,10 @@ namespace platform {
 namespace {
 class SdlWindowBackend : public Backend {
 public:
-    SdlWindowBackend(Runtime& runtime, const std::string& title, const std::optional<std::filesystem::path>& caFile)
+    SdlWindowBackend(Runtime& runtime, const std::string& title, const std::optional<std::filesystem::path>& caFile,
+                     bool openNothing)
         : _runtime(runtime), _window(runtime, WindowOptions{title}) {
+        _window.device()->setOpensNothing(openNothing);
         useSdlAudioOutput(runtime, &_silentBecause);
         // The print dialog stays above the story's window, even full screen.
         usePrintDialog(runtime, _window.x11Window());
@@ -47,8 +49,8 @@ private:
 } // namespace
 
 std::unique_ptr<Backend> openWindowBackend(Runtime& runtime, const std::string& title,
-                                           const std::optional<std::filesystem::path>& caFile) {
-    return std::make_unique<SdlWindowBackend>(runtime, title, caFile);
+                                           const std::optional<std::filesystem::path>& caFile, bool openNothing) {
+    return std::make_unique<SdlWindowBackend>(runtime, title, caFile, openNothing);
 }
 
 } // namespace platform

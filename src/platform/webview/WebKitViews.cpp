@@ -86,6 +86,7 @@ public:
         gtk_container_add(GTK_CONTAINER(_window), GTK_WIDGET(_view));
         g_signal_connect(_view, "decide-policy", G_CALLBACK(&WebKitView::onDecidePolicy), this);
         g_signal_connect(_view, "load-failed", G_CALLBACK(&WebKitView::onLoadFailed), this);
+        g_signal_connect(_view, "load-changed", G_CALLBACK(&WebKitView::onLoadChanged), this);
         g_signal_connect(_view, "load-failed-with-tls-errors", G_CALLBACK(&WebKitView::onTlsErrors), this);
         g_signal_connect(_view, "create", G_CALLBACK(&WebKitView::onCreate), this);
         gtk_widget_realize(_window);
@@ -126,6 +127,9 @@ public:
         if (_disposed || !_window) return;
         std::optional<Rect> r;
         if (_impl->placement.toScreen && !_rect.isEmpty()) r = _impl->placement.toScreen(_rect);
+        // The app's alerts are drawn in its own window, under this one: the
+        // view steps aside while one is open, so the alert is seen and answered.
+        if (_impl->runtime.services().alerts().openCount() > 0) r.reset();
         if (!r || r->isEmpty()) {
             if (_shown) gtk_widget_hide(_window);
             _shown = false;
@@ -184,6 +188,17 @@ private:
                 view->_impl->runtime.services().device().openURL(target);
         });
         return TRUE;
+    }
+
+    // A page the engine refuses to fetch (one at a port it never connects
+    // to) is replaced by an empty one, with no failure reported: that page
+    // cannot be reached either. The view never loads an empty page itself.
+    static void onLoadChanged(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+        auto* self = static_cast<WebKitView*>(data);
+        if (event != WEBKIT_LOAD_COMMITTED) return;
+        const char* uri = webkit_web_view_get_uri(view);
+        if (uri && std::string_view(uri) == "about:blank" && self->_page != "about:blank")
+            self->report(WebViewError::NO_CONNECTION, "The page could not be reached.");
     }
 
     static gboolean onLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError* error, gpointer data) {

@@ -24,7 +24,9 @@ struct WebViewPlacement {
 // Web views shown with WebKitGTK: each in an undecorated GTK window of its
 // own, kept over its rectangle of the story's window (moved and resized
 // with it), that takes clicks but not the keyboard's focus, so the story's
-// window stays the active one. The page keeps to its own site: the policy
+// window stays the active one; while one of the app's alerts is open (drawn
+// in the story's window) the views hide, so they never cover it. The page
+// keeps to its own site: the policy
 // decision sends every other navigation through WebViewNavigation. Loads
 // that fail for the network report WebViewError::NO_CONNECTION; the web
 // engine's own text stays inside. Pages are held in memory only (an

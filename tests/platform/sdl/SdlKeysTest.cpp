@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/core/runtime/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +61,14 @@ TEST(SdlDevice, OnlyAddressesWithASchemeAreOpened) {
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isOpenableAddress(c.url), c.openable) << c.url;
+}
+
+TEST(SdlDevice, TheTraceNamesTheSchemeOfWhatIsOpenedAndATestsDeviceOpensNothing) {
+    SdlDevice device(nullptr, {}, {});
+    device.setOpensNothing(true);
+    TraceCapture traces;
+    EXPECT_TRUE(device.openURL("ITMS-APPSS://apps.example.org/app/id1?from=lila@example.org"));
+    EXPECT_FALSE(device.openURL("file:///etc/passwd"));
+    EXPECT_EQ(traces.lines(), (std::vector<std::string>{"openURL: itms-appss (not opened)",
+                                                        "openURL refused: file:///etc/passwd"}));
 }

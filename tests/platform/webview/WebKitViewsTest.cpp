@@ -1,15 +1,11 @@
 // The window's web views in a real X session (scripts/with-x.sh): placed
-// over their rectangle, a refused connection reported as no connection,
-// nothing reported once closed.
+// over their rectangle, a refused connection and a port the engine never
+// tries reported as no connection, nothing reported once closed.
 #include "platform/webview/WebKitViews.h"
+#include "support/LoopbackHttpsServer.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -32,19 +28,6 @@ bool pumpUntil(TestRuntime& rt, WebKitViews& views, Done done, double seconds = 
     return false;
 }
 
-// A loopback port that nobody listens on: one the system gave and took back.
-int closedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
-
 } // namespace
 
 TEST(WebKitViews, ARefusedConnectionIsNoConnectionAndAClosedViewReportsNothing) {
@@ -61,7 +44,7 @@ TEST(WebKitViews, ARefusedConnectionIsNoConnectionAndAClosedViewReportsNothing) 
     std::vector<WebViewError> errors;
     view->setErrorHandler([&](const WebViewError& e) { errors.push_back(e); });
     view->setViewPort({0, 70, 400, 300});
-    const std::string base = "https://127.0.0.1:" + std::to_string(closedPort());
+    const std::string base = "https://127.0.0.1:" + std::to_string(testsupport::refusingLoopbackPort());
     view->load(base + "/nos-apps/en/");
     ASSERT_TRUE(pumpUntil(rt, views, [&] { return !errors.empty(); })) << "no report of the failed load";
     EXPECT_EQ(errors.front().code, WebViewError::NO_CONNECTION);
@@ -69,6 +52,12 @@ TEST(WebKitViews, ARefusedConnectionIsNoConnectionAndAClosedViewReportsNothing) 
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.back().y, 70);
     EXPECT_EQ(asked.back().height, 300);
+
+    // A port the web engine never connects to cannot be reached either.
+    errors.clear();
+    view->load("https://127.0.0.1:9/nos-apps/en/");
+    ASSERT_TRUE(pumpUntil(rt, views, [&] { return !errors.empty(); })) << "no report of the restricted port";
+    EXPECT_EQ(errors.front().code, WebViewError::NO_CONNECTION);
 
     // Closed before its next load fails: nothing arrives.
     errors.clear();
