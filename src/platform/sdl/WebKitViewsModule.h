@@ -11,8 +11,8 @@ namespace platform {
 
 class Runtime;
 
-// The window's web view service. WebKitGTK and what it brings (some 34 MB
-// resident and 80 ms at every start, even for a run that shows no page) stay
+// The window's web view service. WebKitGTK and what it brings (some 32 MB
+// resident and 70 ms at every start, even for a run that shows no page) stay
 // out of the process until the first view opens: then the module
 // WEBKIT_VIEWS_MODULE, beside the program, is opened and makes the
 // WebKitViews that every view comes from. Without a display for GTK the
