@@ -4,7 +4,7 @@
 #include "platform/print/PrintDialog.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlWindow.h"
-#include "platform/webview/WebKitViews.h"
+#include "platform/sdl/WebKitViewsModule.h"
 
 namespace platform {
 
@@ -19,8 +19,10 @@ public:
         // The print dialog stays above the story's window, even full screen.
         usePrintDialog(runtime, _window.x11Window());
         // Web views stay over their rectangle of the window.
-        _webViews = useWebKitViews(
-            runtime, {_window.x11Window(), [this](const Rect& r) { return _window.screenRect(r); }}, caFile);
+        _webViews = std::make_shared<WebKitViewsModule>(
+            runtime, WebViewPlacement{_window.x11Window(), [this](const Rect& r) { return _window.screenRect(r); }},
+            caFile);
+        runtime.services().setWebViews(_webViews);
     }
     // The sound goes back to the null sink with the window.
     ~SdlWindowBackend() override {
@@ -41,7 +43,7 @@ public:
 private:
     Runtime& _runtime;
     SdlWindow _window;
-    std::shared_ptr<WebKitViews> _webViews;
+    std::shared_ptr<WebKitViewsModule> _webViews;
     std::string _silentBecause;
 };
 } // namespace

@@ -10,6 +10,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -325,11 +326,12 @@ void WebKitViews::pump() {
         if (auto view = weak.lock()) view->place();
 }
 
-std::shared_ptr<WebKitViews> useWebKitViews(Runtime& runtime, WebViewPlacement placement,
-                                            std::optional<std::filesystem::path> caFile) {
-    auto views = std::make_shared<WebKitViews>(runtime, std::move(placement), std::move(caFile));
-    runtime.services().setWebViews(views);
-    return views;
-}
-
 } // namespace platform
+
+// The module's entry (MakeWebKitViews).
+extern "C" [[gnu::visibility("default")]] platform::WebKitViews*
+verbelMakeWebKitViews(platform::Runtime& runtime, const platform::WebViewPlacement& placement,
+                      const std::optional<std::filesystem::path>& caFile) {
+    return new platform::WebKitViews(runtime, placement, caFile);
+}
+static_assert(std::is_same_v<decltype(&verbelMakeWebKitViews), platform::MakeWebKitViews>);

@@ -42,8 +42,9 @@ public:
 
     std::shared_ptr<WebView> open() override;
     // Runs what GLib has ready, without waiting, and keeps each open view
-    // over its rectangle. Called once a frame.
-    void pump();
+    // over its rectangle. Called once a frame. (Virtual, as every call a
+    // program makes into the module is.)
+    virtual void pump();
 
     struct Impl;
 
@@ -51,9 +52,13 @@ private:
     std::shared_ptr<Impl> _impl;
 };
 
-// Installs the window's web views as the runtime's service and returns
-// them, for the backend to pump.
-std::shared_ptr<WebKitViews> useWebKitViews(Runtime& runtime, WebViewPlacement placement,
-                                            std::optional<std::filesystem::path> caFile = {});
+// The programs load WebKitGTK only when a page is first shown: these views
+// are built into a module of their own (WEBKIT_VIEWS_MODULE, beside the
+// program), whose one entry, WEBKIT_VIEWS_ENTRY, makes them (the caller
+// owns them). The module takes the platform's symbols from the program.
+inline constexpr const char* WEBKIT_VIEWS_MODULE = "verbel-webkit.so";
+inline constexpr const char* WEBKIT_VIEWS_ENTRY = "verbelMakeWebKitViews";
+using MakeWebKitViews = WebKitViews* (*)(Runtime& runtime, const WebViewPlacement& placement,
+                                         const std::optional<std::filesystem::path>& caFile);
 
 } // namespace platform
