@@ -41,7 +41,7 @@ private:
     WebViewPlacement _placement;
     std::optional<std::filesystem::path> _caFile;
     bool _tried = false;
-    std::unique_ptr<WebKitViews> _views;
+    std::unique_ptr<PumpedWebViews> _views;
 };
 
 } // namespace platform

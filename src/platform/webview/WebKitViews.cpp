@@ -329,7 +329,7 @@ void WebKitViews::pump() {
 } // namespace platform
 
 // The module's entry (MakeWebKitViews).
-extern "C" [[gnu::visibility("default")]] platform::WebKitViews*
+extern "C" [[gnu::visibility("default")]] platform::PumpedWebViews*
 verbelMakeWebKitViews(platform::Runtime& runtime, const platform::WebViewPlacement& placement,
                       const std::optional<std::filesystem::path>& caFile) {
     return new platform::WebKitViews(runtime, placement, caFile);

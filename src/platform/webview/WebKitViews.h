@@ -31,7 +31,17 @@ struct WebViewPlacement {
 // engine refuses to make, report WebViewError::NO_CONNECTION; the web
 // engine's own text stays inside. Pages are held in memory only (an
 // ephemeral context: nothing is written to disk).
-class WebKitViews : public WebViewService {
+//
+// A program holds them as PumpedWebViews: all its calls into the module go
+// through that interface's table, and its type is known without the module.
+class PumpedWebViews : public WebViewService {
+public:
+    // Runs what GLib has ready, without waiting, and keeps each open view
+    // over its rectangle. Called once a frame.
+    virtual void pump() = 0;
+};
+
+class WebKitViews : public PumpedWebViews {
 public:
     // GTK and the web engine are set up when the first view opens; without
     // a display for GTK the views load nothing and the trace says why then.
@@ -41,10 +51,7 @@ public:
     ~WebKitViews() override;
 
     std::shared_ptr<WebView> open() override;
-    // Runs what GLib has ready, without waiting, and keeps each open view
-    // over its rectangle. Called once a frame. (Virtual, as every call a
-    // program makes into the module is.)
-    virtual void pump();
+    void pump() override;
 
     struct Impl;
 
@@ -58,7 +65,7 @@ private:
 // owns them). The module takes the platform's symbols from the program.
 inline constexpr const char* WEBKIT_VIEWS_MODULE = "verbel-webkit.so";
 inline constexpr const char* WEBKIT_VIEWS_ENTRY = "verbelMakeWebKitViews";
-using MakeWebKitViews = WebKitViews* (*)(Runtime& runtime, const WebViewPlacement& placement,
-                                         const std::optional<std::filesystem::path>& caFile);
+using MakeWebKitViews = PumpedWebViews* (*)(Runtime& runtime, const WebViewPlacement& placement,
+                                            const std::optional<std::filesystem::path>& caFile);
 
 } // namespace platform
