@@ -148,7 +148,7 @@ bool canDrive() {
 class VerbelAppWebViewWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!canDrive()) GTEST_SKIP() << "no X display, xdotool or import (scripts/with-x.sh gives them)";
+        if (!canDrive()) GTEST_SKIP() << "no X display, xdotool, import or xwininfo (scripts/with-x.sh gives them)";
         // "Nos apps", then the parental gate held 2 s, late enough for a
         // loaded machine to have the home screen up.
         testsupport::writeBytes(_dir.path() / "gate.txt",
@@ -163,10 +163,11 @@ protected:
             std::vector<std::string>{"--device", "ios-tablet", "--probe-url", _server.base() + "probe", "--ca-file",
                                      _server.caFile().string(), "--other-apps-url", otherApps, "--newsletter-url",
                                      _server.base() + "newsletter/success/", "--no-open", "--input",
-                                     (_dir.path() / "gate.txt").string(), "--trace-file", trace().string(),
-                                     "--seconds", "300"},
+                                     (_dir.path() / "gate.txt").string(), "--trace-file", trace().string(), "--seconds",
+                                     "300"},
             // SDL's own choice of video driver: the X display, not the tests' dummy one.
-            std::vector<std::string>{"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + _dir.path().string()});
+            std::vector<std::string>{"SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                                     "XDG_DATA_HOME=" + _dir.path().string()});
     }
     fs::path trace() const { return _dir.path() / "trace.txt"; }
     bool traced(const std::string& line) const {
@@ -192,15 +193,19 @@ TEST_F(VerbelAppWebViewWindow, ThePageShowsInItsRectangleUnderTheFormThenUnderTh
     const fs::path grab = _dir.path() / "screen.png";
 
     // The screen opens past the gate; its page loads in the view.
-    ASSERT_TRUE(waitFor([&] { return traced("VerbelRecit: screen moreApps") || !app->running(); }, 90))
-        << "the other-apps screen did not open; the trace ends:\n" << lastLines();
-    ASSERT_TRUE(waitFor([&] {
-        window = windowOf(pid, false);
-        view = windowOf(pid, true);
-        if (!window || !view) return false;
-        auto screen = grabScreen(grab);
-        return screen && (link = storeLinkIn(*screen, *view));
-    }, 90)) << "the page was not shown in the web view";
+    waitFor([&] { return traced("VerbelRecit: screen moreApps") || !app->running(); }, 90);
+    ASSERT_TRUE(traced("VerbelRecit: screen moreApps")) << "the other-apps screen did not open; the trace ends:\n"
+                                                        << lastLines();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            window = windowOf(pid, false);
+            view = windowOf(pid, true);
+            if (!window || !view) return false;
+            auto screen = grabScreen(grab);
+            return screen && (link = storeLinkIn(*screen, *view));
+        },
+        90))
+        << "the page was not shown in the web view";
     const double k = double(window->width) / kStageWidth;
     EXPECT_NEAR(view->x, window->x, 2);
     EXPECT_NEAR(view->y, window->y + (kTopBar + kBand) * k, 2) << "the view starts under the form";
@@ -215,40 +220,52 @@ TEST_F(VerbelAppWebViewWindow, ThePageShowsInItsRectangleUnderTheFormThenUnderTh
     std::this_thread::sleep_for(std::chrono::seconds(1));
     if (auto screen = grabScreen(grab)) keepPicture(*screen, *window, "app-other-apps-form.png");
     ASSERT_TRUE(run("xdotool key Return"));
-    ASSERT_TRUE(waitFor([&] { return traced("alert closed: Inscription terminée") ||
-                                     traced("alert: Inscription terminée | Merci ! Votre adresse a bien été enregistrée. [OK]"); },
-                        60))
-        << "no sign-up alert; the trace ends:\n" << lastLines();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return traced("alert closed: Inscription terminée") ||
+                traced("alert: Inscription terminée | Merci ! Votre adresse a bien été enregistrée. [OK]");
+        },
+        60))
+        << "no sign-up alert; the trace ends:\n"
+        << lastLines();
     // The alert is drawn in the app's window: the view stays off it while it is open.
     EXPECT_TRUE(waitFor([&] { return !windowOf(pid, true); }, 30)) << "the web view covers the alert";
     std::optional<std::pair<int, int>> button;
-    ASSERT_TRUE(waitFor([&] {
-        auto screen = grabScreen(grab);
-        return screen && (button = alertButton(*screen, *window));
-    }, 30)) << "the alert's panel is not seen";
-    ASSERT_TRUE(run("xdotool mousemove " + std::to_string(button->first) + " " + std::to_string(button->second) +
-                    " click 1"));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto screen = grabScreen(grab);
+            return screen && (button = alertButton(*screen, *window));
+        },
+        30))
+        << "the alert's panel is not seen";
+    ASSERT_TRUE(
+        run("xdotool mousemove " + std::to_string(button->first) + " " + std::to_string(button->second) + " click 1"));
     ASSERT_TRUE(waitFor([&] { return traced("alert closed: Inscription terminée"); }, 30))
-        << "the alert's button was not pressed; the trace ends:\n" << lastLines();
+        << "the alert's button was not pressed; the trace ends:\n"
+        << lastLines();
 
     // Signed up: the form goes and the view grows to the top bar.
-    ASSERT_TRUE(waitFor([&] {
-        view = windowOf(pid, true);
-        if (!view || std::abs(view->y - (window->y + kTopBar * k)) > 2) return false;
-        auto screen = grabScreen(grab);
-        if (!screen || !(link = storeLinkIn(*screen, *view))) return false;
-        keepPicture(*screen, *window, "app-other-apps-signed-up.png");
-        return true;
-    }, 60)) << "the view did not grow to the top bar with the page in it";
+    ASSERT_TRUE(waitFor(
+        [&] {
+            view = windowOf(pid, true);
+            if (!view || std::abs(view->y - (window->y + kTopBar * k)) > 2) return false;
+            auto screen = grabScreen(grab);
+            if (!screen || !(link = storeLinkIn(*screen, *view))) return false;
+            keepPicture(*screen, *window, "app-other-apps-signed-up.png");
+            return true;
+        },
+        60))
+        << "the view did not grow to the top bar with the page in it";
     EXPECT_NEAR(view->y + view->height, window->y + window->height, 2);
     EXPECT_NEAR(link->top - view->y, linkBelowViewTop, 3) << "the page is laid out from the view's new top";
 
     // The store link: caught by the view and handed to the opener, which
     // names the scheme only and opens nothing here.
-    ASSERT_TRUE(run("xdotool mousemove " + std::to_string(link->centreX) + " " + std::to_string(link->centreY) +
-                    " click 1"));
+    ASSERT_TRUE(
+        run("xdotool mousemove " + std::to_string(link->centreX) + " " + std::to_string(link->centreY) + " click 1"));
     EXPECT_TRUE(waitFor([&] { return traced("openURL: itms-appss (not opened)"); }, 60))
-        << "the store link did not reach the opener; the trace ends:\n" << lastLines();
+        << "the store link did not reach the opener; the trace ends:\n"
+        << lastLines();
 
     ProgramRun ended = app->stop(30);
     EXPECT_EQ(ended.exitCode, 0) << ended.err;

@@ -26,9 +26,9 @@ struct WebViewPlacement {
 // with it), that takes clicks but not the keyboard's focus, so the story's
 // window stays the active one; while one of the app's alerts is open (drawn
 // in the story's window) the views hide, so they never cover it. The page
-// keeps to its own site: the policy
-// decision sends every other navigation through WebViewNavigation. Loads
-// that fail for the network report WebViewError::NO_CONNECTION; the web
+// keeps to its own site: the policy decision sends every other navigation
+// through WebViewNavigation. Loads that fail for the network, or that the
+// engine refuses to make, report WebViewError::NO_CONNECTION; the web
 // engine's own text stays inside. Pages are held in memory only (an
 // ephemeral context: nothing is written to disk).
 //
