@@ -30,6 +30,8 @@ constexpr int kStageWidth = 1024;
 constexpr int kTopBar = 70, kBand = 120;
 // The page's store link: a block of this colour (loopback-https-server.py).
 constexpr std::uint32_t kStoreLink = 0xFF0055;
+// The other-apps page's own background.
+constexpr std::uint32_t kPageBackground = 0xFFFFFF;
 
 std::string commandOutput(const std::string& command) {
     std::string out;
@@ -251,11 +253,13 @@ TEST_F(VerbelAppWebViewWindow, ThePageShowsInItsRectangleUnderTheFormThenUnderTh
             if (!view || std::abs(view->y - (window->y + kTopBar * k)) > 2) return false;
             auto screen = grabScreen(grab);
             if (!screen || !(link = storeLinkIn(*screen, *view))) return false;
+            // The page is painted down to the view's new bottom, not only moved up.
+            if (screen->rgb(view->x + 5, view->y + view->height - 5) != kPageBackground) return false;
             keepPicture(*screen, *window, "app-other-apps-signed-up.png");
             return true;
         },
         60))
-        << "the view did not grow to the top bar with the page in it";
+        << "the view did not grow to the top bar with the page painted in it";
     EXPECT_NEAR(view->y + view->height, window->y + window->height, 2);
     EXPECT_NEAR(link->top - view->y, linkBelowViewTop, 3) << "the page is laid out from the view's new top";
 

@@ -12,18 +12,20 @@ bool isOpenableAddress(const std::string& url) {
     if (url.empty() || url.size() > 4096) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7F) return false;
-    // A scheme: a letter, then letters, digits, "+", "-" or ".", then ":".
-    size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(url[0]))) return false;
-    for (size_t i = 1; i < colon; ++i) {
-        unsigned char c = url[i];
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
-    }
-    std::string scheme = url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string scheme = WebViewNavigation::schemeOf(url);
     // Local files are no address of the story's: they would open whatever lies there.
-    return scheme != "file";
+    return !scheme.empty() && scheme != "file";
 }
+
+namespace {
+// What a trace says of an address: its scheme only, since the rest may
+// carry what the user typed, and a scheme of a sensible length.
+std::string tracedScheme(const std::string& url) {
+    constexpr std::size_t kLongest = 32;
+    const std::string scheme = WebViewNavigation::schemeOf(url);
+    return scheme.empty() || scheme.size() > kLongest ? "(no scheme)" : scheme;
+}
+} // namespace
 
 SdlDevice::SdlDevice(SDL_Window* window, std::function<void()> exit, std::function<void()> refresh)
     : _window(window), _exit(std::move(exit)), _refresh(std::move(refresh)) {}
@@ -111,11 +113,11 @@ bool SdlDevice::setNamedCursor(const std::string& name) {
 }
 
 bool SdlDevice::openURL(const std::string& url) {
+    const std::string scheme = tracedScheme(url);
     if (!isOpenableAddress(url)) {
-        trace("openURL refused:", url);
+        trace("openURL refused:", scheme);
         return false;
     }
-    const std::string scheme = WebViewNavigation::schemeOf(url);
     if (_opensNothing) {
         trace("openURL:", scheme, "(not opened)");
         return true;

@@ -69,6 +69,9 @@ TEST(SdlDevice, TheTraceNamesTheSchemeOfWhatIsOpenedAndATestsDeviceOpensNothing)
     TraceCapture traces;
     EXPECT_TRUE(device.openURL("ITMS-APPSS://apps.example.org/app/id1?from=lila@example.org"));
     EXPECT_FALSE(device.openURL("file:///etc/passwd"));
-    EXPECT_EQ(traces.lines(), (std::vector<std::string>{"openURL: itms-appss (not opened)",
-                                                        "openURL refused: file:///etc/passwd"}));
+    EXPECT_FALSE(device.openURL("lila@example.org"));
+    EXPECT_TRUE(device.openURL(std::string(100, 'a') + "://x"));
+    EXPECT_EQ(traces.lines(),
+              (std::vector<std::string>{"openURL: itms-appss (not opened)", "openURL refused: file",
+                                        "openURL refused: (no scheme)", "openURL: (no scheme) (not opened)"}));
 }
