@@ -93,6 +93,17 @@ double moduleFrameRate(const engine::MediaSwf& module, double fallback) {
     return platform::Value(moduleAttribute(module, "fps")).toNumber(std::nan(""));
 }
 
+void SlotLoadMedia::load(engine::Engine& engine, Part part, const std::string& path, std::function<bool()> alive,
+                         std::function<void()> loaded, std::function<void(const std::string&)> failed) {
+    requestLoadMovie(
+        engine, idOf(part), path, std::move(alive),
+        [this, part, loaded = std::move(loaded)](const engine::MediaSwfPtr& media) {
+            (part == Part::Anim ? anim : bar) = media;
+            loaded();
+        },
+        std::move(failed));
+}
+
 void SlotLoadMedia::showBar(const platform::ContainerPtr& layer, const std::shared_ptr<platform::Stage>& stage,
                             std::function<std::optional<double>()> loaded) {
     if (!bar || !bar->swf) return;

@@ -59,8 +59,15 @@ public:
     ~SlotLoadMedia() { stopFollowing(); }
     SlotLoadMedia(const SlotLoadMedia&) = delete;
     SlotLoadMedia& operator=(const SlotLoadMedia&) = delete;
-    const std::string& animId() const { return _animId; }
-    const std::string& barId() const { return _barId; }
+    enum class Part { Anim, Bar };
+    const std::string& idOf(Part part) const { return part == Part::Anim ? _animId : _barId; }
+
+    // Asks `engine`'s store for `part` from `path` (requestLoadMovie under
+    // its id): once loaded it is held here and `loaded` runs; a failed load
+    // runs `failed` with its error text. Neither runs once `alive` says
+    // false, which it must once this holder is gone.
+    void load(engine::Engine& engine, Part part, const std::string& path, std::function<bool()> alive,
+              std::function<void()> loaded, std::function<void(const std::string&)> failed);
 
     // Shows the bar (when loaded) in `layer`; at each frame of `stage` it
     // goes to the percentage `loaded` gives, and stays when it gives none.

@@ -57,26 +57,24 @@ void Module::init(Completion completion, Failure failure) {
     guarded(&Module::animLoad);
 }
 
-void Module::loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr capsule::SlotLoadMedia::*slot,
-                       Step next) {
+void Module::loadMovie(capsule::SlotLoadMedia::Part part, const std::string& path, Step next) {
     std::weak_ptr<Module> weak = self<Module>();
-    capsule::requestLoadMovie(
-        *_engine, mediaId, path,
+    auto go = [weak, next] {
+        if (auto module = weak.lock()) module->guarded(next);
+    };
+    _loadMedia.load(
+        *_engine, part, path,
         [weak] {
             auto module = weak.lock();
             return module && !module->_failed;
         },
-        [weak, slot, next](const engine::MediaSwfPtr& media) {
+        go,
+        [weak, part, go](const std::string& text) {
             auto module = weak.lock();
-            module->_loadMedia.*slot = media;
-            module->guarded(next);
-        },
-        [weak, mediaId, slot, next](const std::string& text) {
-            auto module = weak.lock();
+            const std::string& mediaId = module->_loadMedia.idOf(part);
             platform::trace("module", module->_id, "loads without", mediaId + ":", text);
-            module->_loadMedia.*slot = nullptr;
             module->_engine->destroyMedia(mediaId);
-            module->guarded(next);
+            go();
         });
 }
 
@@ -84,12 +82,12 @@ void Module::animLoad() {
     const auto& hostPath = _engine->config()->modulePath;
     std::optional<std::string> choice;
     if (hasAttribute("loadAnim")) choice = attribute("loadAnim");
-    loadMovie(_loadMedia.animId(), engine::loadAnimPath(choice, _mediaSwf->path, _id, hostPath),
-              &capsule::SlotLoadMedia::anim, &Module::animLoaded1);
+    loadMovie(capsule::SlotLoadMedia::Part::Anim, engine::loadAnimPath(choice, _mediaSwf->path, _id, hostPath),
+              &Module::animLoaded1);
 }
 
 void Module::animLoaded1() {
-    loadMovie(_loadMedia.barId(), engine::loadBarPath(_engine->config()->modulePath), &capsule::SlotLoadMedia::bar,
+    loadMovie(capsule::SlotLoadMedia::Part::Bar, engine::loadBarPath(_engine->config()->modulePath),
               &Module::animLoaded2);
 }
 

@@ -92,8 +92,9 @@ public:
 private:
     platform::Runtime& _runtime; // the host's
     using Step = void (Module::*)();
-    void loadMovie(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr capsule::SlotLoadMedia::*slot,
-                   Step next);
+    // Loads `part` into the slot's load media, then runs `next` (without it
+    // when it cannot be loaded: traced, the medium dropped).
+    void loadMovie(capsule::SlotLoadMedia::Part part, const std::string& path, Step next);
     void guarded(Step step);
     void animLoad();
     void animLoaded1();

@@ -60,31 +60,27 @@ void Module::openModern() {
     }
     std::optional<std::string> choice;
     if (hasAttribute("loadAnim")) choice = attribute("loadAnim");
-    loadMedia(_loadMedia.animId(), engine::loadAnimPath(choice, _media->path, _id, _engine->config()->modulePath),
-              &capsule::SlotLoadMedia::anim, &Module::loadBarRequested);
+    loadMedia(capsule::SlotLoadMedia::Part::Anim,
+              engine::loadAnimPath(choice, _media->path, _id, _engine->config()->modulePath),
+              &Module::loadBarRequested);
 }
 
 void Module::loadBarRequested() {
-    loadMedia(_loadMedia.barId(), engine::loadBarPath(_engine->config()->modulePath), &capsule::SlotLoadMedia::bar,
+    loadMedia(capsule::SlotLoadMedia::Part::Bar, engine::loadBarPath(_engine->config()->modulePath),
               &Module::loadMediaReady);
 }
 
 // A load medium that cannot be loaded stops the opening (the store reports
 // its file); the previous module still runs then.
-void Module::loadMedia(const std::string& mediaId, const std::string& path,
-                       engine::MediaSwfPtr capsule::SlotLoadMedia::*slot, Step next) {
+void Module::loadMedia(capsule::SlotLoadMedia::Part part, const std::string& path, Step next) {
     std::weak_ptr<Module> weak = self<Module>();
-    capsule::requestLoadMovie(
-        *_engine, mediaId, path,
+    _loadMedia.load(
+        *_engine, part, path,
         [weak] {
             auto module = weak.lock();
             return module && !module->_failed;
         },
-        [weak, slot, next](const engine::MediaSwfPtr& media) {
-            auto module = weak.lock();
-            module->_loadMedia.*slot = media;
-            module->guarded(next);
-        },
+        [weak, next] { weak.lock()->guarded(next); },
         [weak](const std::string& text) { weak.lock()->fail(text, /*reported=*/true); });
 }
 

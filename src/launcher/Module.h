@@ -88,8 +88,7 @@ private:
     using Step = void (Module::*)();
     void openModern();
     void openLegacy();
-    void loadMedia(const std::string& mediaId, const std::string& path, engine::MediaSwfPtr capsule::SlotLoadMedia::*slot,
-                   Step next);
+    void loadMedia(capsule::SlotLoadMedia::Part part, const std::string& path, Step next);
     void loadBarRequested();
     void loadMediaReady();
     void movieLoaded();

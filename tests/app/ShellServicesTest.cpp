@@ -55,8 +55,8 @@ protected:
         connectivity = std::make_shared<FixedConnectivity>(shell.rt, reachable, held);
         shell.rt.services().setConnectivity(connectivity);
     }
-    // A tap on the button, then the gate held 2.5 s.
-    void tapAndPassTheGate() {
+    // A tap on the button, then the gate pressed.
+    void tapAndPressTheGate() {
         auto ui = std::dynamic_pointer_cast<DisplayObjectContainer>(home->getChildAt(0));
         auto apps = app::clipNamed(ui, "btn_nosApps");
         const Point centre = apps->localToGlobal(Point{apps->width() / 2, apps->height() / 2});
@@ -64,6 +64,10 @@ protected:
         shell.rt.stage()->pointerRelease(centre.x, centre.y);
         shell.playFor(100);
         shell.rt.stage()->pointerPress(512, 400);
+    }
+    // The same, the gate held 2.5 s.
+    void tapAndPassTheGate() {
+        tapAndPressTheGate();
         shell.playFor(2500);
         shell.rt.stage()->pointerRelease(512, 400);
         shell.playFor(100);
@@ -104,13 +108,7 @@ TEST_F(OtherAppsButton, WithoutTheNetworkShowsTheAlertOncePerAttemptAndStaysHome
 
 TEST_F(OtherAppsButton, AProbeUnderWayEndsWithTheScreen) {
     useNetwork(true, true);
-    auto ui = std::dynamic_pointer_cast<DisplayObjectContainer>(home->getChildAt(0));
-    auto apps = app::clipNamed(ui, "btn_nosApps");
-    const Point centre = apps->localToGlobal(Point{apps->width() / 2, apps->height() / 2});
-    shell.rt.stage()->pointerPress(centre.x, centre.y);
-    shell.rt.stage()->pointerRelease(centre.x, centre.y);
-    shell.playFor(100);
-    shell.rt.stage()->pointerPress(512, 400);
+    tapAndPressTheGate();
     ASSERT_TRUE(shell.playUntilReady([&] { return home->probing(); }, 3000));
     // The home screen goes while its probe runs: the probe's answer finds nothing.
     shell.document->onChangeScreen("credits");

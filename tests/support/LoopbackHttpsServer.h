@@ -5,7 +5,10 @@
 // free port. Only a client given caFile() trusts it. Ended with the object.
 #include "support/ScratchDir.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <memory>
 #include <csignal>
 #include <cstdlib>
 #include <sstream>
@@ -73,6 +76,15 @@ private:
     ScratchDir _dir;
     pid_t _pid = -1;
     std::string _port;
+};
+
+// A test suite whose tests share one server: started before the suite's
+// first test, ended after its last.
+class LoopbackServerSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server = std::make_unique<LoopbackHttpsServer>(); }
+    static void TearDownTestSuite() { server.reset(); }
+    static inline std::unique_ptr<LoopbackHttpsServer> server;
 };
 
 // An address on which nothing listens: the loopback's discard port, which no

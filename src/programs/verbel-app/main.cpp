@@ -27,10 +27,13 @@ using namespace platform;
 
 namespace {
 
+// The program's name, and its window's title until the story names it.
+constexpr const char* kName = "verbel-app";
+
 class VerbelApp : public Program {
 public:
     ProgramUsage usage() override {
-        return {"verbel-app",
+        return {kName,
                 "",
                 "Runs the app: the splash (not on iOS), the title page under the home overlay,\n"
                 "the credits behind the parental gate, the back key (Escape) and the pause and\n"
@@ -73,7 +76,7 @@ public:
     // The story's name once the host has read its settings (after the splash).
     std::string windowTitle() override {
         const auto& host = _document ? _document->verbelHost() : nullptr;
-        return programs::storyTitle(host ? host->hostConfig : nullptr, usage().name);
+        return programs::storyTitle(host ? host->hostConfig : nullptr, kName);
     }
 
     void finished(Runtime&, bool headless) override {

@@ -22,10 +22,13 @@ using namespace platform;
 
 namespace {
 
+// The program's name, and its window's title until the story names it.
+constexpr const char* kName = "verbel-host";
+
 class VerbelHost : public Program {
 public:
     ProgramUsage usage() override {
-        return {"verbel-host",
+        return {kName,
                 "",
                 "Runs the story under the in-app host: opens module REC122_00 behind the loading\n"
                 "animation and the load bar, and pauses it while the window is inactive. With\n"
@@ -57,7 +60,7 @@ public:
     }
 
     std::string windowTitle() override {
-        return programs::storyTitle(_main && _main->verbelHost ? _main->verbelHost->hostConfig : nullptr, usage().name);
+        return programs::storyTitle(_main && _main->verbelHost ? _main->verbelHost->hostConfig : nullptr, kName);
     }
 
 private:

@@ -27,10 +27,13 @@ using namespace platform;
 
 namespace {
 
+// The program's name, and its window's title until the story names it.
+constexpr const char* kName = "verbel-launcher";
+
 class VerbelLauncher : public Program {
 public:
     ProgramUsage usage() override {
-        return {"verbel-launcher",
+        return {kName,
                 "",
                 "Runs the story under the desktop launcher: its load animation, the control pad\n"
                 "as its menu, then the first module. With --trace, prints the system's trace.",
@@ -71,7 +74,7 @@ public:
     }
 
     std::string windowTitle() override {
-        return programs::storyTitle(_host ? _host->hostConfig : nullptr, usage().name);
+        return programs::storyTitle(_host ? _host->hostConfig : nullptr, kName);
     }
 
 private:

@@ -30,7 +30,6 @@
 
 using namespace platform;
 using app::MoreAppsScreen;
-using testsupport::LoopbackHttpsServer;
 
 namespace {
 
@@ -65,14 +64,8 @@ private:
     int _port = 0;
 };
 
-class MoreAppsLoopback : public ::testing::Test {
+class MoreAppsLoopback : public testsupport::LoopbackServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new LoopbackHttpsServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    static LoopbackHttpsServer* server;
     // The request's time-out of these tests: long enough for a loaded
     // machine's handshake, short enough not to wait the screen's own.
     static constexpr double TIMEOUT_MS = 2500;
@@ -154,7 +147,6 @@ protected:
         }
     }
 };
-LoopbackHttpsServer* MoreAppsLoopback::server = nullptr;
 
 } // namespace
 

@@ -12,19 +12,11 @@
 
 using namespace platform;
 using Outcome = HttpResponse::Outcome;
-using testsupport::LoopbackHttpsServer;
 
 namespace {
 
-class CurlHttp : public ::testing::Test {
+class CurlHttp : public testsupport::LoopbackServerSuite {
 protected:
-    static void SetUpTestSuite() { server = new LoopbackHttpsServer(); }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    static LoopbackHttpsServer* server;
-
     TestRuntime rt;
     std::shared_ptr<CurlHttpService> http = std::make_shared<CurlHttpService>(rt, CurlHttpOptions{server->caFile()});
     CurlHttp() { rt.services().setHttp(http); }
@@ -49,7 +41,6 @@ protected:
         return r;
     }
 };
-LoopbackHttpsServer* CurlHttp::server = nullptr;
 
 TEST_F(CurlHttp, AnAnswerArrivesWithItsStatusAndBodyAndTheServerSeesTheExactPath) {
     const std::string path = "newsletter/success/A.B%40C.FR/APPZIRVELK/AND/TABLET/FR/EN/FULL.json?x=1";
