@@ -144,8 +144,12 @@ void MoreAppsScreen::showEmailPopup() {
     const auto& urlLib = supportlib::_corvane(_runtime)->urlLib();
     urlLib->params()->setUserEmail(email);
     const std::optional<std::string> url = urlLib->registerEmailUrl();
+    if (!url) { // the URL library has traced why: nothing is sent
+        showAlert("email_error", "inscription_incomplete", "OK", &MoreAppsScreen::nothingFollows);
+        return;
+    }
     HttpRequest request;
-    request.url = url.value_or("");
+    request.url = *url;
     request.timeoutMs = _requestTimeoutMs;
     request.maxBodyBytes = ANSWER_MAX_BYTES;
     std::weak_ptr<MoreAppsScreen> weak = self();
